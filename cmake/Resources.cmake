@@ -1,0 +1,30 @@
+# Embedded resource collection, served under ":/Rsc/RESSOURCES_UI/".
+# The artwork lives in RESSOURCES_UI/ (sources in art/); the Roboto faces are taken from
+# OSTREVANE_ROBOTO_DIR at build time and never committed.
+set(_faces Thin ThinItalic Light LightItalic Regular Italic Medium MediumItalic Bold BoldItalic Black BlackItalic)
+set(_qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/Rsc\">\n")
+foreach(face IN LISTS _faces)
+  set(_ttf "${OSTREVANE_ROBOTO_DIR}/Roboto-${face}.ttf")
+  if(NOT EXISTS "${_ttf}")
+    message(FATAL_ERROR "Missing font face ${_ttf}: install fonts-roboto-unhinted or set OSTREVANE_ROBOTO_DIR")
+  endif()
+  string(APPEND _qrc "  <file alias=\"RESSOURCES_UI/Roboto/Roboto-${face}.ttf\">${_ttf}</file>\n")
+endforeach()
+file(GLOB _art CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/RESSOURCES_UI/*")
+foreach(file IN LISTS _art)
+  get_filename_component(_name "${file}" NAME)
+  string(APPEND _qrc "  <file alias=\"RESSOURCES_UI/${_name}\">${file}</file>\n")
+endforeach()
+string(APPEND _qrc "</qresource>\n</RCC>\n")
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc" CONTENT "${_qrc}")
+
+# The generated source registers the collection from a static initialiser when the library loads.
+qt_add_resources(_rcc_sources "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc")
+set(OSTREVANE_RESOURCE_SOURCES ${_rcc_sources})
+
+# Desktop integration: the freedesktop entry and hicolor icons stand in for a program-file icon.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/ostrevane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications OPTIONAL)
+foreach(size 256 512)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/RESSOURCES_UI/OSTREVANE_${size}x${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ostrevane.png OPTIONAL)
+endforeach()

@@ -1,0 +1,20 @@
+#pragma once
+
+// The pointing-hand override cursor shown while the pointer is over a clickable widget.
+// Pops exactly what it pushed, also when its owner is disabled, hidden or destroyed while
+// hovered, so the application's cursor stack never keeps a stale entry.
+class HoverCursor
+{
+public:
+    HoverCursor() = default;
+    ~HoverCursor();
+    HoverCursor(const HoverCursor&) = delete;
+    HoverCursor& operator=(const HoverCursor&) = delete;
+
+    void push();
+    void pop();
+    bool is_pushed() const { return pushed; }
+
+private:
+    bool pushed = false;
+};

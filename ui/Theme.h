@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+// The dark theme shared by every toolkit widget: colours, style sheets and the palette helper.
+namespace Theme {
+
+inline QColor window_background() { return QColor(14, 19, 24); }
+inline QColor panel() { return QColor(35, 45, 54); }          // #232D36
+inline QColor highlight() { return QColor(69, 88, 106); }     // #45586A
+inline QColor scroll_area() { return QColor(50, 64, 77); }
+inline QColor row_even() { return QColor(15, 28, 36); }       // #0F1C24, also the unselected tab
+inline QColor row_odd() { return QColor(18, 33, 42); }        // #12212A
+inline QColor text() { return QColor(255, 255, 255); }
+inline QColor text_dimmed() { return QColor(213, 213, 213); }
+inline QColor text_accent() { return QColor(106, 186, 253); }
+inline QColor text_unselected_tab() { return QColor(100, 102, 103); }
+inline QColor knob_disabled() { return QColor(160, 160, 160); }
+
+// Application-wide menus (set on the application object at start-up).
+inline constexpr const char* menuStyleSheet =
+    "QMenu::item:selected {color : white;background: #45586A;}QMenu::item:disabled {color : gray;}"
+    "QMenu {color : white;background-color: #232D36;}QMenuBar {color : white;background-color: #232D36;}"
+    "QMenuBar::item:selected {color : white;background: #45586A;}";
+
+// 10-pixel scroll bars with a #232D36 groove, a #45586A handle and no arrow buttons.
+inline constexpr const char* scrollBarStyleSheet =
+    "QScrollBar:vertical, QScrollBar:horizontal {background: #232D36;margin: 0;}QScrollBar:vertical{width: 10px;}"
+    "QScrollBar:horizontal{height: 10px;}QScrollBar::handle:vertical, QScrollBar::handle:horizontal "
+    "{background: #45586A;} QScrollBar::add-line:vertical { height: 0px;}QScrollBar::sub-line:vertical "
+    "{height: 0px;}QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical, QScrollBar::add-page:horizontal, "
+    "QScrollBar::sub-page:horizontal {background: none;}QScrollBar::add-page:vertical, "
+    "QScrollBar::sub-page:vertical {height: 0px;} QScrollBar::add-line:horizontal { width: 0px;}"
+    "QScrollBar::sub-line:horizontal {width: 0px;}QScrollBar::add-page:horizontal, "
+    "QScrollBar::sub-page:horizontal {width: 0px;}";
+
+inline constexpr const char* textEntryStyleSheet =
+    "QLineEdit {border: 0px;border-radius: 0px;padding: 0 8px;background: #232D36;"
+    "selection-background-color: darkgray;}";
+
+// Sets a solid brush for one palette role in every colour group and applies the palette.
+void set_palette_color(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+// As above, with automatic background filling switched on first.
+void set_background(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+}  // namespace Theme

@@ -1,0 +1,192 @@
+#include "ViewBtnImage.h"
+
+#include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+
+namespace {
+
+QPixmap load_picture(const QString& path, const char* failureText)
+{
+    QPixmap picture;
+    if (!picture.load(path))
+        qDebug() << failureText << path;
+    return picture;
+}
+
+}  // namespace
+
+ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QString& path)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    if (!path.isEmpty())
+        images.append(load_picture(path, "Can't load Btn Img : "));
+}
+
+ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& paths)
+    : QWidget(parent), imageCount(static_cast<uint32_t>(paths.size()))
+{
+    setGeometry(geometry);
+    for (const QString& path : paths)
+        images.append(load_picture(path, "Can't load Btn img 2 : "));
+}
+
+void ViewBtnImage::set_enabled(bool value)
+{
+    if (value == enabled)
+        return;
+    auto* effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(value ? 1.0 : 0.5);
+    setGraphicsEffect(effect);
+    enabled = value;
+    // A button disabled under the pointer must not keep the pointing hand for the whole application.
+    if (!enabled)
+        hoverCursor.pop();
+    else if (underMouse())
+        hoverCursor.push();
+}
+
+void ViewBtnImage::set_image_index(uint32_t index, bool animated)
+{
+    if (index >= imageCount)
+        return;
+    imageIndex = index;
+    if (animated) {
+        auto* group = new QParallelAnimationGroup;
+        auto* fade = new QPropertyAnimation(this, "fade_image", this);
+        fade->setDuration(150);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        group->addAnimation(fade);
+        group->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    update();
+}
+
+uint32_t ViewBtnImage::image_index() const
+{
+    return imageIndex;
+}
+
+void ViewBtnImage::set_animscale(double value)
+{
+    animscale = value;
+    update();
+}
+
+void ViewBtnImage::set_fade_image(double value)
+{
+    fade_image = value;
+    update();
+}
+
+void ViewBtnImage::mousePressEvent(QMouseEvent* event)
+{
+    if (!enabled)
+        return;
+
+    auto* group = new QParallelAnimationGroup;
+    auto* dip = new QPropertyAnimation(this, "animscale", this);
+    if (pressStyle == 1) {
+        // No key value at 1: the dip ends on the value the property had when it started.
+        dip->setKeyValueAt(0.0, 1.0);
+        dip->setKeyValueAt(0.1, 0.9);
+        dip->setDuration(75);
+    } else {
+        dip->setKeyValueAt(0.0, 1.0);
+        dip->setKeyValueAt(0.5, 0.9);
+        dip->setKeyValueAt(1.0, 1.0);
+        dip->setDuration(150);
+    }
+    group->addAnimation(dip);
+
+    if (pressStyle == 0) {
+        if (imageCount <= 1) {
+            fade_image = 1.0;
+            update();
+        } else {
+            imageIndex = imageIndex + 1 < imageCount ? imageIndex + 1 : 0;
+            update();
+            auto* fade = new QPropertyAnimation(this, "fade_image", this);
+            fade->setKeyValueAt(0.0, 0.0);
+            fade->setKeyValueAt(1.0, 1.0);
+            fade->setDuration(150);
+            group->addAnimation(fade);
+        }
+    }
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+
+    if (event->button() == Qt::LeftButton)
+        emit ViewBtnImage_Clic(senderTag, QGuiApplication::keyboardModifiers());
+    else if (event->button() == Qt::RightButton)
+        emit ViewBtnImage_RightClic(senderTag, event);
+}
+
+void ViewBtnImage::mouseReleaseEvent(QMouseEvent*)
+{
+    // Taken here so that releases never reach the parent.
+}
+
+void ViewBtnImage::enterEvent(QEnterEvent*)
+{
+    if (enabled)
+        hoverCursor.push();
+}
+
+void ViewBtnImage::leaveEvent(QEvent*)
+{
+    hoverCursor.pop();
+}
+
+void ViewBtnImage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    hoverCursor.pop();
+}
+
+const QPixmap* ViewBtnImage::picture_at(uint32_t index) const
+{
+    if (index < imageCount && index < static_cast<uint32_t>(images.size()) && !images[index].isNull())
+        return &images[index];
+    return nullptr;
+}
+
+void ViewBtnImage::paintEvent(QPaintEvent*)
+{
+    const float s = static_cast<float>(animscale);
+    const QRectF frame = rect();
+    const QRectF target(frame.x() + (frame.width() - s * frame.width()) * 0.5,
+                        frame.y() + (frame.height() - s * frame.height()) * 0.5,
+                        s * frame.width(), s * frame.height());
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const QPixmap* current = picture_at(imageIndex);
+    if (!current) {
+        qDebug() << "imgPixNext null";
+        return;
+    }
+    if (fade_image >= 1.0) {
+        painter.drawPixmap(target, *current, current->rect());
+        return;
+    }
+    const QPixmap* previous = picture_at(imageIndex == 0 ? imageCount - 1 : imageIndex - 1);
+    if (!previous) {
+        qDebug() << "imgPixPrev null";
+        return;
+    }
+    if (fade_image == 0.0) {
+        painter.drawPixmap(target, *previous, previous->rect());
+        return;
+    }
+    painter.setOpacity(1.0 - fade_image);
+    painter.drawPixmap(target, *previous, previous->rect());
+    painter.setOpacity(fade_image);
+    painter.drawPixmap(target, *current, current->rect());
+}

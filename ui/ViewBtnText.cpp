@@ -1,0 +1,36 @@
+#include "ViewBtnText.h"
+
+#include "Theme.h"
+
+ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
+    : ViewLabel(parent, geometry, text, 4)
+{
+    set_align_center();
+    connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);
+}
+
+void ViewBtnText::set_default_colors()
+{
+    colorNormal = Theme::panel();
+    set_background_color(colorNormal);
+    colorHover = Theme::highlight();
+}
+
+void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
+{
+    emit ViewBtnText_Clic(senderTag, flags);
+}
+
+void ViewBtnText::enterEvent(QEnterEvent* event)
+{
+    ViewLabel::enterEvent(event);
+    if (colorHover.isValid() && enabled)
+        set_background_color(colorHover);
+}
+
+void ViewBtnText::leaveEvent(QEvent* event)
+{
+    ViewLabel::leaveEvent(event);
+    if (colorNormal.isValid())
+        set_background_color(colorNormal);
+}

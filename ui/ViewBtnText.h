@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ViewLabel.h"
+
+#include <QColor>
+
+// Text push button: a type-4 label with centred text, a hover background and a click signal that
+// carries the button's own tag (distinct from the label base's tag).
+class ViewBtnText : public ViewLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ViewBtnText(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                         const QString& text = QString());
+
+    uint32_t senderTag = 0;
+    QColor colorNormal;  // invalid: the background is left as it is
+    QColor colorHover;
+
+    // #232D36 at rest, #45586A under the pointer: the colours of every dialog and panel button.
+    void set_default_colors();
+
+signals:
+    void ViewBtnText_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+
+public slots:
+    void ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+};

@@ -1,0 +1,158 @@
+#include "ViewLabel.h"
+
+#include "FontFaces.h"
+#include "Theme.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+
+namespace {
+
+struct LabelLook
+{
+    const char* face;
+    int pointSize;
+    bool hasColor;
+    QRgb color;
+};
+
+constexpr QRgb dimmed = qRgb(213, 213, 213);
+constexpr QRgb accent = qRgb(106, 186, 253);
+
+// Indexed by label type. Types with the same look stay distinct values for their callers.
+constexpr LabelLook labelLooks[] = {
+    {"Roboto-Regular", 10, true, dimmed},  // 0
+    {"Roboto-Regular", 10, false, 0},      // 1 dialog messages, captions
+    {"Roboto-Italic", 11, false, 0},       // 2 parameter group titles
+    {"Roboto-Italic", 11, false, 0},       // 3 volume read-out
+    {"Roboto-Regular", 10, false, 0},      // 4 text buttons; the default
+    {"Roboto-Italic", 10, false, 0},       // 5
+    {"Roboto-Italic", 11, true, accent},   // 6 file links
+    {"Roboto-Italic", 11, true, accent},   // 7 file links, web links
+    {"Roboto-Regular", 10, false, 0},      // 8 checkbox, combo boxes, menu items
+    {"Roboto-Regular", 20, false, 0},      // 9 application name
+    {"Roboto-Bold", 12, false, 0},         // 10
+    {"Roboto-Regular", 13, false, 0},      // 11 tabs
+    {"Roboto-Regular", 10, false, 0},      // 12 tabs
+    {"Roboto-Regular", 11, false, 0},      // 13 tabs
+    {"Roboto-Regular", 10, false, 0},      // 14 tabs
+};
+constexpr uint32_t labelTypeCount = sizeof(labelLooks) / sizeof(labelLooks[0]);
+
+}  // namespace
+
+ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType)
+    : QLabel(parent)
+{
+    setGeometry(geometry);
+    set_text_color(Theme::text());
+    fullText = text;
+    setText(text);
+
+    if (labelType >= labelTypeCount) {
+        qDebug() << "Label type inconnu";
+        return;
+    }
+    const LabelLook& look = labelLooks[labelType];
+    if (look.hasColor)
+        set_text_color(QColor(look.color));
+    FontFaces::apply(this, QString::fromLatin1(look.face), look.pointSize);
+}
+
+void ViewLabel::set_text(const QString& text)
+{
+    fullText = text;
+    if (elideMode == Qt::ElideNone || text.isEmpty())
+        setText(text);
+    else
+        apply_elide();
+}
+
+void ViewLabel::set_elide_middle()
+{
+    elideMode = Qt::ElideMiddle;
+}
+
+void ViewLabel::set_align_center()
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+void ViewLabel::set_text_color(const QColor& color)
+{
+    Theme::set_palette_color(this, foregroundRole(), color);
+}
+
+void ViewLabel::set_background_color(const QColor& color)
+{
+    Theme::set_background(this, backgroundRole(), color);
+}
+
+void ViewLabel::set_enabled(bool value)
+{
+    enabled = value;
+    set_opacity(value ? 1.0f : 0.6f);
+}
+
+void ViewLabel::enable()
+{
+    set_enabled(true);
+}
+
+void ViewLabel::disable()
+{
+    set_enabled(false);
+}
+
+bool ViewLabel::is_enabled() const
+{
+    return enabled;
+}
+
+void ViewLabel::set_opacity(float opacity)
+{
+    auto* effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(opacity);
+    setGraphicsEffect(effect);
+}
+
+void ViewLabel::fade_opacity(float from, float to, float durationMs)
+{
+    auto* effect = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", this);
+    animation->setDuration(static_cast<int>(durationMs));
+    animation->setKeyValueAt(0.0, from);
+    animation->setKeyValueAt(1.0, to);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ViewLabel::apply_elide()
+{
+    if (fullText.isEmpty() || elideMode == Qt::ElideNone)
+        return;
+    setText(fontMetrics().elidedText(fullText, elideMode, width()));
+}
+
+void ViewLabel::mousePressEvent(QMouseEvent* event)
+{
+    // The press is always taken here, never handed to the parent.
+    if (!enabled)
+        return;
+    if (event->button() == Qt::LeftButton) {
+        emit ViewLabel_Clic(senderTag, QGuiApplication::keyboardModifiers());
+    } else if (event->button() == Qt::RightButton) {
+        emit ViewLabel_RightClic(senderTag, event);
+        emit act_mouse_right_clic();
+    }
+}
+
+void ViewLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    apply_elide();
+}

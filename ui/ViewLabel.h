@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+class QMouseEvent;
+
+// The toolkit's base text widget. The label type (0..14) chooses face, point size and colour at
+// construction; presses (not releases) are reported with the owner's tag and the keyboard
+// modifiers held at that moment.
+class ViewLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ViewLabel(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                       const QString& text = QString(), uint32_t labelType = 4);
+
+    uint32_t senderTag = 0;
+    Qt::TextElideMode elideMode = Qt::ElideNone;
+    QString fullText;
+    bool enabled = true;
+
+    void set_text(const QString& text);
+    void set_elide_middle();
+    void set_align_center();
+    void set_text_color(const QColor& color);
+    void set_background_color(const QColor& color);
+    void set_enabled(bool value);
+    void enable();
+    void disable();
+    bool is_enabled() const;
+    void set_opacity(float opacity);
+    void fade_opacity(float from, float to, float durationMs);
+
+signals:
+    void act_mouse_right_clic();
+    void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void apply_elide();
+};

@@ -1,0 +1,61 @@
+#include "ViewTextEntry.h"
+
+#include "FontFaces.h"
+#include "Theme.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+ViewTextEntry::ViewTextEntry(QWidget* parent, QRect geometry)
+    : QLineEdit(parent)
+{
+    setGeometry(geometry);
+    setFrame(false);
+    setAutoFillBackground(true);
+    setStyleSheet(QString::fromLatin1(Theme::textEntryStyleSheet));
+    FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
+    Theme::set_palette_color(this, QPalette::Text, Theme::text());
+}
+
+void ViewTextEntry::set_text(const QString& text)
+{
+    setText(text);
+}
+
+void ViewTextEntry::set_focus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ViewTextEntry::align_center()
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+void ViewTextEntry::set_click_reporting(bool value)
+{
+    clickReporting = value;
+}
+
+void ViewTextEntry::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (clickReporting)
+        emit ViewTextEntry_Clic(senderTag, QGuiApplication::keyboardModifiers());
+}
+
+void ViewTextEntry::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        clearFocus();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ViewTextEntry::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit end_text_edit(senderTag);
+    emit ViewTextEntry_EndEdit(senderTag);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QRect>
+#include <cstdint>
+
+// Themed single-line entry. Return/Enter end the edit by dropping the focus, so every edit ends
+// the same way (focus out), whichever way the user finishes it.
+class ViewTextEntry : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    ViewTextEntry(QWidget* parent, QRect geometry);
+
+    uint32_t senderTag = 0;
+    bool clickReporting = true;  // whether presses are reported with ViewTextEntry_Clic
+
+    void set_text(const QString& text);
+    void set_focus();
+    void align_center();
+    void set_click_reporting(bool value);
+
+signals:
+    void end_text_edit(uint32_t tag_view);
+    void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    void ViewTextEntry_EndEdit(uint32_t senderTag);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

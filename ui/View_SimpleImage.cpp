@@ -1,0 +1,45 @@
+#include "View_SimpleImage.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QStyle>
+
+View_SimpleImage::View_SimpleImage(QWidget* parent, QRect geometry, const QString& path)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    if (!path.isEmpty())
+        set_image(path);
+}
+
+void View_SimpleImage::set_image(const QString& path)
+{
+    picture = QPixmap();
+    if (!path.isEmpty() && !picture.load(path))
+        qDebug() << "Can't load View Image : '" << path << "'";
+    update();
+}
+
+void View_SimpleImage::paintEvent(QPaintEvent*)
+{
+    if (picture.isNull())
+        return;
+    const int w = width();
+    const int h = height();
+    const int pw = picture.width();
+    const int ph = picture.height();
+    QSize target(w, ph * w / pw);
+    if (target.height() > h)
+        target = QSize(h * pw / ph, h);
+    if (target.isEmpty())
+        return;
+
+    // Scale in device pixels so the picture stays sharp on high-density screens.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap scaled = picture.scaled(target * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter, scaled);
+}
