@@ -3,12 +3,12 @@
 #include <QList>
 #include <QWidget>
 
-class ViewBtnImage;
+class GalleryPage;
 class ViewBtnText;
 class ViewLabel;
-class ViewTextEntry;
 
-// The panel below the main window's menu bar, showing the toolkit's widgets.
+// The panel below the main window's menu bar: the gallery of toolkit widgets, one page per family,
+// with the last user action shown along the bottom.
 class ContentPanel : public QWidget
 {
     Q_OBJECT
@@ -21,9 +21,22 @@ public:
     // Places the children for the current size; called after every geometry change.
     void relayout();
 
+    void add_page(const QString& title, GalleryPage* page);
+    void show_page(int index);
+    int page_count() const { return static_cast<int>(pages.size()); }
+    GalleryPage* page(int index) const { return pages.value(index); }
+    int current_page() const { return currentPage; }
+
+    QStringList eventLines;
+
+signals:
+    void event_logged(const QString& line);
+
 private:
-    QList<ViewLabel*> labels;
-    QList<ViewBtnText*> buttons;
-    QList<ViewBtnImage*> imageButtons;
-    ViewTextEntry* entry = nullptr;
+    void log_event(const QString& line);
+
+    QList<GalleryPage*> pages;
+    QList<ViewBtnText*> pageButtons;
+    ViewLabel* lastEvent = nullptr;
+    int currentPage = -1;
 };
