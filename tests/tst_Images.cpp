@@ -1,0 +1,271 @@
+#include "TestSupport.h"
+#include "ViewBtnImage.h"
+#include "View_SimpleImage.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+};
+
+void hover(QWidget* widget)
+{
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+void unhover(QWidget* widget)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+// The smallest drawing scale seen while the event loop runs for the given time.
+double smallest_scale_during(const ViewBtnImage& button, int ms)
+{
+    double smallest = button.animscale;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QTest::qWait(2);
+        smallest = qMin(smallest, button.animscale);
+    }
+    return smallest;
+}
+
+bool pointing_hand_shown()
+{
+    return QGuiApplication::overrideCursor()
+           && QGuiApplication::overrideCursor()->shape() == Qt::PointingHandCursor;
+}
+
+}  // namespace
+
+class TestImages : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString red, blue;
+
+    QString write_picture(const QString& name, QColor colour, QSize size)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name);
+        image.save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        red = write_picture("red.png", Qt::red, QSize(256, 256));
+        blue = write_picture("blue.png", Qt::blue, QSize(256, 256));
+    }
+
+    void simpleImageFitsAndCentres_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QRect>("drawn");
+        QTest::newRow("wide") << QSize(300, 200) << QRect(50, 0, 200, 200);
+        QTest::newRow("tall") << QSize(100, 300) << QRect(0, 100, 100, 100);
+        QTest::newRow("square") << QSize(300, 300) << QRect(0, 0, 300, 300);
+    }
+
+    void simpleImageFitsAndCentres()
+    {
+        QFETCH(QSize, widget);
+        QFETCH(QRect, drawn);
+        View_SimpleImage image(nullptr, QRect(QPoint(0, 0), widget), red);
+        const QImage shot = image.grab().toImage();
+        QCOMPARE(shot.pixelColor(drawn.center()), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(drawn.topLeft() + QPoint(1, 1)), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(drawn.bottomRight() - QPoint(1, 1)), QColor(Qt::red));
+        if (drawn.left() > 0)
+            QVERIFY(shot.pixelColor(drawn.left() - 2, drawn.center().y()) != QColor(Qt::red));
+        if (drawn.top() > 0)
+            QVERIFY(shot.pixelColor(drawn.center().x(), drawn.top() - 2) != QColor(Qt::red));
+    }
+
+    void simpleImageMissingLogsOnceAndDrawsNothing()
+    {
+        LogCapture log;
+        View_SimpleImage image(nullptr, QRect(0, 0, 50, 50), "/nonexistent/picture.png");
+        QCOMPARE(log.lines, QStringList{"Can't load View Image : ' \"/nonexistent/picture.png\" '"});
+        image.resize(80, 20);
+        image.grab();
+        QCOMPARE(log.lines.size(), 1);
+
+        View_SimpleImage empty(nullptr, QRect(0, 0, 50, 50));
+        empty.grab();
+        QCOMPARE(log.lines.size(), 1);
+    }
+
+    void pressDipsAndStepsToTheNextPicture()
+    {
+        ViewBtnImage button(nullptr, QRect(0, 0, 40, 40), QStringList{red, blue});
+        button.senderTag = 9;
+        QSignalSpy clicks(&button, &ViewBtnImage::ViewBtnImage_Clic);
+        QCOMPARE(button.grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+
+        QTest::mousePress(&button, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+        QCOMPARE(button.image_index(), 1u);
+        QCOMPARE(button.fade_image, 0.0);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks[0][0].toUInt(), 9u);
+        QCOMPARE(clicks[0][1].value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ControlModifier));
+
+        const double smallest = smallest_scale_during(button, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(button.fade_image, 1.0, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(button.animscale, 1.0, 2000);
+        QVERIFY2(smallest < 0.95 && smallest >= 0.9 - 1e-9, qPrintable(QString::number(smallest)));
+        QCOMPARE(button.grab().toImage().pixelColor(20, 20), QColor(Qt::blue));
+
+        QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(button.image_index(), 0u);
+    }
+
+    void crossFadeMixesBothPictures()
+    {
+        ViewBtnImage button(nullptr, QRect(0, 0, 40, 40), QStringList{red, blue});
+        button.set_image_index(1, false);
+        button.fade_image = 0.5;
+        const QColor mixed = button.grab().toImage().pixelColor(20, 20);
+        QVERIFY(mixed.red() > 60 && mixed.blue() > 60);
+        button.fade_image = 0.0;
+        QCOMPARE(button.grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+    }
+
+    void pressStylesWithoutPictureChange_data()
+    {
+        QTest::addColumn<int>("pressStyle");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("style 0, one picture") << 0 << 1;
+        QTest::newRow("style 1") << 1 << 2;
+        QTest::newRow("style 5") << 5 << 2;
+    }
+
+    void pressStylesWithoutPictureChange()
+    {
+        QFETCH(int, pressStyle);
+        QFETCH(int, pictures);
+        std::unique_ptr<ViewBtnImage> button(
+            pictures == 1 ? new ViewBtnImage(nullptr, QRect(0, 0, 40, 40), red)
+                          : new ViewBtnImage(nullptr, QRect(0, 0, 40, 40), QStringList{red, blue}));
+        button->pressStyle = pressStyle;
+        QTest::mousePress(button.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(button->image_index(), 0u);
+        QCOMPARE(button->fade_image, 1.0);
+        QVERIFY(smallest_scale_during(*button, 60) < 0.95);
+        QTRY_COMPARE_WITH_TIMEOUT(button->animscale, 1.0, 2000);
+    }
+
+    void rightAndMiddlePresses()
+    {
+        PressCounter parent;
+        ViewBtnImage button(&parent, QRect(0, 0, 40, 40), red);
+        QSignalSpy clicks(&button, &ViewBtnImage::ViewBtnImage_Clic);
+        QSignalSpy rightClicks(&button, &ViewBtnImage::ViewBtnImage_RightClic);
+        QTest::mouseClick(&button, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(rightClicks.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(button.animscale, 1.0, 2000);
+        QTest::mouseClick(&button, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(smallest_scale_during(button, 100) < 0.95);
+        QCOMPARE(clicks.size() + rightClicks.size(), 1);
+        QCOMPARE(parent.presses + parent.releases, 0);
+    }
+
+    void disabledButtonIsInertAndHalfTransparent()
+    {
+        PressCounter parent;
+        ViewBtnImage button(&parent, QRect(0, 0, 40, 40), red);
+        QSignalSpy clicks(&button, &ViewBtnImage::ViewBtnImage_Clic);
+        button.set_enabled(false);
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(button.graphicsEffect());
+        QVERIFY(effect);
+        QCOMPARE(effect->opacity(), 0.5);
+        QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(smallest_scale_during(button, 60), 1.0);
+        QCOMPARE(parent.presses + parent.releases, 0);
+        hover(&button);
+        QVERIFY(!pointing_hand_shown());
+
+        button.set_enabled(false);
+        QCOMPARE(button.graphicsEffect(), effect);
+    }
+
+    void setImageIndexRange()
+    {
+        ViewBtnImage button(nullptr, QRect(0, 0, 40, 40), QStringList{red, blue});
+        button.set_image_index(2, false);
+        QCOMPARE(button.image_index(), 0u);
+        button.set_image_index(1, false);
+        QCOMPARE(button.image_index(), 1u);
+        QCOMPARE(button.fade_image, 1.0);
+        QCOMPARE(button.grab().toImage().pixelColor(20, 20), QColor(Qt::blue));
+    }
+
+    void missingPicturesLog()
+    {
+        LogCapture log;
+        ViewBtnImage empty(nullptr, QRect(0, 0, 40, 40), QString());
+        QVERIFY(empty.images.isEmpty());
+        empty.grab();
+        empty.grab();
+        QCOMPARE(log.count("imgPixNext null"), 2);
+
+        log.clear();
+        ViewBtnImage one(nullptr, QRect(0, 0, 40, 40), QString("/missing/one.png"));
+        QCOMPARE(log.lines, QStringList{"Can't load Btn Img :  \"/missing/one.png\""});
+        QCOMPARE(one.images.size(), 1);
+
+        log.clear();
+        ViewBtnImage two(nullptr, QRect(0, 0, 40, 40), QStringList{red, "/missing/two.png"});
+        QCOMPARE(log.lines, QStringList{"Can't load Btn img 2 :  \"/missing/two.png\""});
+        QCOMPARE(two.images.size(), 2);
+        two.fade_image = 0.5;  // the previous picture of index 0 is the missing one
+        log.clear();
+        two.grab();
+        QCOMPARE(log.lines, QStringList{"imgPixPrev null"});
+    }
+
+    void hoverCursorIsPoppedExactlyOnce()
+    {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));  // someone else's cursor
+        {
+            auto* button = new ViewBtnImage(nullptr, QRect(0, 0, 40, 40), red);
+            unhover(button);  // a leave without an enter pops nothing
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            hover(button);
+            QVERIFY(pointing_hand_shown());
+            button->set_enabled(false);  // disabled under the pointer
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            button->set_enabled(true);
+            hover(button);
+            QVERIFY(pointing_hand_shown());
+            delete button;  // destroyed under the pointer
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QGuiApplication::restoreOverrideCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestImages)
+#include "tst_Images.moc"

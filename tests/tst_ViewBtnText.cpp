@@ -1,0 +1,89 @@
+#include "ViewBtnText.h"
+
+#include <QtTest>
+
+namespace {
+
+QColor background(const QWidget& widget)
+{
+    return widget.palette().color(QPalette::Active, widget.backgroundRole());
+}
+
+void hover(QWidget* widget)
+{
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+void unhover(QWidget* widget)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+}  // namespace
+
+class TestViewBtnText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultColoursFollowThePointer()
+    {
+        ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");
+        button.set_default_colors();
+        QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
+        hover(&button);
+        QCOMPARE(background(button), QColor(0x45, 0x58, 0x6A));
+        unhover(&button);
+        QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
+        QCOMPARE(button.alignment(), Qt::AlignCenter);
+    }
+
+    void withoutColoursTheBackgroundStays()
+    {
+        QWidget parent;
+        ViewBtnText button(&parent, QRect(0, 0, 80, 25), "OK");
+        const QColor before = background(button);
+        hover(&button);
+        QCOMPARE(background(button), before);
+        unhover(&button);
+        QCOMPARE(background(button), before);
+        QVERIFY(!button.autoFillBackground());
+    }
+
+    void clickCarriesTheButtonsOwnTag()
+    {
+        ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");
+        button.senderTag = 2;
+        QSignalSpy buttonClicks(&button, &ViewBtnText::ViewBtnText_Clic);
+        QSignalSpy labelClicks(&button, &ViewLabel::ViewLabel_Clic);
+        QTest::mousePress(&button, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(3, 3));
+        QCOMPARE(buttonClicks.size(), 1);
+        QCOMPARE(buttonClicks[0][0].toUInt(), 2u);
+        QCOMPARE(buttonClicks[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(labelClicks[0][0].toUInt(), 0u);
+
+        QTest::mousePress(&button, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+        QCOMPARE(buttonClicks.size(), 1);
+        button.disable();
+        QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QCOMPARE(buttonClicks.size(), 1);
+    }
+
+    void disablingKeepsHoverUntilLeave()
+    {
+        ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");
+        button.set_default_colors();
+        hover(&button);
+        button.disable();
+        QCOMPARE(background(button), QColor(0x45, 0x58, 0x6A));
+        unhover(&button);
+        QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
+        hover(&button);
+        QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
+    }
+};
+
+QTEST_MAIN(TestViewBtnText)
+#include "tst_ViewBtnText.moc"

@@ -1,0 +1,190 @@
+#include "FontFaces.h"
+#include "TestSupport.h"
+#include "ViewLabel.h"
+
+#include <QFontInfo>
+#include <QGraphicsOpacityEffect>
+#include <QtTest>
+
+namespace {
+
+// Counts the presses that reach it, to prove that labels keep theirs.
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+double effect_opacity(QWidget* widget)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+}
+
+}  // namespace
+
+class TestViewLabel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelTypeChoosesFaceSizeAndColour_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<QColor>("colour");
+        const QColor white(255, 255, 255), dimmed(213, 213, 213), accent(106, 186, 253);
+        QTest::newRow("0 dimmed") << 0u << "Regular" << 10 << dimmed;
+        QTest::newRow("1") << 1u << "Regular" << 10 << white;
+        QTest::newRow("2 italic") << 2u << "Italic" << 11 << white;
+        QTest::newRow("4 default") << 4u << "Regular" << 10 << white;
+        QTest::newRow("5 italic 10") << 5u << "Italic" << 10 << white;
+        QTest::newRow("6 link") << 6u << "Italic" << 11 << accent;
+        QTest::newRow("7 link") << 7u << "Italic" << 11 << accent;
+        QTest::newRow("9 title") << 9u << "Regular" << 20 << white;
+        QTest::newRow("10 bold") << 10u << "Bold" << 12 << white;
+        QTest::newRow("11 tab") << 11u << "Regular" << 13 << white;
+        QTest::newRow("13 tab") << 13u << "Regular" << 11 << white;
+        QTest::newRow("14 tab") << 14u << "Regular" << 10 << white;
+    }
+
+    void labelTypeChoosesFaceSizeAndColour()
+    {
+        QFETCH(uint, type);
+        QFETCH(QString, style);
+        QFETCH(int, pointSize);
+        QFETCH(QColor, colour);
+        LogCapture log;
+        ViewLabel label(nullptr, QRect(0, 0, 200, 30), "Text", type);
+        const QFontInfo info(label.font());
+        QCOMPARE(info.family(), QStringLiteral("Roboto"));
+        QCOMPARE(info.styleName(), style);
+        QCOMPARE(info.pointSize(), pointSize);
+        QCOMPARE(label.palette().color(QPalette::Disabled, label.foregroundRole()), colour);
+        QCOMPARE(label.palette().color(QPalette::Active, label.foregroundRole()), colour);
+        QVERIFY(log.lines.isEmpty());
+    }
+
+    void unknownLabelTypeKeepsDefaultFontAndWhite()
+    {
+        LogCapture log;
+        QWidget parent;
+        ViewLabel label(&parent, QRect(0, 0, 200, 30), "Text", 15);
+        QCOMPARE(log.lines, QStringList{"Label type inconnu"});
+        QCOMPARE(label.font(), parent.font());
+        QCOMPARE(label.palette().color(label.foregroundRole()), QColor(Qt::white));
+        QCOMPARE(label.text(), QStringLiteral("Text"));
+    }
+
+    void eachFaceRegistersOnceButFailsEveryTime()
+    {
+        const int first = FontFaces::register_face("Roboto-Medium");
+        QVERIFY(first >= 0);
+        QCOMPARE(FontFaces::register_face("Roboto-Medium"), first);
+
+        LogCapture log;
+        QVERIFY(!FontFaces::load("Roboto-Missing"));
+        QVERIFY(!FontFaces::load("Roboto-Missing"));
+        QCOMPARE(log.count("Can't load font"), 2);
+    }
+
+    void elideMiddleKeepsStartAndEnd()
+    {
+        const QString text = QStringLiteral("BEGIN-") + QString(60, 'x') + QStringLiteral("-END");
+        ViewLabel label(nullptr, QRect(0, 0, 120, 30), QString(), 1);
+        label.set_elide_middle();
+        label.set_text(text);
+        const QString shown = label.text();
+        QVERIFY(shown.startsWith("BEG"));
+        QVERIFY(shown.endsWith("END"));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(label.fontMetrics().horizontalAdvance(shown) <= 120);
+        QCOMPARE(label.fullText, text);
+
+        label.show();
+        label.resize(2000, 30);
+        QCOMPARE(label.text(), text);
+        QCOMPARE(label.fullText, text);
+    }
+
+    void eliding_isOffUntilAsked()
+    {
+        const QString text(200, 'w');
+        ViewLabel label(nullptr, QRect(0, 0, 50, 30), QString(), 1);
+        label.set_text(text);
+        label.resize(40, 30);
+        QCOMPARE(label.text(), text);
+    }
+
+    void pressesReportAndStopAtTheLabel()
+    {
+        PressCounter parent;
+        parent.resize(300, 100);
+        ViewLabel label(&parent, QRect(10, 10, 100, 30), "Click", 4);
+        label.senderTag = 7;
+        QSignalSpy clicks(&label, &ViewLabel::ViewLabel_Clic);
+        QSignalSpy rightClicks(&label, &ViewLabel::ViewLabel_RightClic);
+        QSignalSpy rightPlain(&label, &ViewLabel::act_mouse_right_clic);
+        QStringList order;
+        connect(&label, &ViewLabel::ViewLabel_RightClic, this, [&] { order << "right"; });
+        connect(&label, &ViewLabel::act_mouse_right_clic, this, [&] { order << "plain"; });
+
+        QTest::mousePress(&label, Qt::LeftButton, Qt::AltModifier | Qt::ControlModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks[0][0].toUInt(), 7u);
+        QCOMPARE(clicks[0][1].value<Qt::KeyboardModifiers>(), Qt::AltModifier | Qt::ControlModifier);
+
+        QTest::mousePress(&label, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(rightClicks.size(), 1);
+        QCOMPARE(rightClicks[0][0].toUInt(), 7u);
+        QCOMPARE(order, (QStringList{"right", "plain"}));
+
+        QTest::mousePress(&label, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(rightClicks.size(), 1);
+        QCOMPARE(parent.presses, 0);
+    }
+
+    void disabledLabelIsDimmedAndSilent()
+    {
+        PressCounter parent;
+        parent.resize(100, 40);
+        parent.setAutoFillBackground(true);
+        QPalette black = parent.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        parent.setPalette(black);
+        ViewLabel label(&parent, QRect(0, 0, 100, 40), QString(), 4);
+        label.set_background_color(Qt::white);
+        QSignalSpy clicks(&label, &ViewLabel::ViewLabel_Clic);
+
+        label.disable();
+        QVERIFY(!label.is_enabled());
+        QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(parent.presses, 0);
+        const QColor dimmed = parent.grab().toImage().pixelColor(50, 20);
+        QVERIFY2(qAbs(dimmed.red() - 153) <= 2, qPrintable(QString::number(dimmed.red())));
+
+        label.enable();
+        QCOMPARE(parent.grab().toImage().pixelColor(50, 20), QColor(Qt::white));
+        QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void fadeEndsAndStaysOnTarget()
+    {
+        ViewLabel label(nullptr, QRect(0, 0, 100, 30), "Fade", 4);
+        label.fade_opacity(1.0f, 0.6f, 150.0f);
+        QTRY_COMPARE_WITH_TIMEOUT(qRound(effect_opacity(&label) * 100), 60, 2000);
+        QTest::qWait(50);
+        QCOMPARE(qRound(effect_opacity(&label) * 100), 60);
+        QVERIFY(label.findChildren<QPropertyAnimation*>().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestViewLabel)
+#include "tst_ViewLabel.moc"

@@ -1,0 +1,98 @@
+#include "ViewTextEntry.h"
+
+#include <QFontInfo>
+#include <QtTest>
+
+class TestViewTextEntry : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget window;
+    ViewTextEntry* entry = nullptr;
+
+private slots:
+    void init()
+    {
+        window.resize(300, 100);
+        entry = new ViewTextEntry(&window, QRect(10, 10, 200, 25));
+        entry->senderTag = 5;
+        entry->show();
+        window.show();
+        activate_window();
+    }
+
+    void cleanup()
+    {
+        delete entry;
+        entry = nullptr;
+    }
+
+    void looksThemed()
+    {
+        QCOMPARE(entry->geometry(), QRect(10, 10, 200, 25));
+        QVERIFY(!entry->hasFrame());
+        QCOMPARE(QFontInfo(entry->font()).family(), QStringLiteral("Roboto"));
+        QCOMPARE(entry->font().pointSize(), 10);
+        QCOMPARE(entry->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+    }
+
+    void returnEndsTheEditOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    }
+
+    void returnEndsTheEditOnce()
+    {
+        QFETCH(int, key);
+        entry->set_focus();
+        QVERIFY(entry->hasFocus());
+        QSignalSpy ended(entry, &ViewTextEntry::end_text_edit);
+        QSignalSpy endEdit(entry, &ViewTextEntry::ViewTextEntry_EndEdit);
+        QSignalSpy returned(entry, &QLineEdit::returnPressed);
+        QStringList order;
+        connect(entry, &ViewTextEntry::end_text_edit, this, [&] { order << "end_text_edit"; });
+        connect(entry, &ViewTextEntry::ViewTextEntry_EndEdit, this, [&] { order << "EndEdit"; });
+        QTest::keyClick(entry, Qt::Key(key));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].toUInt(), 5u);
+        QCOMPARE(endEdit.size(), 1);
+        QCOMPARE(endEdit[0][0].toUInt(), 5u);
+        QCOMPARE(returned.size(), 0);
+        QCOMPARE(order, (QStringList{"end_text_edit", "EndEdit"}));
+        QVERIFY(!entry->hasFocus());
+    }
+
+    void clearingFocusFromCodeEndsTheEdit()
+    {
+        entry->set_focus();
+        QSignalSpy endEdit(entry, &ViewTextEntry::ViewTextEntry_EndEdit);
+        entry->clearFocus();
+        QCOMPARE(endEdit.size(), 1);
+    }
+
+    void pressReportsModifiersUnlessSwitchedOff()
+    {
+        QSignalSpy clicks(entry, &ViewTextEntry::ViewTextEntry_Clic);
+        QTest::mouseClick(entry, Qt::LeftButton, Qt::AltModifier, QPoint(20, 10));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks[0][0].toUInt(), 5u);
+        QVERIFY(clicks[0][1].value<Qt::KeyboardModifiers>() & Qt::AltModifier);
+
+        entry->set_click_reporting(false);
+        QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        QCOMPARE(clicks.size(), 1);
+    }
+
+private:
+    void activate_window()
+    {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+QTEST_MAIN(TestViewTextEntry)
+#include "tst_ViewTextEntry.moc"
