@@ -1,0 +1,41 @@
+#pragma once
+
+#include "View_SimpleImage.h"
+
+#include <QStringList>
+#include <cstdint>
+
+class QMimeData;
+
+// A picture area that takes one local file dropped on it. A file whose extension is in the
+// accepted list is reported with ViewThumbnailDragDropFile_DropNewFile and, when it is a picture,
+// shown (other accepted files leave the picture to the owner); a file of any other kind changes
+// nothing and is reported with ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
+// folder or a remote address are refused while they are dragged over.
+class ViewThumbnailDragDropFile : public View_SimpleImage
+{
+    Q_OBJECT
+
+public:
+    explicit ViewThumbnailDragDropFile(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                                       const QStringList& validExtensions = QStringList());
+
+    uint32_t senderTag = 0;
+    // Accepted extensions without the dot ("png", "mov"), compared without case; empty accepts any file.
+    QStringList arr_valid_exts;
+
+    bool is_supported(const QString& filePath) const;
+
+signals:
+    void ViewThumbnailDragDropFile_DropNewFile(uint32_t senderTag, QString filePath);
+    void ViewThumbnailDragDropFile_DropUnsupportedFile(uint32_t senderTag, QString filePath, QStringList arr_valid_exts);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The path of the single existing local file the data carries, or an empty string.
+    static QString dropped_file(const QMimeData* data);
+};
