@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+// A flat-coloured bar, light grey until its owner sets another window brush; used as a separator.
+class ViewBarInsertScroll : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewBarInsertScroll(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+};

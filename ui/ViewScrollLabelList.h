@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ViewSimpleScroll.h"
+
+// A scroll container for label lines that reports clicks outside its lines under its own name.
+class ViewScrollLabelList : public ViewSimpleScroll
+{
+    Q_OBJECT
+
+public:
+    explicit ViewScrollLabelList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
+
+signals:
+    // Emitted with every ViewSimpleScroll_ClicOutside_for_scroll.
+    void ViewScroll_ClicOutside_for_scroll();
+};

@@ -1,0 +1,121 @@
+#include "ViewSimpleScroll.h"
+
+#include "Theme.h"
+
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+constexpr int barTolerance = 5;
+constexpr int autoScrollIntervalMs = 10;
+
+Qt::ScrollBarPolicy bar_policy(int visible, int content)
+{
+    return visible < content - barTolerance ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+}
+}  // namespace
+
+ViewSimpleScroll::ViewSimpleScroll(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    const QRect area(0, 0, geometry.width(), geometry.height());
+    scrollArea = new QScrollArea(this);
+    scrollArea->setGeometry(area);
+    contentWidget = new QWidget();
+    contentWidget->setGeometry(area);
+
+    Theme::set_background(scrollArea, scrollArea->backgroundRole(), Theme::scroll_area());
+    Theme::set_background(contentWidget, contentWidget->backgroundRole(), Theme::scroll_area());
+    scrollArea->setFrameStyle(0);
+    scrollArea->setStyleSheet(QString::fromLatin1(Theme::scrollBarStyleSheet));
+    scrollArea->setWidget(contentWidget);
+}
+
+ViewSimpleScroll::~ViewSimpleScroll()
+{
+    stop_auto_scroll();
+}
+
+void ViewSimpleScroll::update_scroll_layout()
+{
+    const int w = width();
+    const int h = height();
+    scrollArea->setGeometry(0, 0, w, h);
+    scrollArea->setHorizontalScrollBarPolicy(bar_policy(w, contentWidget->width()));
+    scrollArea->setVerticalScrollBarPolicy(bar_policy(h, contentWidget->height()));
+}
+
+void ViewSimpleScroll::set_content_height(int height)
+{
+    contentWidget->setGeometry(0, 0, width(), height);
+}
+
+void ViewSimpleScroll::fit_content_width()
+{
+    const QRect current = contentWidget->geometry();
+    contentWidget->setGeometry(current.x(), current.y(), width(), current.height());
+}
+
+void ViewSimpleScroll::auto_scroll(int32_t step)
+{
+    // A call while a tick is pending starts over with its own step, except a step of 1, which
+    // leaves the pending tick as it is (it returns below without touching anything).
+    if (autoScrollRunning && step != 1)
+        stop_auto_scroll();
+
+    QScrollBar* bar = scrollArea->verticalScrollBar();
+    const int minimum = bar->minimum();
+    const int maximum = bar->maximum();
+    const int value = bar->value();
+    if (step == 0 || (step > 0 && value >= maximum) || (step < 0 && value <= minimum)) {
+        stop_auto_scroll();
+        return;
+    }
+    const int64_t wanted = int64_t(value) + step;
+    const int next = static_cast<int>(qBound(int64_t(minimum), wanted, int64_t(maximum)));
+    if (autoScrollRunning)
+        return;
+
+    autoScrollStep = step;
+    bar->setValue(next);
+    stop_auto_scroll();
+    autoScrollRunning = true;
+    autoScrollTimer = new QTimer(this);
+    autoScrollTimer->setInterval(autoScrollIntervalMs);
+    autoScrollTimer->setSingleShot(true);
+    connect(autoScrollTimer, &QTimer::timeout, this, &ViewSimpleScroll::act_timer_auto_scroll);
+    autoScrollTimer->start();
+}
+
+void ViewSimpleScroll::act_timer_auto_scroll()
+{
+    stop_auto_scroll();
+    const int32_t step = autoScrollStep;
+    if (step != 0)
+        auto_scroll(step);
+}
+
+void ViewSimpleScroll::stop_auto_scroll()
+{
+    if (autoScrollTimer) {
+        autoScrollTimer->stop();
+        autoScrollTimer->deleteLater();
+        autoScrollTimer = nullptr;
+    }
+    autoScrollRunning = false;
+}
+
+void ViewSimpleScroll::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit ViewSimpleScroll_RightClicOutside_for_scroll(event);
+    else
+        emit ViewSimpleScroll_ClicOutside_for_scroll();
+}
+
+void ViewSimpleScroll::resizeEvent(QResizeEvent*)
+{
+    update_scroll_layout();
+}

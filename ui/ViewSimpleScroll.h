@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <atomic>
+#include <cstdint>
+
+class QMouseEvent;
+class QScrollArea;
+class QTimer;
+
+// Frameless themed scroll area around one content widget. Rows are placed on contentWidget in its
+// own coordinates and the owner sets the content size; releases that no row takes are reported as
+// clicks outside. auto_scroll() moves the vertical bar every 10 ms until an end or a zero step.
+class ViewSimpleScroll : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Only the size of the geometry is used; the owner places the container itself.
+    explicit ViewSimpleScroll(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
+    ~ViewSimpleScroll() override;
+
+    QWidget* contentWidget = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QTimer* autoScrollTimer = nullptr;  // the pending tick, at most one at a time
+    std::atomic<bool> autoScrollRunning{false};
+    std::atomic<int32_t> autoScrollStep{0};
+
+    // Fits the scroll area to the container and chooses the bar policies; a content up to 5 pixels
+    // larger than the container shows no bar.
+    virtual void update_scroll_layout();
+
+    void set_content_height(int height);
+    void fit_content_width();
+    void auto_scroll(int32_t step);
+
+public slots:
+    void act_timer_auto_scroll();
+
+signals:
+    void ViewSimpleScroll_ClicOutside_for_scroll();
+    // The event is valid only during the emission.
+    void ViewSimpleScroll_RightClicOutside_for_scroll(QMouseEvent* event);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void stop_auto_scroll();
+};
