@@ -14,6 +14,13 @@ QHash<QString, int>& registered_faces()
     return faces;
 }
 
+// (face, point size) -> the resolved font, so that a label costs a lookup rather than a font match.
+QHash<QPair<QString, int>, QFont>& resolved_fonts()
+{
+    static QHash<QPair<QString, int>, QFont> fonts;
+    return fonts;
+}
+
 }  // namespace
 
 QString FontFaces::face_path(const QString& face)
@@ -43,7 +50,12 @@ bool FontFaces::font(const QString& face, int pointSize, QFont* out)
 {
     if (!load(face))
         return false;
-    *out = QFontDatabase::font(QStringLiteral("Roboto"), face, pointSize);
+    auto& fonts = resolved_fonts();
+    const QPair<QString, int> key(face, pointSize);
+    auto it = fonts.constFind(key);
+    if (it == fonts.constEnd())
+        it = fonts.insert(key, QFontDatabase::font(QStringLiteral("Roboto"), face, pointSize));
+    *out = it.value();
     return true;
 }
 

@@ -49,18 +49,17 @@ ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint3
     : QLabel(parent)
 {
     setGeometry(geometry);
-    set_text_color(Theme::text());
     fullText = text;
     setText(text);
 
-    if (labelType >= labelTypeCount) {
+    // White unless the type has a colour of its own (an unknown type stays white).
+    const LabelLook* look = labelType < labelTypeCount ? &labelLooks[labelType] : nullptr;
+    set_text_color(look && look->hasColor ? QColor(look->color) : Theme::text());
+    if (!look) {
         qDebug() << "Label type inconnu";
         return;
     }
-    const LabelLook& look = labelLooks[labelType];
-    if (look.hasColor)
-        set_text_color(QColor(look.color));
-    FontFaces::apply(this, QString::fromLatin1(look.face), look.pointSize);
+    FontFaces::apply(this, QString::fromLatin1(look->face), look->pointSize);
 }
 
 void ViewLabel::set_text(const QString& text)
