@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+// The floating-point twin of ViewSlider: same track, knob, press, drag, Ctrl reset, keys and wheel,
+// with unrounded values. The arrow keys and wheel notches step by a hundredth of the range.
+class ViewSliderFloat : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewSliderFloat(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), float minimum = 0,
+                             float maximum = 1.0f, float defaultValue = 0);
+
+    uint32_t senderTag = 0;
+
+    void set_value(float value);
+    float get_value() const;
+    float get_minimum() const { return minimum; }
+    float get_maximum() const { return maximum; }
+    float get_default() const { return defaultValue; }
+
+signals:
+    void act_mouse_slider();
+    void ViewSliderFloat_Changed(uint32_t senderTag, float nVal);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    float value_at(int x) const;
+    float fraction() const;
+    void move_by(float delta);
+    void user_changed(float value);
+
+    float minimum;
+    float maximum;
+    float defaultValue;
+    float value;
+    int wheelPending = 0;
+};
