@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Text forms of frame counts: frame-based hours:minutes:seconds:frames, SMPTE timecode (optionally
+// drop-frame), clock time with milliseconds and the plain frame count; and reading a typed time
+// back into fields and frames. Rounding is half away from zero throughout.
+//
+// Rates that cannot be counted in (an exact rate whose timebase is 0, a float rate of 0 or below,
+// NaN, or so small that a rounded per-second, per-minute or per-hour count is 0) give all-zero
+// fields and texts and 0 frames. No input divides by zero.
+
+// Exact rate, for example 30000/1001 or 25/1.
+struct FrameRate
+{
+    uint32_t num;
+    uint32_t den;
+};
+
+// Stored values outside the list count as TimeModeHmsf.
+enum TimeDisplayMode : uint32_t {
+    TimeModeHmsf = 0,
+    TimeModeTimecode = 1,
+    TimeModeClock = 2,
+    TimeModeFrames = 3
+};
+
+struct TimecodeFields
+{
+    uint32_t hours = 0;
+    uint32_t minutes = 0;
+    uint32_t seconds = 0;
+    uint32_t frames = 0;
+};
+
+// sign: 0 absolute, +1 forward, -1 back.
+struct TimeSign
+{
+    QString rest;
+    int sign = 0;
+};
+
+// When ok is false the other members are zero and false.
+struct ParsedTimecode
+{
+    bool ok = false;
+    TimecodeFields fields;
+    bool dropFrame = false;
+};
+
+// Nominal whole-number rate used for timecode: 24, 30 or 60 for the NTSC rates.
+uint32_t timecode_timebase(FrameRate rate);
+
+// Frames skipped per minute in drop-frame numbering: 2 at 29.97, 4 at 59.94.
+uint32_t timecode_drop_count(FrameRate rate);
+
+// "HH:MM:SS:FF" counted with the rate rounded to whole frames per hour, minute and second. At a
+// fractional rate these counts do not nest: at 29.97 a minute is 1798 frames, a second 30.
+QString frames_to_hmsf_text(uint32_t frames, float rate);
+
+// SMPTE timecode of frames + startOffset, wrapped at 24 hours.
+TimecodeFields frames_to_timecode_fields(uint32_t frames, uint32_t startOffset, FrameRate rate, bool dropFrame);
+
+// "HH:MM:SS:FF", or "HH;MM;SS;FF" with dropFrame. Fields wider than two digits keep all digits.
+QString timecode_fields_to_text(uint32_t hours, uint32_t minutes, uint32_t seconds, uint32_t frames, bool dropFrame);
+
+// "HH:MM:SS.mmm".
+QString frames_to_clock_text(uint32_t frames, float rate);
+
+// A "+" anywhere makes the text a forward offset, else a "-" anywhere a backward one; with a sign,
+// every "+" and "-" is removed from the rest.
+TimeSign split_time_sign(const QString& text);
+
+// Reads "[H:]M:S:F" with ":", ";", "." or "," as separators, right to left: the last field is
+// frames (never carried), seconds carry into minutes and minutes into hours. Empty fields count
+// as 0; fields left of the hours are ignored. ";" or "," marks drop-frame.
+ParsedTimecode parse_timecode_fields(const QString& text);
+
+// Inverse of frames_to_timecode_fields without the start offset, in wrapping 32-bit arithmetic.
+uint32_t timecode_fields_to_frames(uint32_t hours, uint32_t minutes, uint32_t seconds, uint32_t frames,
+                                   FrameRate rate, bool dropFrame);
