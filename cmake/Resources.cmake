@@ -23,8 +23,8 @@ qt_add_resources(_rcc_sources "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc")
 set(OSTREVANE_RESOURCE_SOURCES ${_rcc_sources})
 
 # Desktop integration: the freedesktop entry and hicolor icons stand in for a program-file icon.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/ostrevane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/ostrevane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 256 512)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/RESSOURCES_UI/OSTREVANE_${size}x${size}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ostrevane.png OPTIONAL)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ostrevane.png)
 endforeach()

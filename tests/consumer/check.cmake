@@ -21,3 +21,10 @@ endif()
 if(NOT EXISTS "${prefix}/bin/ostrevane")
   message(FATAL_ERROR "the application is not installed to bin/")
 endif()
+foreach(file share/applications/ostrevane.desktop
+             share/icons/hicolor/256x256/apps/ostrevane.png
+             share/icons/hicolor/512x512/apps/ostrevane.png)
+  if(NOT EXISTS "${prefix}/${file}")
+    message(FATAL_ERROR "desktop integration: ${file} is not installed")
+  endif()
+endforeach()
