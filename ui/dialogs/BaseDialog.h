@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QScreen>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+
+class ViewBtnText;
+
+// The frame of the toolkit's dialogs: dark background, a title bar without buttons, a bottom-right
+// row of up to three buttons whose clicks become clic_btn_dialog_1/2/3 before the dialog hides, and
+// an optional row of buttons from the bottom-left corner. Centred on its screen when created, shown
+// window-modal, and keeps hiDpi in step with the screen its window is on.
+class BaseDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    BaseDialog(QWidget* parent, QRect geometry, const QString& title);
+
+    uint32_t senderTag = 0;
+    bool hiDpi = false;                  // the window is on a screen of more than 96 DPI
+    QList<QWidget*> buttons;             // bottom-right row, first added is rightmost
+    QList<QWidget*> bottomLeftButtons;   // from the bottom-left corner, hidden where they would meet the row
+
+    // Height of the area above the buttons: the whole height when the dialog has no button.
+    int content_height() const;
+
+    ViewBtnText* add_btn_ok(const QString& text);
+    ViewBtnText* add_btn_cancel(const QString& text);
+    ViewBtnText* add_btn_abort(const QString& text);
+    // A bottom-left button: its click reaches act_btn_bottom_left_btn with the button's tag.
+    ViewBtnText* add_btn_bottom_left(const QString& text, uint32_t buttonTag);
+
+    void center_on_screen();
+    // Fixes the height; the rectangle is taken at the origin, so callers re-centre afterwards.
+    void set_fixed_height(int h);
+    void set_dialog_height(int h);
+    // Shows the dialog window-modal (returns at once) and starts following its screen.
+    void show_dialog(bool centerOnPrimaryScreen);
+
+    virtual void relayout();
+
+signals:
+    void clic_btn_dialog_1(uint32_t sender_tag);
+    void clic_btn_dialog_2(uint32_t sender_tag);
+    void clic_btn_dialog_3(uint32_t sender_tag);
+
+public slots:
+    virtual void close_dialog_ok();
+    virtual void close_dialog_cancel();
+    virtual void close_dialog_abort();
+    virtual void act_btn_bottom_left_btn(uint32_t senderTag);
+    void _set_width_btn(ViewBtnText* tmpBtn, uint32_t nWidth);
+    void screen_changed_slot(QScreen* screen);
+    void ViewBtnText_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ViewBtnText* add_right_button(const QString& text, void (BaseDialog::*closeSlot)());
+};
