@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+// Clip indicator: a small patch that turns red while the meter is active and has clipped.
+class ViewAudioMeterRedClip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewAudioMeterRedClip(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+    bool is_active() const { return active; }
+    bool is_clipped() const { return clipped; }
+
+    // Each setter recolours the patch.
+    void set_active(bool value);
+    void set_clipped(bool value);
+
+    void update_clip_colour();
+
+private:
+    bool active = true;
+    bool clipped = false;
+};

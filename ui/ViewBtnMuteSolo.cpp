@@ -1,0 +1,46 @@
+#include "ViewBtnMuteSolo.h"
+
+#include "Theme.h"
+#include "ViewLabel.h"
+
+ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t channel, uint32_t soloValue)
+    : QWidget(parent), solo(soloValue), channelNum(channel)
+{
+    setAutoFillBackground(true);
+    label = new ViewLabel(this, labelGeometry, solo != 0 ? QStringLiteral("S") : QStringLiteral("M"), 4);
+    label->set_align_center();
+    connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewBtnMuteSolo::ViewLabel_Clic);
+    update_colour();
+}
+
+void ViewBtnMuteSolo::set_on(bool value)
+{
+    on = value;
+    update_colour();
+}
+
+void ViewBtnMuteSolo::set_enabled(bool value)
+{
+    enabled = value;
+    update_colour();
+}
+
+void ViewBtnMuteSolo::ViewLabel_Clic()
+{
+    if (!enabled)
+        return;
+    on = !on;
+    update_colour();
+    if (solo != 0)
+        emit viewBtnSoloChanged(channelNum);
+    else
+        emit viewBtnMuteChanged(channelNum);
+}
+
+void ViewBtnMuteSolo::update_colour()
+{
+    QColor colour(29, 54, 69);
+    if (on && enabled)
+        colour = solo != 0 ? QColor(195, 26, 200) : QColor(185, 105, 0);
+    Theme::set_background(this, backgroundRole(), colour);
+}

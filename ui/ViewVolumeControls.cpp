@@ -1,0 +1,99 @@
+#include "ViewVolumeControls.h"
+
+#include "ViewBtnImage.h"
+#include "ViewLabel.h"
+#include "ViewSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr uint32_t imageMuted = 0;
+constexpr uint32_t imageSounding = 1;
+constexpr float fadeMs = 150;
+}  // namespace
+
+ViewVolumeControls::ViewVolumeControls(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    const int w = geometry.width();
+    const int h = geometry.height();
+
+    muteButton = new ViewBtnImage(this, QRect(0, (h - 32) / 2, 32, 32),
+                                  QStringList{":/Rsc/RESSOURCES_UI/SOUND_mute.png",
+                                              ":/Rsc/RESSOURCES_UI/SOUND_mute_OFF.png"});
+    muteButton->setToolTip(QStringLiteral("Mute/Unmute sound output"));
+    connect(muteButton, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewVolumeControls::act_btn_mute);
+
+    slider = new ViewSlider(this, QRect(37, (h - 11) / 2, 85, 11), 0, 150, 100);
+    connect(slider, &ViewSlider::act_mouse_slider, this, &ViewVolumeControls::act_slider_volume);
+
+    percentLabel = new ViewLabel(this, QRect(127, (h - 15) / 2, w - 127, 15), QStringLiteral("100%"), 3);
+    connect(percentLabel, &ViewLabel::ViewLabel_Clic, this, &ViewVolumeControls::ViewLabel_Clic);
+
+    update_controls();
+}
+
+float ViewVolumeControls::gain_to_db(float g)
+{
+    return static_cast<float>(20.0 * std::log10(std::pow(static_cast<double>(g), 3.0)));
+}
+
+void ViewVolumeControls::update_controls()
+{
+    const int percent = static_cast<int>(std::roundf(gain * 100.0f));
+    slider->set_value(percent);
+    if (muted) {
+        muteButton->set_image_index(imageMuted, false);
+        slider->fade_disabled(fadeMs);
+        percentLabel->set_text(QStringLiteral("Mute"));
+    } else {
+        muteButton->set_image_index(imageSounding, false);
+        slider->fade_enabled(fadeMs);
+        percentLabel->set_text(QStringLiteral("%1%2").arg(percent).arg(QStringLiteral("%")));
+    }
+}
+
+void ViewVolumeControls::perform_action()
+{
+    if (muted)
+        emit viewVolumeMuted();
+    else
+        emit viewVolumeGainChanged(gain_to_db(gain));
+}
+
+void ViewVolumeControls::act_btn_mute()
+{
+    muted = !muted;
+    update_controls();
+    perform_action();
+}
+
+void ViewVolumeControls::act_slider_volume()
+{
+    const int32_t v = slider->get_value();
+    if (v == 0) {
+        // The gain keeps its last value, so unmuting brings it back.
+        muted = true;
+    } else {
+        muted = false;
+        gain = std::clamp(static_cast<float>(v) / 100.0f, 0.0f, 1.5f);
+    }
+    update_controls();
+    perform_action();
+}
+
+void ViewVolumeControls::ViewLabel_Clic(uint32_t, Qt::KeyboardModifiers flags)
+{
+    if (flags & Qt::ControlModifier)
+        reset_volume();
+}
+
+void ViewVolumeControls::reset_volume()
+{
+    muted = false;
+    gain = 1.0f;
+    update_controls();
+    perform_action();
+}

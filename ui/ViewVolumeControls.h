@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+class ViewBtnImage;
+class ViewLabel;
+class ViewSlider;
+
+// Volume strip: a mute button, a 0 to 150 % slider and a percentage read-out. Reports either that
+// the output is muted or the gain in decibels. Muting keeps the last gain, so unmuting restores it;
+// dragging the slider to 0 mutes as well. Ctrl+click on the read-out resets to 100 %.
+class ViewVolumeControls : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewVolumeControls(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+    float get_gain() const { return gain; }
+    bool is_muted() const { return muted; }
+
+    // 20 × log10(gain³): 0 dB at 1.0, about −18.06 dB at 0.5.
+    static float gain_to_db(float gain);
+
+public slots:
+    void act_btn_mute();
+    void act_slider_volume();
+    void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    void reset_volume();
+    void perform_action();
+
+signals:
+    void viewVolumeGainChanged(float nGainDb);
+    void viewVolumeMuted();
+
+private:
+    void update_controls();
+
+    ViewBtnImage* muteButton = nullptr;
+    ViewSlider* slider = nullptr;
+    ViewLabel* percentLabel = nullptr;
+    float gain = 1.0f;
+    bool muted = false;
+};
