@@ -1,0 +1,124 @@
+#include "ViewClosableParams.h"
+
+#include "Theme.h"
+#include "ViewBarInsertScroll.h"
+#include "ViewBtnImage.h"
+#include "ViewBtnText.h"
+#include "ViewLabel.h"
+
+#include <QDebug>
+
+namespace {
+constexpr uint32_t closedImage = 0;
+constexpr uint32_t openImage = 1;
+}  // namespace
+
+ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QString& title)
+    : QWidget(parent)
+{
+    arrowButton = new ViewBtnImage(this, QRect(0, 0, 25, 25),
+                                   QStringList{":/Rsc/RESSOURCES_UI/TRIANGLE_CLOSE.png", ":/Rsc/RESSOURCES_UI/TRIANGLE_OPEN.png"});
+    connect(arrowButton, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewClosableParams::ViewBtnImage_Clic);
+
+    resetButton = new ViewBtnText(this, QRect(0, 0, 100, 25), QStringLiteral("Reset"));
+    resetButton->set_default_colors();
+    connect(resetButton, &ViewBtnText::ViewBtnText_Clic, this, &ViewClosableParams::act_btn_reset);
+
+    titleLabel = new ViewLabel(this, QRect(0, 0, geometry.width(), 25), title, 2);
+
+    separator = new ViewBarInsertScroll(this, QRect(0, 0, geometry.width(), 2));
+    Theme::set_background(separator, QPalette::Window, Theme::panel());
+
+    contentWidget = new QWidget(this);
+}
+
+void ViewClosableParams::set_closed(bool value)
+{
+    closed = value;
+    arrowButton->set_image_index(value ? closedImage : openImage, false);
+    update_layout();
+}
+
+int ViewClosableParams::current_height()
+{
+    const int content = get_content_height();
+    const bool showsContent = content != 0 && !(closable && closed);
+    return headerHeight + (showsContent ? content : 0);
+}
+
+int ViewClosableParams::get_content_height()
+{
+    return contentHeight;
+}
+
+void ViewClosableParams::reset_ui()
+{
+    qDebug() << "Reset UI from parent class";
+}
+
+void ViewClosableParams::set_enabled(bool value)
+{
+    enabled = value;
+    titleLabel->set_enabled(value);
+}
+
+void ViewClosableParams::update_layout()
+{
+    const int w = width();
+    const int titleHeight = titleLabel->height();
+    const int resetWidth = resetButton->width();
+
+    int left = 5;
+    if (closable) {
+        arrowButton->setGeometry(5, 7, 25, 25);
+        arrowButton->show();
+        left = 35;
+    } else {
+        arrowButton->hide();
+    }
+
+    const float available = static_cast<float>(w - left - 5);
+    float titleWidth = available;
+    if (resetVisible && minTitleWidth <= available - resetWidth - 5 - 15) {
+        resetButton->setGeometry(w - resetWidth - 15, 7, resetWidth, titleHeight);
+        resetButton->show();
+        titleWidth = available - resetWidth - 20;
+    } else {
+        resetButton->hide();
+    }
+    titleLabel->setGeometry(left, 7, static_cast<int>(titleWidth), titleHeight);
+
+    if (separatorVisible) {
+        separator->setGeometry(left, 0, w - left - 15, 2);
+        separator->show();
+    } else {
+        separator->hide();
+    }
+
+    const int content = get_content_height();
+    if (content == 0) {
+        contentWidget->hide();
+    } else {
+        contentWidget->setGeometry(0, headerHeight, w, content);
+        contentWidget->setVisible(!(closable && closed));
+    }
+}
+
+void ViewClosableParams::act_btn_reset()
+{
+    if (!resetVisible)
+        return;
+    reset_ui();
+    emit ViewClosableParams_ClicReset(senderTag);
+}
+
+void ViewClosableParams::ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers flags)
+{
+    if (!closable)
+        return;
+    closed = arrowButton->image_index() == closedImage;
+    if (flags & Qt::ControlModifier)
+        emit ViewClosableParams_OpenCloseAllGroup(senderTag, closed);
+    else
+        emit ViewClosableParams_OpenCloseGroup(senderTag, closed);
+}

@@ -1,0 +1,33 @@
+#include "ViewTab.h"
+
+#include "TabLabels.h"
+#include "ViewLabel.h"
+
+ViewTab::ViewTab(QWidget* parent, QRect geometry, const QString& text, uint32_t style)
+    : QWidget(parent), text(text), style(style)
+{
+    setGeometry(geometry);
+    const TabLabels labels = TabLabels::create(this, geometry.size(), text, style);
+    selectedLabel = labels.selectedLabel;
+    unselectedLabel = labels.unselectedLabel;
+    connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
+    connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
+}
+
+void ViewTab::show_selected(bool value)
+{
+    selected = value;
+    TabLabels{selectedLabel, unselectedLabel}.show_selected(value);
+}
+
+void ViewTab::ViewLabel_Clic()
+{
+    if (selected)
+        return;
+    show_selected(true);
+    for (ViewTab* other : groupTabs) {
+        if (other != this && other->selected)
+            other->show_selected(false);
+    }
+    emit ViewTab_Clic();
+}

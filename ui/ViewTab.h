@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class ViewLabel;
+
+// A tab drawn by two labels; selecting it deselects the other tabs of its group (groupTabs, filled by
+// the owner, never holds the tab itself).
+class ViewTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewTab(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), const QString& text = "",
+                     uint32_t style = 0);
+
+    bool selected = false;
+    QString text;
+    uint32_t style = 0;
+    ViewLabel* selectedLabel = nullptr;
+    ViewLabel* unselectedLabel = nullptr;
+    QList<ViewTab*> groupTabs;
+
+public slots:
+    void ViewLabel_Clic();
+
+signals:
+    void ViewTab_Clic();
+
+private:
+    void show_selected(bool value);
+};

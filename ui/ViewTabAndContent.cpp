@@ -1,0 +1,84 @@
+#include "ViewTabAndContent.h"
+
+#include "ViewLabel.h"
+#include "ViewTabBtn.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int tabPadding = 28;
+}
+
+ViewTabAndContent::ViewTabAndContent(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+}
+
+uint32_t ViewTabAndContent::add_tab(const QString& text, QWidget* content)
+{
+    const auto index = static_cast<uint32_t>(buttons.size());
+    auto* button = new ViewTabBtn(this, QRect(0, 0, 10, tabBarHeight), text);
+    button->senderTag = index;
+    connect(button, &ViewTabBtn::ViewTabBtnDelegate_Clic, this, &ViewTabAndContent::ViewTabBtnDelegate_Clic);
+    button->show();
+    buttons.append(button);
+    content->setParent(this);
+    contents.append(content);
+    apply_selection();
+    relayout();
+    return index;
+}
+
+QRect ViewTabAndContent::content_rect() const
+{
+    return QRect(0, tabBarHeight, width(), qMax(0, height() - tabBarHeight));
+}
+
+void ViewTabAndContent::ViewTabBtnDelegate_Clic(uint32_t index)
+{
+    if (index < static_cast<uint32_t>(buttons.size()))
+        currentIndex = index;
+    if (buttons.isEmpty())
+        qDebug() << "No tab";
+    else
+        apply_selection();
+    emit ViewTabAndContent_Clic(senderTag, index);
+}
+
+void ViewTabAndContent::apply_selection()
+{
+    for (int i = 0; i < buttons.size(); ++i) {
+        const bool current = static_cast<uint32_t>(i) == currentIndex;
+        buttons[i]->set_selected(current);
+        if (QWidget* content = contents.value(i))
+            content->setVisible(current);
+    }
+}
+
+void ViewTabAndContent::relayout()
+{
+    // Buttons take their text's width; when the row does not fit they shrink together (texts elide).
+    QList<int> widths;
+    int total = 0;
+    for (ViewTabBtn* button : buttons) {
+        const int wanted = button->selectedLabel->fontMetrics().horizontalAdvance(button->selectedLabel->fullText)
+                           + tabPadding;
+        widths.append(wanted);
+        total += wanted;
+    }
+    const double scale = total > width() && total > 0 ? static_cast<double>(width()) / total : 1.0;
+    int x = 0;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const int w = static_cast<int>(widths[i] * scale);
+        buttons[i]->setGeometry(x, 0, w, tabBarHeight);
+        x += w;
+    }
+    for (QWidget* content : contents)
+        content->setGeometry(content_rect());
+}
+
+void ViewTabAndContent::resizeEvent(QResizeEvent*)
+{
+    relayout();
+}

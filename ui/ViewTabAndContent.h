@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class ViewTabBtn;
+
+// A row of tab buttons above one content area; the content of the selected button is shown.
+class ViewTabAndContent : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int tabBarHeight = 30;
+
+    explicit ViewTabAndContent(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+    uint32_t senderTag = 0;
+    QList<ViewTabBtn*> buttons;  // the sender tag of button i is i
+    QList<QWidget*> contents;    // content i belongs to button i
+    uint32_t currentIndex = 0;
+
+    // Adds a button and its content (re-parented to the container); the first tab starts selected.
+    // Returns the new tab's index.
+    uint32_t add_tab(const QString& text, QWidget* content);
+
+    // The area below the buttons where contents are placed.
+    QRect content_rect() const;
+
+public slots:
+    void ViewTabBtnDelegate_Clic(uint32_t senderTag);
+
+signals:
+    void ViewTabAndContent_Clic(uint32_t senderTag, uint32_t indexBtnSender);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void apply_selection();
+    void relayout();
+};

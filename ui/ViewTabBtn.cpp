@@ -1,0 +1,36 @@
+#include "ViewTabBtn.h"
+
+#include "TabLabels.h"
+#include "ViewLabel.h"
+
+ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    const TabLabels labels = TabLabels::create(this, geometry.size(), text, 0);
+    selectedLabel = labels.selectedLabel;
+    unselectedLabel = labels.unselectedLabel;
+    selectedLabel->set_elide_middle();
+    unselectedLabel->set_elide_middle();
+    connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
+    connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
+}
+
+void ViewTabBtn::set_selected(bool value)
+{
+    selected = value;
+    TabLabels{selectedLabel, unselectedLabel}.show_selected(value);
+}
+
+void ViewTabBtn::ViewLabel_Clic()
+{
+    if (selected)
+        return;
+    set_selected(true);
+    emit ViewTabBtnDelegate_Clic(senderTag);
+}
+
+void ViewTabBtn::resizeEvent(QResizeEvent*)
+{
+    TabLabels{selectedLabel, unselectedLabel}.resize(size());
+}

@@ -1,0 +1,18 @@
+#include "ViewVerticalSplit.h"
+
+#include <cmath>
+
+ViewVerticalSplit::ViewVerticalSplit(QWidget* parent, QRect geometry)
+    : QSplitter(parent)
+{
+    setGeometry(geometry);
+    setOrientation(Qt::Horizontal);
+    setHandleWidth(0);
+    firstPane = new QWidget;
+    secondPane = new QWidget;
+    addWidget(firstPane);
+    addWidget(secondPane);
+    const QRect half(0, 0, static_cast<int>(std::lround(geometry.width() / 2.0)), geometry.height());
+    firstPane->setGeometry(half);
+    secondPane->setGeometry(half);
+}

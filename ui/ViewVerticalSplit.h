@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRect>
+#include <QSplitter>
+
+// Two panes side by side, divided by an invisible handle.
+class ViewVerticalSplit : public QSplitter
+{
+    Q_OBJECT
+
+public:
+    explicit ViewVerticalSplit(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+    QWidget* firstPane = nullptr;
+    QWidget* secondPane = nullptr;
+};
