@@ -1,13 +1,13 @@
 #include "ContentPanel.h"
 
 #include "FoundationPage.h"
+#include "GroupsPage.h"
 #include "Theme.h"
-#include "ViewBtnText.h"
 #include "ViewLabel.h"
+#include "ViewTabAndContent.h"
 
 namespace {
 constexpr int margin = 10;
-constexpr int tabHeight = 26;
 constexpr int logHeight = 24;
 }  // namespace
 
@@ -18,25 +18,22 @@ ContentPanel::ContentPanel(QWidget* parent)
 
 void ContentPanel::start_up()
 {
+    tabs = new ViewTabAndContent(this, QRect(0, 0, width(), height()));
+    connect(tabs, &ViewTabAndContent::ViewTabAndContent_Clic, this,
+            [this](uint32_t, uint32_t index) { show_page(static_cast<int>(index)); });
     lastEvent = new ViewLabel(this, QRect(), QString(), 0);
     lastEvent->set_background_color(Theme::panel());
+
     add_page(tr("Labels and buttons"), new FoundationPage(this));
+    add_page(tr("Groups"), new GroupsPage(this));
     show_page(0);
 }
 
 void ContentPanel::add_page(const QString& title, GalleryPage* page)
 {
-    const int index = static_cast<int>(pages.size());
     pages.append(page);
-    page->hide();
     connect(page, &GalleryPage::event_logged, this, &ContentPanel::log_event);
-    auto* button = new ViewBtnText(this, QRect(), title);
-    button->set_default_colors();
-    button->senderTag = static_cast<uint32_t>(index);
-    connect(button, &ViewBtnText::ViewBtnText_Clic, this, [this](uint32_t tag, Qt::KeyboardModifiers) {
-        show_page(static_cast<int>(tag));
-    });
-    pageButtons.append(button);
+    tabs->add_tab(title, page);
     relayout();
 }
 
@@ -45,10 +42,8 @@ void ContentPanel::show_page(int index)
     if (index < 0 || index >= pages.size())
         return;
     currentPage = index;
-    for (int i = 0; i < pages.size(); ++i) {
-        pages[i]->setVisible(i == index);
-        pageButtons[i]->set_background_color(i == index ? Theme::highlight() : Theme::panel());
-    }
+    if (tabs->currentIndex != static_cast<uint32_t>(index))
+        tabs->ViewTabBtnDelegate_Clic(static_cast<uint32_t>(index));
     relayout();
 }
 
@@ -62,19 +57,11 @@ void ContentPanel::log_event(const QString& line)
 
 void ContentPanel::relayout()
 {
-    if (pages.isEmpty())
+    if (!tabs)
         return;
-    const int buttonWidth = qMax(60, (width() - margin * (1 + static_cast<int>(pages.size()))) / static_cast<int>(pages.size()));
-    int x = margin;
-    for (ViewBtnText* button : pageButtons) {
-        button->setGeometry(x, margin, qMin(buttonWidth, 150), tabHeight);
-        x += qMin(buttonWidth, 150) + margin;
-    }
-    const int top = margin + tabHeight + margin;
-    const int bottom = height() - margin - logHeight;
-    for (GalleryPage* page : pages)
-        page->setGeometry(0, top, width(), qMax(0, bottom - top - margin));
-    if (currentPage >= 0)
-        pages[currentPage]->relayout();
-    lastEvent->setGeometry(margin, bottom, qMax(0, width() - 2 * margin), logHeight);
+    const int logTop = height() - margin - logHeight;
+    tabs->setGeometry(0, 0, width(), qMax(0, logTop - margin));
+    lastEvent->setGeometry(margin, logTop, qMax(0, width() - 2 * margin), logHeight);
+    if (GalleryPage* current = page(currentPage))
+        current->relayout();
 }

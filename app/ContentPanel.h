@@ -4,8 +4,8 @@
 #include <QWidget>
 
 class GalleryPage;
-class ViewBtnText;
 class ViewLabel;
+class ViewTabAndContent;
 
 // The panel below the main window's menu bar: the gallery of toolkit widgets, one page per family,
 // with the last user action shown along the bottom.
@@ -36,7 +36,7 @@ private:
     void log_event(const QString& line);
 
     QList<GalleryPage*> pages;
-    QList<ViewBtnText*> pageButtons;
+    ViewTabAndContent* tabs = nullptr;
     ViewLabel* lastEvent = nullptr;
     int currentPage = -1;
 };
