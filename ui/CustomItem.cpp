@@ -1,0 +1,58 @@
+#include "CustomItem.h"
+
+#include "Theme.h"
+#include "ViewLabel.h"
+#include "View_SimpleImage.h"
+
+#include <QMouseEvent>
+
+namespace {
+constexpr int zoneWidth = 25;
+constexpr uint32_t itemLabelType = 8;
+}  // namespace
+
+CustomItem::CustomItem(QWidget* parent, QRect geometry, const QString& text)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    Theme::set_background(this, backgroundRole(), Theme::panel());
+    checkMark = new View_SimpleImage(this, QRect(), QStringLiteral(":/Rsc/RESSOURCES_UI/SUBMENU_CHECKED.png"));
+    checkMark->hide();
+    label = new ViewLabel(this, QRect(), text, itemLabelType);
+    label->set_elide_middle();
+    label->set_text(text);
+    removeButton = new ViewLabel(this, QRect(), QStringLiteral("\u00D7"), itemLabelType);
+    removeButton->set_align_center();
+    connect(label, &ViewLabel::ViewLabel_Clic, this, [this] { emit activated(); });
+    connect(removeButton, &ViewLabel::ViewLabel_Clic, this, [this] { emit removeClicked(); });
+    place_children();
+}
+
+void CustomItem::set_checked(bool value)
+{
+    checked = value;
+    checkMark->setVisible(value);
+}
+
+void CustomItem::mousePressEvent(QMouseEvent* event)
+{
+    // The text and the remove button take their own presses; what arrives here is the check zone.
+    if (event->button() != Qt::LeftButton || event->position().x() >= zoneWidth)
+        return;
+    set_checked(!checked);
+    emit toggled(checked);
+}
+
+void CustomItem::resizeEvent(QResizeEvent*)
+{
+    place_children();
+}
+
+void CustomItem::place_children()
+{
+    const int w = width();
+    const int h = height();
+    checkMark->setGeometry(4, (h - 21) / 2, 21, 21);
+    label->setGeometry(zoneWidth, 0, qMax(0, w - 2 * zoneWidth), h);
+    removeButton->setGeometry(qMax(zoneWidth, w - zoneWidth), 0, zoneWidth, h);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class ViewLabel;
+class View_SimpleImage;
+
+// A menu-like row that can be ticked, chosen and removed, for lists of user-made entries
+// (presets, recent items). From left to right: a check zone with the check mark, the text, and a
+// remove button. Left presses only, as everywhere in the toolkit; the owner decides what each
+// report means.
+class CustomItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CustomItem(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                        const QString& text = QString());
+
+    bool checked = false;
+    ViewLabel* label = nullptr;
+    ViewLabel* removeButton = nullptr;
+    View_SimpleImage* checkMark = nullptr;
+
+    // Sets the state and the check mark without reporting it.
+    void set_checked(bool value);
+
+signals:
+    void toggled(bool checked);  // a press on the check zone flipped the state
+    void activated();            // a press on the text
+    void removeClicked();        // a press on the remove button
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place_children();
+};

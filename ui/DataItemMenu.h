@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DataSourceSubMenu;
+
+// One menu entry. Owns its submenu, if any.
+class DataItemMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DataItemMenu(QObject* parent = nullptr, const QString& text = QString());
+    ~DataItemMenu() override;
+
+    QString text;
+    QString auxText;  // kept for the owner; the menu views never read it
+    bool enabled = true;
+    bool checked = false;
+    DataSourceSubMenu* submenu = nullptr;
+
+    bool has_submenu() const;
+};

@@ -1,0 +1,301 @@
+#include "ViewItemsSubMenu.h"
+
+#include "DataItemMenu.h"
+#include "DataSourceSubMenu.h"
+#include "ViewItemMenu.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+constexpr int rowHeight = ViewItemMenu::rowHeight;
+// Room kept free under a menu pushed up from the bottom of its window.
+constexpr int bottomMargin = 37;
+}  // namespace
+
+ViewItemsSubMenu::ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSubMenu* source)
+    : QWidget(parent)
+    , source(source)
+{
+    setGeometry(geometry);
+    installEventFilter(this);
+    setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::StrongFocus);
+    if (source)
+        build_rows();
+}
+
+void ViewItemsSubMenu::build_rows()
+{
+    const QRect anchor = source->anchorRect;
+    const int n = static_cast<int>(source->get_count());
+    const int selected = source->selectedIndex;
+
+    // The selected entry lands on the anchor; the menu is then kept inside the window.
+    int top = anchor.y();
+    int bottom = anchor.y() + rowHeight * n;
+    if (selected > 0) {
+        top -= rowHeight * selected;
+        bottom -= rowHeight * selected;
+    }
+    if (top < 0)
+        top = 0;
+    else if (bottom > height())
+        top = height() - rowHeight * n - bottomMargin;
+
+    int32_t nextRowId = 1;
+    for (int i = 0; i < n; ++i) {
+        DataItemMenu* item = source->get_item(static_cast<uint32_t>(i));
+        const int rowTop = top + rowHeight * i;
+        auto* row = new ViewItemMenu(this, QRect(anchor.x(), rowTop, anchor.width(), rowHeight), item);
+        if (i == selected && row->enabled)
+            row->set_highlighted(true);
+        row->hook_to_menu(this);
+        row->rowId = nextRowId++;
+        row->section = source->section;
+        row->index = i;
+        rows.append(row);
+
+        if (!item || !item->has_submenu())
+            continue;
+        const DataSourceSubMenu* submenu = item->submenu;
+        const int m = static_cast<int>(submenu->get_count());
+        for (int j = 0; j < m; ++j) {
+            DataItemMenu* subItem = submenu->get_item(static_cast<uint32_t>(j));
+            if (subItem && subItem->has_submenu())
+                qDebug("Not imp : 2 level submenu");
+            auto* subRow = new ViewItemMenu(
+                this, QRect(anchor.x() + anchor.width(), rowTop + rowHeight * j, anchor.width(), rowHeight), subItem);
+            subRow->hide();
+            subRow->rowId = nextRowId++;
+            subRow->parentRowId = row->rowId;
+            subRow->section = submenu->section;
+            subRow->index = j;
+            subRow->hook_to_menu(this);
+            row->childRowIds.append(subRow->rowId);
+            rows.append(subRow);
+        }
+    }
+}
+
+bool ViewItemsSubMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // Rows' labels and pictures take presses themselves; route them here so that the menu,
+    // not the part under the pointer, decides.
+    if (event->type() == QEvent::MouseButtonPress) {
+        mousePressEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        mouseMoveEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPoint ViewItemsSubMenu::pointer_position(const QMouseEvent* event) const
+{
+    // From the screen position, so an event routed from a row's part gives the same point.
+    return event->globalPosition().toPoint() - mapToGlobal(QPoint(0, 0));
+}
+
+ViewItemMenu* ViewItemsSubMenu::row_with_id(int32_t rowId) const
+{
+    for (ViewItemMenu* row : rows)
+        if (row->rowId == rowId)
+            return row;
+    return nullptr;
+}
+
+void ViewItemsSubMenu::show_submenu_of(const ViewItemMenu* row)
+{
+    for (ViewItemMenu* other : rows)
+        if (other->parentRowId != 0)
+            other->setVisible(row->childRowIds.contains(other->rowId));
+}
+
+void ViewItemsSubMenu::hide_submenus()
+{
+    for (ViewItemMenu* row : rows)
+        if (row->parentRowId != 0)
+            row->hide();
+}
+
+void ViewItemsSubMenu::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint position = pointer_position(event);
+    bool hovered = false;
+    int32_t keep = 0;
+    for (ViewItemMenu* row : rows) {
+        if (row->isHidden())
+            continue;
+        if (row->enabled && row->geometry().contains(position)) {
+            hovered = true;
+            row->set_highlighted(true);
+            if (row->parentRowId != 0)
+                keep = row->parentRowId;
+            else if (row->hasSubmenu)
+                show_submenu_of(row);
+            else
+                hide_submenus();
+        } else {
+            row->set_highlighted(false);
+        }
+    }
+    if (keep != 0) {
+        if (ViewItemMenu* parentRow = row_with_id(keep))
+            parentRow->set_highlighted(true);
+    }
+    if (hovered)
+        return;
+    // Away from every row, the row whose submenu is open stays highlighted.
+    for (ViewItemMenu* row : rows) {
+        if (row->parentRowId != 0 && !row->isHidden()) {
+            if (ViewItemMenu* parentRow = row_with_id(row->parentRowId))
+                parentRow->set_highlighted(true);
+            return;
+        }
+    }
+}
+
+void ViewItemsSubMenu::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint position = pointer_position(event);
+    for (const ViewItemMenu* row : rows) {
+        if (!row->isHidden() && row->enabled && !row->hasSubmenu && row->geometry().contains(position)) {
+            choose(row);
+            return;
+        }
+    }
+    emit viewItemsSubMenuCancel(src_obj_tag, senderTag);
+}
+
+void ViewItemsSubMenu::choose(const ViewItemMenu* row)
+{
+    emit viewItemsSubMenuClose(src_obj_tag, senderTag, static_cast<uint>(row->index), static_cast<uint>(row->section));
+}
+
+ViewItemMenu* ViewItemsSubMenu::current_row() const
+{
+    ViewItemMenu* topLevel = nullptr;
+    for (ViewItemMenu* row : rows) {
+        if (!row->is_highlighted() || row->isHidden())
+            continue;
+        if (row->parentRowId != 0)
+            return row;
+        if (!topLevel)
+            topLevel = row;
+    }
+    return topLevel;
+}
+
+void ViewItemsSubMenu::move_highlight(int step)
+{
+    ViewItemMenu* current = current_row();
+    const int32_t level = current ? current->parentRowId : 0;
+    QList<ViewItemMenu*> candidates;
+    for (ViewItemMenu* row : rows)
+        if (row->parentRowId == level && row->enabled)
+            candidates.append(row);
+    if (candidates.isEmpty())
+        return;
+
+    const int count = static_cast<int>(candidates.size());
+    const int at = static_cast<int>(candidates.indexOf(current));
+    int next = 0;
+    if (at >= 0)
+        next = (at + step + count) % count;
+    else if (step < 0)
+        next = count - 1;
+
+    for (ViewItemMenu* row : rows)
+        if (row->parentRowId == level)
+            row->set_highlighted(false);
+    if (level == 0)
+        hide_submenus();
+    candidates.at(next)->set_highlighted(true);
+}
+
+bool ViewItemsSubMenu::open_submenu(ViewItemMenu* row)
+{
+    if (!row || row->parentRowId != 0 || row->childRowIds.isEmpty())
+        return false;
+    show_submenu_of(row);
+    for (int32_t childId : row->childRowIds) {
+        ViewItemMenu* child = row_with_id(childId);
+        if (child && child->enabled) {
+            child->set_highlighted(true);
+            break;
+        }
+    }
+    return true;
+}
+
+void ViewItemsSubMenu::close_submenu()
+{
+    ViewItemMenu* current = current_row();
+    if (!current || current->parentRowId == 0)
+        return;
+    for (ViewItemMenu* row : rows)
+        if (row->parentRowId != 0)
+            row->set_highlighted(false);
+    hide_submenus();
+    if (ViewItemMenu* parentRow = row_with_id(current->parentRowId))
+        parentRow->set_highlighted(true);
+}
+
+void ViewItemsSubMenu::keyPressEvent(QKeyEvent* event)
+{
+    // Every key stays with the open menu, so focus cannot wander to the window underneath.
+    event->accept();
+    switch (event->key()) {
+    case Qt::Key_Down:
+        move_highlight(1);
+        break;
+    case Qt::Key_Up:
+        move_highlight(-1);
+        break;
+    case Qt::Key_Right:
+        open_submenu(current_row());
+        break;
+    case Qt::Key_Left:
+        close_submenu();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        ViewItemMenu* current = current_row();
+        if (current && current->enabled && !current->hasSubmenu)
+            choose(current);
+        else
+            open_submenu(current);
+        break;
+    }
+    case Qt::Key_Escape:
+        emit viewItemsSubMenuCancel(src_obj_tag, senderTag);
+        break;
+    default:
+        break;
+    }
+}
+
+void ViewItemsSubMenu::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QWidget* focused = window()->focusWidget(); focused != this)
+        focusBeforeShow = focused;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ViewItemsSubMenu::hideEvent(QHideEvent* event)
+{
+    // Give the keyboard back to whoever had it before the menu opened.
+    if (hasFocus() && focusBeforeShow)
+        focusBeforeShow->setFocus(Qt::OtherFocusReason);
+    QWidget::hideEvent(event);
+}
+
+bool ViewItemsSubMenu::focusNextPrevChild(bool)
+{
+    return false;
+}
