@@ -1,0 +1,245 @@
+#include "TestSupport.h"
+#include "ViewBtnImage.h"
+#include "ViewBtnRunPauseStopProcess.h"
+#include "ViewLabel.h"
+#include "ViewProgress.h"
+#include "ViewTaskProgressBar.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor barColour(0, 159, 115);
+const QColor emptyColour(11, 13, 16);
+
+// The run/pause/stop widget with its two buttons and its three requests watched.
+struct ProcessFixture
+{
+    ViewBtnRunPauseStopProcess process{nullptr, QRect(0, 0, 58, 26)};
+    ViewBtnImage* playPause = button(1);
+    ViewBtnImage* stop = button(2);
+    QSignalSpy play{&process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_play};
+    QSignalSpy pause{&process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_pause};
+    QSignalSpy stopSpy{&process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_stop};
+
+    ViewBtnImage* button(uint32_t tag)
+    {
+        for (ViewBtnImage* candidate : process.findChildren<ViewBtnImage*>())
+            if (candidate->senderTag == tag)
+                return candidate;
+        return nullptr;
+    }
+    // Which request was sent, "" for none, "several" when more than one.
+    QString requests() const
+    {
+        QStringList sent;
+        for (int i = 0; i < play.count(); ++i)
+            sent << "play";
+        for (int i = 0; i < pause.count(); ++i)
+            sent << "pause";
+        for (int i = 0; i < stopSpy.count(); ++i)
+            sent << "stop";
+        return sent.join(',');
+    }
+};
+
+}  // namespace
+
+class TestProcessControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clicks_follow_task_state_data();
+    void clicks_follow_task_state();
+    void requests_leave_state_to_owner();
+    void unknown_button_tag_is_logged();
+    void play_pause_picture_follows_state();
+    void buttons_are_placed_side_by_side();
+    void percent_caption_and_fill_data();
+    void percent_caption_and_fill();
+    void progress_paints_fraction_from_left();
+    void progress_fraction_is_not_clamped();
+};
+
+void TestProcessControls::clicks_follow_task_state_data()
+{
+    QTest::addColumn<uint32_t>("state");
+    QTest::addColumn<uint32_t>("buttonTag");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QStringList>("log");
+
+    const QString invalid = "WARNING (DEV) : Invalid state play pause stop : %1";
+    const QString playIgnored = "DEV : Clic play pause in cancel stop";
+    const QString stopIgnored = "DEV : Clic stop in queue, cancel, or end";
+
+    QTest::newRow("queued, play") << 0u << 1u << "play" << QStringList{"Clic play pause", "Send commande play"};
+    QTest::newRow("queued, stop") << 0u << 2u << "" << QStringList{"Clic play stop", stopIgnored};
+    QTest::newRow("running, pause") << 2u << 1u << "pause" << QStringList{"Clic play pause", "Send commande pause"};
+    QTest::newRow("running, stop") << 2u << 2u << "stop" << QStringList{"Clic play stop", "Send commande stop"};
+    QTest::newRow("paused, play") << 3u << 1u << "play" << QStringList{"Clic play pause", "Send commande play"};
+    QTest::newRow("paused, stop") << 3u << 2u << "stop" << QStringList{"Clic play stop", "Send commande stop"};
+    for (uint32_t finished : {4u, 6u, 7u, 8u}) {
+        QTest::addRow("finished %u, play", finished)
+            << finished << 1u << "" << QStringList{"Clic play pause", playIgnored};
+        QTest::addRow("finished %u, stop", finished)
+            << finished << 2u << "" << QStringList{"Clic play stop", stopIgnored};
+    }
+    for (uint32_t bad : {1u, 5u, 9u, 4000000000u}) {
+        QTest::addRow("invalid %u, play", bad)
+            << bad << 1u << "" << QStringList{"Clic play pause", invalid.arg(bad)};
+        QTest::addRow("invalid %u, stop", bad)
+            << bad << 2u << "" << QStringList{"Clic play stop", invalid.arg(bad)};
+    }
+}
+
+void TestProcessControls::clicks_follow_task_state()
+{
+    QFETCH(uint32_t, state);
+    QFETCH(uint32_t, buttonTag);
+    QFETCH(QString, request);
+    QFETCH(QStringList, log);
+
+    ProcessFixture f;
+    f.process.senderTag = 9;
+    f.process.set_task_state(state);
+    LogCapture capture;
+
+    QTest::mouseClick(f.button(buttonTag), Qt::LeftButton);
+
+    QCOMPARE(capture.lines, log);
+    QCOMPARE(f.requests(), request);
+    for (QSignalSpy* spy : {&f.play, &f.pause, &f.stopSpy})
+        if (spy->count() == 1)
+            QCOMPARE(spy->first().first().toUInt(), 9u);
+    QCOMPARE(f.process.task_state(), state);
+}
+
+void TestProcessControls::requests_leave_state_to_owner()
+{
+    ProcessFixture f;
+    f.process.set_task_state(ViewBtnRunPauseStopProcess::Running);
+    QTest::mouseClick(f.playPause, Qt::LeftButton);
+    QTest::mouseClick(f.playPause, Qt::LeftButton);
+    QCOMPARE(f.requests(), QString("pause,pause"));
+    QCOMPARE(f.process.task_state(), 2u);
+    // Only the owner's new state turns the picture.
+    QCOMPARE(f.playPause->image_index(), 1u);
+}
+
+void TestProcessControls::unknown_button_tag_is_logged()
+{
+    ProcessFixture f;
+    f.process.set_task_state(ViewBtnRunPauseStopProcess::Running);
+    LogCapture capture;
+    f.process.ViewBtnImage_Clic(3, Qt::NoModifier);
+    QCOMPARE(capture.lines, QStringList{"WARNING : Unknown sender tag run play pause stop : 3"});
+    QCOMPARE(f.requests(), QString());
+}
+
+void TestProcessControls::play_pause_picture_follows_state()
+{
+    ProcessFixture f;
+    QCOMPARE(f.playPause->image_index(), 0u);
+    f.process.set_task_state(ViewBtnRunPauseStopProcess::Running);
+    QCOMPARE(f.playPause->image_index(), 1u);
+    f.process.set_task_state(ViewBtnRunPauseStopProcess::Paused);
+    QCOMPARE(f.playPause->image_index(), 0u);
+    f.process.set_task_state(ViewBtnRunPauseStopProcess::Running);
+    f.process.set_task_state(8);
+    QCOMPARE(f.playPause->image_index(), 0u);
+
+    // A press alone does not step the picture: the request may be refused.
+    QTest::mouseClick(f.playPause, Qt::LeftButton);
+    QCOMPARE(f.playPause->image_index(), 0u);
+}
+
+void TestProcessControls::buttons_are_placed_side_by_side()
+{
+    ViewBtnRunPauseStopProcess process(nullptr, QRect(10, 20, 70, 30));
+    QCOMPARE(process.geometry(), QRect(10, 20, 70, 30));
+    ViewBtnImage* first = nullptr;
+    ViewBtnImage* second = nullptr;
+    for (ViewBtnImage* button : process.findChildren<ViewBtnImage*>())
+        (button->senderTag == 1 ? first : second) = button;
+    QVERIFY(first && second);
+    QCOMPARE(first->geometry(), QRect(0, 0, 30, 30));
+    QCOMPARE(second->geometry(), QRect(36, 0, 30, 30));
+
+    // Too narrow for two squares of the full height: the squares shrink and centre vertically.
+    ViewBtnRunPauseStopProcess narrow(nullptr, QRect(0, 0, 26, 30));
+    for (ViewBtnImage* button : narrow.findChildren<ViewBtnImage*>())
+        QCOMPARE(button->size(), QSize(10, 10));
+}
+
+void TestProcessControls::percent_caption_and_fill_data()
+{
+    QTest::addColumn<uint32_t>("percent");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("filledPixels");
+
+    QTest::newRow("42") << 42u << "42 %" << 84;
+    QTest::newRow("zero") << 0u << "0 %" << 0;
+    QTest::newRow("full") << 100u << "100 %" << 200;
+    QTest::newRow("above 100") << 150u << "100 %" << 200;
+    QTest::newRow("largest") << 4294967295u << "100 %" << 200;
+}
+
+void TestProcessControls::percent_caption_and_fill()
+{
+    QFETCH(uint32_t, percent);
+    QFETCH(QString, caption);
+    QFETCH(int, filledPixels);
+
+    ViewTaskProgressBar progress(nullptr, QRect(0, 0, 200, 30));
+    auto* label = progress.findChild<ViewLabel*>();
+    auto* bar = progress.findChild<ViewProgress*>();
+    QCOMPARE(label->text(), QString("0 %"));
+    QCOMPARE(label->geometry(), QRect(0, 1, 200, 20));
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QCOMPARE(bar->geometry(), QRect(0, 21, 200, 7));
+
+    progress.set_percent(percent);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(bar->get_fraction(), filledPixels / 200.0f);
+
+    const QImage image = bar->grab().toImage();
+    if (filledPixels > 4)
+        QCOMPARE(image.pixelColor(filledPixels - 3, 3), barColour);
+    if (filledPixels < 196)
+        QCOMPARE(image.pixelColor(filledPixels + 2, 3), emptyColour);
+}
+
+void TestProcessControls::progress_paints_fraction_from_left()
+{
+    QWidget parent;
+    auto* progress = new ViewProgress(&parent, QRect(0, 0, 200, 7));
+    progress->set_fraction(0.25f);
+    const QImage image = progress->grab().toImage();
+    QCOMPARE(image.pixelColor(2, 3), barColour);
+    QCOMPARE(image.pixelColor(49, 3), barColour);
+    QCOMPARE(image.pixelColor(50, 3), emptyColour);
+    QCOMPARE(image.pixelColor(197, 3), emptyColour);
+    // Rounded ends: the corner pixels are only partly covered by the bar.
+    QVERIFY(image.pixelColor(0, 0) != barColour);
+    QVERIFY(image.pixelColor(199, 6) != emptyColour);
+}
+
+void TestProcessControls::progress_fraction_is_not_clamped()
+{
+    QWidget parent;
+    auto* progress = new ViewProgress(&parent, QRect(0, 0, 100, 7));
+    progress->set_fraction(1.5f);
+    QCOMPARE(progress->get_fraction(), 1.5f);
+    QImage image = progress->grab().toImage();
+    QCOMPARE(image.pixelColor(97, 3), barColour);
+    QVERIFY(image.pixelColor(99, 0) != barColour);
+
+    progress->set_fraction(-0.5f);
+    image = progress->grab().toImage();
+    QCOMPARE(image.pixelColor(2, 3), emptyColour);
+}
+
+QTEST_MAIN(TestProcessControls)
+#include "tst_ProcessControls.moc"

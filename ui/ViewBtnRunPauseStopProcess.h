@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+class ViewBtnImage;
+
+// Play/pause and stop buttons for a long-running task. Clicks become play, pause or stop requests
+// according to the task state the owner stores with set_task_state(); the widget never changes that
+// state itself. The play/pause picture follows the state: pause while running, play otherwise.
+class ViewBtnRunPauseStopProcess : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Task states as the owner reports them. 4, 6, 7 and 8 are the finished ones (cancelled,
+    // stopped or ended), where both buttons are ignored; 1, 5 and 9 or more are not valid.
+    enum TaskState : uint32_t { InQueue = 0, Running = 2, Paused = 3 };
+
+    // Two square buttons side by side, as tall as the rectangle allows.
+    explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 58, 26));
+
+    uint32_t senderTag = 0;
+
+    void set_task_state(uint32_t state);
+    uint32_t task_state() const { return taskState; }
+
+public slots:
+    void ViewBtnImage_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+
+signals:
+    void ViewBtnRunPauseStopProcess_clic_play(uint32_t senderTag);
+    void ViewBtnRunPauseStopProcess_clic_pause(uint32_t senderTag);
+    void ViewBtnRunPauseStopProcess_clic_stop(uint32_t senderTag);
+
+private:
+    void clic_play_pause();
+    void clic_stop();
+    void log_invalid_state() const;
+
+    uint32_t taskState = InQueue;
+    ViewBtnImage* playPauseButton = nullptr;
+    ViewBtnImage* stopButton = nullptr;
+};

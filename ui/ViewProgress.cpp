@@ -1,0 +1,29 @@
+#include "ViewProgress.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ViewProgress::ViewProgress(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+}
+
+void ViewProgress::set_fraction(float value)
+{
+    fraction = value;
+    update();
+}
+
+void ViewProgress::paintEvent(QPaintEvent*)
+{
+    const QRectF bar(0, 0, width(), height());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(bar, 2, 2);
+    painter.setClipPath(clip);
+    painter.fillRect(bar, backgroundBrush);
+    painter.fillRect(QRectF(0, 0, width() * fraction, height()), barBrush);
+}

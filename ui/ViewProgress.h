@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QBrush>
+#include <QRect>
+#include <QWidget>
+
+// Thin flat progress bar with rounded ends: the filled share is drawn from the left.
+class ViewProgress : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewProgress(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+    QBrush backgroundBrush{QColor(11, 13, 16), Qt::SolidPattern};
+    QBrush barBrush{QColor(0, 159, 115), Qt::SolidPattern};
+
+    // Not clamped: painting clips whatever falls outside the bar.
+    void set_fraction(float value);
+    float get_fraction() const { return fraction; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    float fraction = 0.0f;
+};

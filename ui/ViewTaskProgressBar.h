@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+class ViewLabel;
+class ViewProgress;
+
+// A centred percentage caption above a thin progress bar.
+class ViewTaskProgressBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewTaskProgressBar(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+    // Values above 100 show as 100 %.
+    void set_percent(uint32_t percent);
+
+private:
+    ViewLabel* caption = nullptr;
+    ViewProgress* bar = nullptr;
+};
