@@ -13,9 +13,8 @@ void configure_application(QApplication& app)
         qDebug() << "Failed to load font";
     app.setStyleSheet(QString::fromLatin1(Theme::menuStyleSheet));
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png"));
-    icon.addFile(QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_512x512.png"));
-    app.setWindowIcon(icon);
+    // The 256-pixel picture is plenty for a window icon and decodes in a quarter of the 512's time;
+    // the desktop's launchers take the installed hicolor icons instead.
+    app.setWindowIcon(QIcon(QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png")));
     app.setDesktopFileName(QStringLiteral("ostrevane"));
 }
