@@ -1,4 +1,5 @@
 // A program that knows the toolkit only through its installed package.
+#include <ExprEngine.h>
 #include <ViewLabel.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     const QFontInfo info(label.font());
     std::printf("%s %s %d\n", qPrintable(info.family()), qPrintable(info.styleName()), info.pointSize());
     const bool ok = info.family() == QLatin1String("Roboto") && info.pointSize() == 20
-                    && !info.italic() && info.weight() == QFont::Normal;
+                    && !info.italic() && info.weight() == QFont::Normal
+                    && expr_compute("1920/2", nullptr) == 960.0;
     return ok ? 0 : 1;
 }
