@@ -1,0 +1,224 @@
+#include "ViewEditableTimeSpendTotal.h"
+
+#include "ViewLabel.h"
+#include "ViewTextEntry.h"
+
+#include <QDebug>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+constexpr uint32_t currentTag = 1;
+constexpr uint32_t totalTag = 2;
+constexpr int gap = 3;  // on each side of the middle, between "current" and "/ total"
+
+// Menu entries, indexed by display mode.
+const char* const modeNames[] = {"HH:MM:SS:FF", "Timecode", "HH:MM:SS.Mill", "Frames"};
+
+}  // namespace
+
+ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    currentLabel = new ViewLabel(this, QRect(), QString(), 1);
+    currentLabel->senderTag = currentTag;
+    currentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalLabel = new ViewLabel(this, QRect(), QString(), 0);
+    totalLabel->senderTag = totalTag;
+    totalLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    entry = new ViewTextEntry(this, QRect());
+    entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    entry->hide();
+    place_children();
+
+    for (ViewLabel* label : {currentLabel, totalLabel}) {
+        connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewEditableTimeSpendTotal::ViewLabel_Clic);
+        connect(label, &ViewLabel::ViewLabel_RightClic, this, &ViewEditableTimeSpendTotal::ViewLabel_RightClic);
+    }
+    connect(entry, &ViewTextEntry::ViewTextEntry_EndEdit, this, &ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit);
+    connect(entry, &ViewTextEntry::ViewTextEntry_Clic, this, &ViewEditableTimeSpendTotal::ViewTextEntry_Clic);
+}
+
+void ViewEditableTimeSpendTotal::set_total_value(uint32_t nFrame)
+{
+    totalFrames = nFrame;
+    hasValue = true;
+    show_total();
+}
+
+void ViewEditableTimeSpendTotal::set_time_value(uint32_t nFrame)
+{
+    currentFrames = nFrame;
+    hasValue = true;
+    show_time();
+}
+
+void ViewEditableTimeSpendTotal::set_frame_rate(float rate, FrameRate exact)
+{
+    floatRate = rate;
+    exactRate = exact;
+    refresh_display();
+}
+
+void ViewEditableTimeSpendTotal::set_drop_frame(bool value)
+{
+    dropFrame = value;
+    refresh_display();
+}
+
+void ViewEditableTimeSpendTotal::set_start_offset(uint32_t frames)
+{
+    startOffset = frames;
+    refresh_display();
+}
+
+void ViewEditableTimeSpendTotal::set_display_mode(TimeDisplayMode mode)
+{
+    displayMode = mode;
+    refresh_display();
+}
+
+void ViewEditableTimeSpendTotal::refresh_display()
+{
+    if (!hasValue)
+        return;
+    show_total();
+    show_time();
+}
+
+TimeDisplayMode ViewEditableTimeSpendTotal::effective_mode() const
+{
+    return displayMode <= TimeModeFrames ? displayMode : TimeModeHmsf;
+}
+
+void ViewEditableTimeSpendTotal::show_time()
+{
+    QString text;
+    switch (effective_mode()) {
+    case TimeModeFrames:
+        text = QString::number(currentFrames);
+        break;
+    case TimeModeClock:
+        text = frames_to_clock_text(currentFrames, floatRate);
+        break;
+    case TimeModeTimecode: {
+        const TimecodeFields f = frames_to_timecode_fields(currentFrames, startOffset, exactRate, dropFrame);
+        text = timecode_fields_to_text(f.hours, f.minutes, f.seconds, f.frames, dropFrame);
+        break;
+    }
+    case TimeModeHmsf:
+        text = frames_to_hmsf_text(currentFrames, floatRate);
+        break;
+    }
+    currentLabel->set_text(text);
+}
+
+void ViewEditableTimeSpendTotal::show_total()
+{
+    // The total is a duration: no start offset and no drop-frame numbering, even in timecode mode.
+    QString text;
+    switch (effective_mode()) {
+    case TimeModeFrames:
+        text = QString::number(totalFrames);
+        break;
+    case TimeModeClock:
+        text = frames_to_clock_text(totalFrames, floatRate);
+        break;
+    case TimeModeTimecode:
+    case TimeModeHmsf:
+        text = frames_to_hmsf_text(totalFrames, floatRate);
+        break;
+    }
+    totalLabel->set_text(QStringLiteral("/ %1").arg(text));
+}
+
+void ViewEditableTimeSpendTotal::ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags)
+{
+    if (senderTag != currentTag && senderTag != totalTag)
+        return;
+    if (flags.testFlag(Qt::ControlModifier)) {
+        displayMode = displayMode < TimeModeFrames ? static_cast<TimeDisplayMode>(displayMode + 1) : TimeModeHmsf;
+        refresh_display();
+        return;
+    }
+    if (senderTag != currentTag || !hasValue)
+        return;
+    currentLabel->hide();
+    entry->set_text(currentLabel->text());
+    entry->show();
+    entry->set_focus();
+    entry->selectAll();
+}
+
+QMenu* ViewEditableTimeSpendTotal::create_context_menu()
+{
+    auto* menu = new QMenu(QStringLiteral("Context menu Time"), this);
+    const uint32_t checkedMode = effective_mode();
+    for (uint32_t mode = 0; mode <= TimeModeFrames; ++mode) {
+        QAction* action = menu->addAction(QString::fromLatin1(modeNames[mode]));
+        if (mode == checkedMode) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        connect(action, &QAction::triggered, this, [this, mode] { act_context_menu_time_mode(mode); });
+    }
+    return menu;
+}
+
+void ViewEditableTimeSpendTotal::ViewLabel_RightClic(uint32_t, const QMouseEvent* event)
+{
+    const QPoint position = event->globalPosition().toPoint();
+    QPointer<QMenu> menu = create_context_menu();
+    menu->exec(position);
+    delete menu.data();  // already gone if this widget was destroyed while the menu ran
+}
+
+void ViewEditableTimeSpendTotal::act_context_menu_time_mode(uint32_t tag)
+{
+    displayMode = (tag >= TimeModeTimecode && tag <= TimeModeFrames) ? static_cast<TimeDisplayMode>(tag)
+                                                                      : TimeModeHmsf;
+    refresh_display();
+}
+
+void ViewEditableTimeSpendTotal::ViewTextEntry_Clic(uint32_t, Qt::KeyboardModifiers)
+{
+}
+
+void ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit(uint32_t)
+{
+    const TimeSign typed = split_time_sign(entry->text());
+    currentLabel->show();
+    entry->hide();
+    entry->clearFocus();
+
+    const ParsedTimecode parsed = parse_timecode_fields(typed.rest);
+    if (!parsed.ok) {
+        qDebug() << "Fail to parse Str TC : '" << typed.rest << "%'";
+        emit ViewEditableTimeSpendTotal_InvalidNewTime();
+        return;
+    }
+    // The widget's own drop-frame flag counts, not the separators typed.
+    const TimecodeFields& f = parsed.fields;
+    const uint32_t frames = timecode_fields_to_frames(f.hours, f.minutes, f.seconds, f.frames, exactRate, dropFrame);
+    if (typed.sign == 0)
+        emit ViewEditableTimeSpendTotal_NewTimeValue(frames);
+    else
+        emit ViewEditableTimeSpendTotal_NewTimeValueByOffset(typed.sign > 0 ? int64_t(frames) : -int64_t(frames));
+}
+
+void ViewEditableTimeSpendTotal::resizeEvent(QResizeEvent*)
+{
+    place_children();
+}
+
+void ViewEditableTimeSpendTotal::place_children()
+{
+    const int middle = width() / 2;
+    const QRect currentRect(0, 0, qMax(0, middle - gap), height());
+    currentLabel->setGeometry(currentRect);
+    entry->setGeometry(currentRect);
+    totalLabel->setGeometry(middle + gap, 0, qMax(0, width() - middle - gap), height());
+}
