@@ -1,0 +1,237 @@
+#include "DataItemMenu.h"
+#include "DataSourceSubMenu.h"
+#include "ViewCombobox.h"
+#include "ViewCombobox2.h"
+#include "ViewLabel.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+void fill(ViewComboboxBase* combo, int entries)
+{
+    for (int i = 0; i < entries; ++i)
+        combo->dataSource->add_item(QString(QChar('A' + i)));
+}
+
+// Every signal of either combo box, by name, in the order they came.
+class SignalNames : public QObject
+{
+public:
+    explicit SignalNames(ViewComboboxBase* combo)
+    {
+        if (auto* first = qobject_cast<ViewCombobox*>(combo)) {
+            connect(first, &ViewCombobox::act_clic_combobox, this, [this] { names << "act_clic_combobox"; });
+            connect(first, &ViewCombobox::ViewCombobox_Clic, this, [this] { names << "ViewCombobox_Clic"; });
+        } else if (auto* second = qobject_cast<ViewCombobox2*>(combo)) {
+            connect(second, &ViewCombobox2::ViewCombobox2_Clic, this, [this] { names << "ViewCombobox2_Clic"; });
+            connect(second, &ViewCombobox2::ViewCombobox2_ValueChanged, this,
+                    [this] { names << "ViewCombobox2_ValueChanged"; });
+        }
+    }
+
+    QStringList names;
+};
+
+void click(ViewComboboxBase* combo, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mousePress(combo->label, Qt::LeftButton, modifiers, QPoint(5, 5));
+}
+
+float label_opacity(const ViewComboboxBase* combo)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(combo->label->graphicsEffect());
+    return effect ? static_cast<float>(effect->opacity()) : 1.0f;
+}
+
+}  // namespace
+
+class TestCombobox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookLabelBandAndOwnership()
+    {
+        QPointer<DataSourceSubMenu> source;
+        {
+            QWidget window;
+            ViewCombobox combo(&window, QRect(0, 0, 200, 30));
+            source = combo.dataSource;
+            QCOMPARE(combo.palette().color(QPalette::Window), QColor(35, 45, 54));
+            QVERIFY(combo.autoFillBackground());
+            QCOMPARE(combo.label->geometry(), QRect(0, 5, 200, 20));
+            QCOMPARE(combo.label->alignment(), Qt::AlignCenter);
+            QCOMPARE(combo.currentIndex, -1);
+            QCOMPARE(combo.defaultIndex, -1);
+
+            // Owners often place their widgets after creating them.
+            window.show();
+            combo.setGeometry(10, 10, 100, 41);
+            QCOMPARE(combo.label->geometry(), QRect(0, 10, 100, 20));
+
+            fill(&combo, 2);
+            QSignalSpy clicked(&combo, &ViewCombobox::ViewCombobox_Clic);
+            QTest::mousePress(&combo, Qt::LeftButton, Qt::NoModifier, QPoint(50, 3));  // above the label band
+            QCOMPARE(clicked.size(), 0);
+        }
+        QVERIFY(source.isNull());
+    }
+
+    void clicksAreIgnoredWithoutAChoice_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("enabled");
+        for (bool second : {false, true}) {
+            const char* kind = second ? "ViewCombobox2" : "ViewCombobox";
+            QTest::addRow("%s empty", kind) << second << 0 << true;
+            QTest::addRow("%s one entry", kind) << second << 1 << true;
+            QTest::addRow("%s disabled", kind) << second << 3 << false;
+        }
+    }
+
+    void clicksAreIgnoredWithoutAChoice()
+    {
+        QFETCH(bool, second);
+        QFETCH(int, entries);
+        QFETCH(bool, enabled);
+        QWidget window;
+        std::unique_ptr<ViewComboboxBase> combo;
+        if (second)
+            combo = std::make_unique<ViewCombobox2>(&window, QRect(20, 20, 100, 24));
+        else
+            combo = std::make_unique<ViewCombobox>(&window, QRect(20, 20, 100, 24));
+        fill(combo.get(), entries);
+        combo->enabled = enabled;
+        combo->currentIndex = 0;
+        combo->defaultIndex = 0;
+        const SignalNames log(combo.get());
+
+        for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier, Qt::AltModifier})
+            click(combo.get(), modifiers);
+        QVERIFY(log.names.isEmpty());
+        QCOMPARE(combo->dataSource->anchorRect, QRect(0, 0, 10, 10));
+        QCOMPARE(combo->dataSource->selectedIndex, -1);
+        QCOMPARE(combo->currentIndex, 0);
+    }
+
+    void clickHandsOverTheDataSourceAnchoredInTheWindow()
+    {
+        QWidget window;
+        window.setGeometry(200, 100, 400, 300);
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(30, 40, 300, 200);
+        auto* combo = new ViewCombobox(panel, QRect(10, 5, 120, 24));
+        fill(combo, 3);
+        combo->senderTag = 4;
+        combo->currentIndex = 1;
+        window.show();
+        const SignalNames log(combo);
+        QSignalSpy first(combo, &ViewCombobox::act_clic_combobox);
+        QSignalSpy second(combo, &ViewCombobox::ViewCombobox_Clic);
+
+        click(combo, Qt::ShiftModifier);
+        QCOMPARE(log.names, (QStringList{"act_clic_combobox", "ViewCombobox_Clic"}));
+        QCOMPARE(combo->dataSource->anchorRect, QRect(40, 45, 120, 24));
+        QCOMPARE(combo->dataSource->selectedIndex, 1);
+        QCOMPARE(first[0][0].toUInt(), 4u);
+        QCOMPARE(first[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+        QCOMPARE(first[0][2].value<DataSourceSubMenu*>(), combo->dataSource);
+        QCOMPARE(second[0], first[0]);
+        QCOMPARE(combo->currentIndex, 1);  // the owner applies the choice
+
+        click(combo);
+        QCOMPARE(second[1][1].value<Qt::KeyboardModifiers>(), Qt::NoModifier);
+    }
+
+    void modifierClicksStepTheChoice_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("defaultIndex");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QStringList>("reports");
+        const QStringList changed{"ViewCombobox2_ValueChanged"};
+        const QStringList none;
+        const int ctrl = Qt::ControlModifier;
+        const int alt = Qt::AltModifier;
+        QTest::newRow("ctrl wraps from the last") << 2 << -1 << ctrl << 0 << changed;
+        QTest::newRow("ctrl from none") << -1 << -1 << ctrl << 0 << changed;
+        QTest::newRow("ctrl steps on") << 0 << -1 << ctrl << 1 << changed;
+        QTest::newRow("alt to the default") << 2 << 0 << alt << 0 << changed;
+        QTest::newRow("alt already on the default") << 1 << 1 << alt << 1 << changed;
+        QTest::newRow("alt without default") << 2 << -1 << alt << 2 << none;
+        QTest::newRow("alt with a default past the end") << 2 << 7 << alt << 2 << none;
+        QTest::newRow("ctrl wins over alt") << 0 << 2 << (ctrl | alt) << 1 << changed;
+        QTest::newRow("plain click opens the menu") << 1 << 0 << int(Qt::NoModifier) << 1
+                                                    << QStringList{"ViewCombobox2_Clic"};
+    }
+
+    void modifierClicksStepTheChoice()
+    {
+        QFETCH(int, current);
+        QFETCH(int, defaultIndex);
+        QFETCH(int, modifiers);
+        QFETCH(int, expected);
+        QFETCH(QStringList, reports);
+        QWidget window;
+        ViewCombobox2 combo(&window, QRect(0, 0, 100, 24));
+        fill(&combo, 3);
+        combo.senderTag = 6;
+        combo.set_current_index(current);
+        combo.defaultIndex = defaultIndex;
+        combo.label->set_opacity(0.6f);  // a step shows the label at full opacity again
+        const SignalNames log(&combo);
+        QSignalSpy changed(&combo, &ViewCombobox2::ViewCombobox2_ValueChanged);
+        QSignalSpy opened(&combo, &ViewCombobox2::ViewCombobox2_Clic);
+
+        click(&combo, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(log.names, reports);
+        QCOMPARE(combo.currentIndex, expected);
+        QCOMPARE(combo.dataSource->selectedIndex, current);
+        if (!changed.isEmpty())
+            QCOMPARE(changed[0][0].toUInt(), 6u);
+        if (!opened.isEmpty())
+            QCOMPARE(opened[0], (QVariantList{6u, QVariant::fromValue(combo.dataSource)}));
+        if (expected != current) {
+            QCOMPARE(combo.label->text(), QString(QChar('A' + expected)));
+            QCOMPARE(label_opacity(&combo), 1.0f);
+        } else {
+            QCOMPARE(combo.label->text(), current < 0 ? QString() : QString(QChar('A' + current)));
+            QCOMPARE(label_opacity(&combo), 0.6f);
+        }
+    }
+
+    void setCurrentIndexAppliesAChoice_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("entry") << 2 << 2 << "C";
+        QTest::newRow("none") << -1 << -1 << "";
+        QTest::newRow("past the end") << 3 << 1 << "B";
+        QTest::newRow("below none") << -2 << 1 << "B";
+    }
+
+    void setCurrentIndexAppliesAChoice()
+    {
+        QFETCH(int, index);
+        QFETCH(int, expected);
+        QFETCH(QString, text);
+        QWidget window;
+        ViewCombobox combo(&window, QRect(0, 0, 100, 24));
+        fill(&combo, 3);
+        combo.set_current_index(1);
+        combo.set_current_index(index);
+        QCOMPARE(combo.currentIndex, expected);
+        QCOMPARE(combo.label->text(), text);
+        QCOMPARE(combo.label->fullText, text);
+    }
+};
+
+QTEST_MAIN(TestCombobox)
+#include "tst_Combobox.moc"

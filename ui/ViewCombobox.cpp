@@ -1,0 +1,20 @@
+#include "ViewCombobox.h"
+
+#include "ViewLabel.h"
+
+#include <QGuiApplication>
+
+ViewCombobox::ViewCombobox(QWidget* parent, QRect geometry)
+    : ViewComboboxBase(parent, geometry)
+{
+    connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCombobox::act_clic);
+}
+
+void ViewCombobox::act_clic()
+{
+    if (!prepare_data_source())
+        return;
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    emit act_clic_combobox(senderTag, modifiers, dataSource);
+    emit ViewCombobox_Clic(senderTag, modifiers, dataSource);
+}

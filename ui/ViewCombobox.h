@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ViewComboboxBase.h"
+
+// Combo box whose every click hands the prepared menu data to the owner, with the keyboard
+// modifiers held at the time.
+class ViewCombobox : public ViewComboboxBase
+{
+    Q_OBJECT
+
+public:
+    explicit ViewCombobox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+signals:
+    void act_clic_combobox(uint32_t senderTag, Qt::KeyboardModifiers flags, DataSourceSubMenu* datasource);
+    void ViewCombobox_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags, DataSourceSubMenu* datasource);
+
+public slots:
+    void act_clic();
+};

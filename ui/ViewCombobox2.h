@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ViewComboboxBase.h"
+
+// Combo box that also steps without a menu: Ctrl-click selects the next entry (wrapping),
+// Alt-click returns to the default entry. A plain click hands the menu data to the owner.
+class ViewCombobox2 : public ViewComboboxBase
+{
+    Q_OBJECT
+
+public:
+    explicit ViewCombobox2(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+signals:
+    void ViewCombobox2_Clic(uint32_t senderTag, DataSourceSubMenu* datasource);
+    void ViewCombobox2_ValueChanged(uint32_t senderTag);  // the owner reads currentIndex
+
+public slots:
+    void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+};

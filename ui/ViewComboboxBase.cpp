@@ -1,0 +1,60 @@
+#include "ViewComboboxBase.h"
+
+#include "DataSourceSubMenu.h"
+#include "Theme.h"
+#include "ViewLabel.h"
+#include "WindowPosition.h"
+
+namespace {
+constexpr int labelHeight = 20;
+constexpr uint32_t comboLabelType = 8;
+}  // namespace
+
+ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+    , dataSource(new DataSourceSubMenu)
+{
+    Theme::set_background(this, QPalette::Window, Theme::panel());
+    setGeometry(geometry);
+    label = new ViewLabel(this, QRect(0, 0, geometry.width(), labelHeight), QString(), comboLabelType);
+    label->set_align_center();
+    place_label();
+}
+
+ViewComboboxBase::~ViewComboboxBase()
+{
+    delete dataSource;
+}
+
+void ViewComboboxBase::set_current_index(int32_t index)
+{
+    if (index < -1 || index >= static_cast<int32_t>(dataSource->get_count()))
+        return;
+    currentIndex = index;
+    label->set_text(index < 0 ? QString() : dataSource->get_item_text(static_cast<uint32_t>(index)));
+    label->enable();
+}
+
+QRect ViewComboboxBase::window_rect() const
+{
+    return QRect(window_position(this), size());
+}
+
+bool ViewComboboxBase::prepare_data_source()
+{
+    if (!enabled || dataSource->get_count() < 2)
+        return false;
+    dataSource->anchorRect = window_rect();
+    dataSource->selectedIndex = currentIndex;
+    return true;
+}
+
+void ViewComboboxBase::resizeEvent(QResizeEvent*)
+{
+    place_label();
+}
+
+void ViewComboboxBase::place_label()
+{
+    label->setGeometry(0, (height() - labelHeight) / 2, width(), labelHeight);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+class DataSourceSubMenu;
+class ViewLabel;
+
+// What both combo boxes share: the current choice as a centred label on a dark field, and the
+// menu data they hand to their owner, who opens the menu and applies the choice.
+class ViewComboboxBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~ViewComboboxBase() override;
+
+    uint32_t senderTag = 0;
+    DataSourceSubMenu* dataSource = nullptr;  // owned
+    bool enabled = true;                      // clicks are handled
+    int32_t currentIndex = -1;
+    int32_t defaultIndex = -1;  // where Alt-click returns; -1 for none
+    ViewLabel* label = nullptr;
+
+    // Applies a choice: the index and its entry's text, with the label at full opacity.
+    // -1 shows an empty text; an index that names no entry changes nothing.
+    void set_current_index(int32_t index);
+
+    // The combo box's rectangle in the coordinates of its window.
+    QRect window_rect() const;
+
+protected:
+    ViewComboboxBase(QWidget* parent, QRect geometry);
+
+    // Readies the data source for a menu over this combo box. False when the click is to be
+    // ignored: the combo box is disabled or has nothing to choose between.
+    bool prepare_data_source();
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place_label();
+};

@@ -1,0 +1,47 @@
+#include "ViewParamsColor.h"
+
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+
+ViewParamsColor::ViewParamsColor(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+}
+
+QColor ViewParamsColor::open_color_dialog(const QColor& initial, QWidget* dialogParent)
+{
+    return QColorDialog::getColor(initial, dialogParent, QString(), QColorDialog::ColorDialogOptions());
+}
+
+void ViewParamsColor::mouseReleaseEvent(QMouseEvent*)
+{
+    if (QGuiApplication::keyboardModifiers() & Qt::AltModifier) {
+        set_color(defaultColor);
+        return;
+    }
+    if (!colorChooser)
+        return;
+    // The chooser runs its own event loop, in which the swatch may be destroyed.
+    QPointer<ViewParamsColor> alive(this);
+    const QColor chosen = colorChooser(currentColor, parentWidget());
+    // An invalid colour is a cancelled chooser: keep the colour and report nothing.
+    if (alive && chosen.isValid())
+        set_color(chosen);
+}
+
+void ViewParamsColor::set_color(const QColor& color)
+{
+    currentColor = color;
+    update();
+    emit ViewParamsColor_ValueChanged(senderTag, currentColor);
+}
+
+void ViewParamsColor::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.fillRect(QRect(0, 0, width(), height()), currentColor);
+}

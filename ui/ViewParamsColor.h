@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+// Colour swatch: fills its rectangle with the current colour. A release opens the colour chooser
+// on it; Alt-release restores the default colour without a chooser.
+class ViewParamsColor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Asks the user for a colour, starting from the given one; an invalid colour means cancelled.
+    using ColorChooser = std::function<QColor(const QColor& initial, QWidget* dialogParent)>;
+
+    explicit ViewParamsColor(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+    uint32_t senderTag = 0;
+    QColor currentColor = QColor(255, 255, 255);
+    QColor defaultColor = QColor(255, 255, 255);
+    // The platform's modal colour dialog unless the owner (or a test) puts another in.
+    ColorChooser colorChooser = &ViewParamsColor::open_color_dialog;
+
+    static QColor open_color_dialog(const QColor& initial, QWidget* dialogParent);
+
+signals:
+    void ViewParamsColor_ValueChanged(uint32_t senderTag, QColor nColor);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void set_color(const QColor& color);
+};
