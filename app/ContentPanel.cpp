@@ -3,6 +3,7 @@
 #include "FoundationPage.h"
 #include "GroupsPage.h"
 #include "Theme.h"
+#include "TimePage.h"
 #include "ViewLabel.h"
 #include "ViewTabAndContent.h"
 
@@ -26,6 +27,7 @@ void ContentPanel::start_up()
 
     add_page(tr("Labels and buttons"), new FoundationPage(this));
     add_page(tr("Groups"), new GroupsPage(this));
+    add_page(tr("Time"), new TimePage(this));
     show_page(0);
 }
 
