@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Evaluates the text typed into an evaluating spin box and checks the value against its range,
+// keeping for each step an error flag and the message shown as the error picture's tooltip.
+class ExprEvaluate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ExprEvaluate(QObject* parent = nullptr);
+
+    // Stores the text (a null string as empty) and clears both error flags.
+    void set_expression(const QString& text);
+    QString expression() const;
+    bool is_expression_empty() const;
+
+    // True on success or for an empty text; a parse error or a non-finite result fails.
+    bool evaluate();
+
+    bool has_eval_error() const;
+    bool has_range_error() const;
+    // The evaluation message if that step failed, else the range message if that one did, else empty.
+    QString error_message() const;
+
+    // The value when in [min, max]; otherwise, and for an empty or failed expression, the fallback.
+    float ranged_value_float(float min, float max, float fallback);
+    // The same with the value rounded half away from zero; a rounded value outside the int range
+    // counts as -2147483648.
+    int ranged_value_int(int min, int max, int fallback);
+
+private:
+    bool evalError = false;
+    bool rangeError = false;
+    QString evalMessage;
+    QString rangeMessage;
+    QString text;
+    double value = 0;
+};

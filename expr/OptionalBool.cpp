@@ -1,0 +1,3 @@
+#include "OptionalBool.h"
+
+OptionalBool::OptionalBool(QObject* parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "OptionalDouble.h"
+
+OptionalDouble::OptionalDouble(QObject* parent) : QObject(parent) {}

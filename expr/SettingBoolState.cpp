@@ -1,0 +1,3 @@
+#include "SettingBoolState.h"
+
+SettingBoolState::SettingBoolState(QObject* parent) : QObject(parent) {}

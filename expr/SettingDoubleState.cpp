@@ -1,0 +1,3 @@
+#include "SettingDoubleState.h"
+
+SettingDoubleState::SettingDoubleState(QObject* parent) : QObject(parent) {}
