@@ -1,5 +1,6 @@
 #include "ContentPanel.h"
 
+#include "ChoicesPage.h"
 #include "FoundationPage.h"
 #include "GroupsPage.h"
 #include "Theme.h"
@@ -28,6 +29,7 @@ void ContentPanel::start_up()
     add_page(tr("Labels and buttons"), new FoundationPage(this));
     add_page(tr("Groups"), new GroupsPage(this));
     add_page(tr("Time"), new TimePage(this));
+    add_page(tr("Choices"), new ChoicesPage(this));
     show_page(0);
 }
 

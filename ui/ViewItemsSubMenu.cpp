@@ -290,7 +290,7 @@ void ViewItemsSubMenu::showEvent(QShowEvent* event)
 void ViewItemsSubMenu::hideEvent(QHideEvent* event)
 {
     // Give the keyboard back to whoever had it before the menu opened.
-    if (hasFocus() && focusBeforeShow)
+    if (hasFocus() && focusBeforeShow && focusBeforeShow->isVisible())
         focusBeforeShow->setFocus(Qt::OtherFocusReason);
     QWidget::hideEvent(event);
 }
