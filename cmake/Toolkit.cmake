@@ -18,6 +18,8 @@ set_target_properties(OstrevaneToolkit PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
 target_link_libraries(OstrevaneToolkit PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+# The desktop file manager is asked over the session bus to show a file (DesktopLauncher).
+target_link_libraries(OstrevaneToolkit PRIVATE Qt6::DBus)
 foreach(dir IN LISTS _toolkit_dirs)
   target_include_directories(OstrevaneToolkit PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/${dir}>)
 endforeach()

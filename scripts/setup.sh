@@ -10,6 +10,7 @@ OSTREVANE_PACKAGES=(
   libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
   xvfb xdotool
+  dbus-daemon
 )
 
 ostrevane_install_missing() {

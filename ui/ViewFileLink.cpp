@@ -1,0 +1,161 @@
+#include "ViewFileLink.h"
+
+#include "DesktopLauncher.h"
+#include "ViewLabel.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+uint32_t label_type_for(uint32_t linkType)
+{
+    switch (linkType) {
+    case ViewFileLink::LinkFullPath:
+    case ViewFileLink::LinkFolder:
+    case ViewFileLink::LinkUrl:
+        return 7;
+    case ViewFileLink::LinkTextOnly:
+        return 1;
+    default:
+        return 6;
+    }
+}
+
+}  // namespace
+
+ViewFileLink::ViewFileLink(QWidget* parent, QRect geometry, uint32_t type)
+    : QWidget(parent), linkType(type)
+{
+    setGeometry(geometry);
+    label = new ViewLabel(this, rect(), QString(), label_type_for(type));
+    label->set_elide_middle();
+    connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewFileLink::act_clic);
+}
+
+void ViewFileLink::set_path(const QString& newPath)
+{
+    path = newPath;
+    update_display();
+}
+
+void ViewFileLink::clear_multiple_values()
+{
+    multipleValues = false;
+    update_display();
+}
+
+void ViewFileLink::update_display()
+{
+    if (multipleValues)
+        label->set_text(QStringLiteral("<multiple values>"));
+    else if (!displayText.isEmpty())
+        label->set_text(displayText);
+    else if (linkType != LinkFileName)
+        label->set_text(path);
+    else
+        label->set_text(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+}
+
+void ViewFileLink::set_text_centered()
+{
+    label->set_align_center();
+}
+
+void ViewFileLink::act_clic()
+{
+    if (multipleValues)
+        return;
+    if (linkType == LinkChooseTarget) {
+        open_target_dialog();
+        return;
+    }
+    if (linkType == LinkTextOnly || path.isEmpty())
+        return;
+    if (linkType == LinkUrl) {
+        DesktopLauncher::open_url(QUrl(path, QUrl::TolerantMode));
+        return;
+    }
+    reveal();
+}
+
+void ViewFileLink::reveal()
+{
+    switch (DesktopLauncher::reveal(QDir::toNativeSeparators(path))) {
+    case DesktopLauncher::RevealResult::NoSuchItem:
+        qDebug() << "Fail to reveal file (2)";
+        break;
+    case DesktopLauncher::RevealResult::NotOpened:
+        qDebug() << "Fail to reveal file (1)";
+        break;
+    case DesktopLauncher::RevealResult::Shown:
+        break;
+    }
+}
+
+void ViewFileLink::open_target_dialog()
+{
+    if (fileDialog) {
+        disconnect(fileDialog, nullptr, this, nullptr);  // its late answer must not count for the new one
+        fileDialog->deleteLater();
+        fileDialog = nullptr;
+    }
+    fileDialog = new QFileDialog(this);
+    fileDialog->setSupportedSchemes(QStringList{QStringLiteral("file")});
+    fileDialog->setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog->setFileMode(QFileDialog::AnyFile);
+    if (!path.isEmpty()) {
+        const QFileInfo current(path);
+        fileDialog->setDirectory(current.absolutePath());
+        fileDialog->selectFile(current.fileName());
+    }
+    connect(fileDialog, &QFileDialog::finished, this, &ViewFileLink::close_dialog_set_target_file);
+    fileDialog->setModal(true);
+    fileDialog->show();
+}
+
+void ViewFileLink::close_dialog_set_target_file(int result)
+{
+    if (!fileDialog)
+        return;
+    const QStringList chosen = fileDialog->selectedFiles();
+    if (result == QDialog::Accepted && !chosen.isEmpty()) {
+        if (chosen.first() == path) {
+            qDebug() << "Choose file name idem";
+        } else {
+            path = chosen.first();
+            update_display();
+            emit ViewFileLink_ChooseNewPath(senderTag, path);
+        }
+    }
+    fileDialog->deleteLater();
+    fileDialog = nullptr;
+}
+
+void ViewFileLink::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    hoverCursor.push();
+}
+
+void ViewFileLink::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    hoverCursor.pop();
+}
+
+void ViewFileLink::hideEvent(QHideEvent* event)
+{
+    // A link hidden under the pointer gets no leave: give the cursor back here.
+    QWidget::hideEvent(event);
+    hoverCursor.pop();
+}
+
+void ViewFileLink::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    label->setGeometry(0, 0, width(), height());
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "HoverCursor.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QFileDialog;
+class ViewLabel;
+
+// A one-line link standing for a file, a folder or a web address. Shows the target in a label
+// (elided in the middle) and, on a left press, reveals it in the file manager, opens it in the
+// browser, or lets the user pick a new target path, depending on the link type.
+class ViewFileLink : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum LinkType : uint32_t {
+        LinkFileName = 0,      // shows the file name only, reveals
+        LinkFullPath = 1,      // shows the whole path, reveals
+        LinkFolder = 2,        // as LinkFullPath
+        LinkTextOnly = 3,      // shows the whole path, ignores clicks
+        LinkUrl = 4,           // shows the address, opens it in the browser
+        LinkChooseTarget = 5,  // shows the whole path, asks for a new one in a file dialog
+    };
+
+    explicit ViewFileLink(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), uint32_t type = 0);
+
+    uint32_t senderTag = 0;
+    uint32_t linkType;
+    QString path;
+    bool multipleValues = false;   // stands for several differing targets: shown as such, not clickable
+    ViewLabel* label = nullptr;
+    QString displayText;           // when not empty, shown instead of the path
+    QFileDialog* fileDialog = nullptr;  // the open target dialog
+
+    void set_path(const QString& newPath);
+    void clear_multiple_values();
+    // Shows the text the current members call for; owners call it after writing them directly.
+    void update_display();
+    void set_text_centered();
+
+signals:
+    void ViewFileLink_ChooseNewPath(uint32_t senderTag, QString newPath);
+
+public slots:
+    void act_clic();
+    void close_dialog_set_target_file(int result);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void reveal();
+    void open_target_dialog();
+
+    HoverCursor hoverCursor;
+};
