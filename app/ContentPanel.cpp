@@ -3,6 +3,7 @@
 #include "ChoicesPage.h"
 #include "FoundationPage.h"
 #include "GroupsPage.h"
+#include "MediaPage.h"
 #include "Theme.h"
 #include "TimePage.h"
 #include "ViewLabel.h"
@@ -30,6 +31,7 @@ void ContentPanel::start_up()
     add_page(tr("Groups"), new GroupsPage(this));
     add_page(tr("Time"), new TimePage(this));
     add_page(tr("Choices"), new ChoicesPage(this));
+    add_page(tr("Media and progress"), new MediaPage(this));
     show_page(0);
 }
 

@@ -19,7 +19,7 @@ public:
     enum TaskState : uint32_t { InQueue = 0, Running = 2, Paused = 3 };
 
     // Two square buttons side by side, as tall as the rectangle allows.
-    explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 58, 26));
+    explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 70, 32));
 
     uint32_t senderTag = 0;
 
