@@ -54,6 +54,8 @@ class TestAudioControls : public QObject
     Q_OBJECT
 
 private slots:
+    // Press animations of picture buttons outlive their buttons briefly; let them finish and go.
+    void cleanupTestCase() { QTest::qWait(250); }
     void volume_starts_at_full_unmuted();
     void slider_value_reports_db_data();
     void slider_value_reports_db();

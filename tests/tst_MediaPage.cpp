@@ -40,6 +40,8 @@ class TestMediaPage : public QObject
     Q_OBJECT
 
 private slots:
+    // Press animations of picture buttons outlive their buttons briefly; let them finish and go.
+    void cleanupTestCase() { QTest::qWait(250); }
     void widgets_report_to_the_event_log();
     void task_runs_pauses_and_stops();
 };

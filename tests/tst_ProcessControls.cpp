@@ -51,6 +51,8 @@ class TestProcessControls : public QObject
     Q_OBJECT
 
 private slots:
+    // Press animations of picture buttons outlive their buttons briefly; let them finish and go.
+    void cleanupTestCase() { QTest::qWait(250); }
     void clicks_follow_task_state_data();
     void clicks_follow_task_state();
     void requests_leave_state_to_owner();
