@@ -1,0 +1,421 @@
+#include "TestSupport.h"
+#include "ViewBtnImage.h"
+#include "ViewSpinBoxFloat.h"
+#include "ViewSpinBoxInt.h"
+#include "ViewTextEntry.h"
+
+#include <QApplication>
+#include <QIntValidator>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// The float and the integer spin box share every behaviour tested here; rows name the kind and the
+// helpers reach both through their slots and the string form of their signal.
+QWidget* make_box(const QString& kind, QWidget* parent, QRect rect, double def, double min, double max)
+{
+    if (kind == QLatin1String("float"))
+        return new ViewSpinBoxFloat(parent, rect, float(def), float(min), float(max));
+    return new ViewSpinBoxInt(parent, rect, int32_t(def), int32_t(min), int32_t(max));
+}
+
+double value_of(QWidget* box)
+{
+    if (auto* f = qobject_cast<ViewSpinBoxFloat*>(box))
+        return f->get_value();
+    return qobject_cast<ViewSpinBoxInt*>(box)->get_value();
+}
+
+bool set_value_of(QWidget* box, double value)
+{
+    if (auto* f = qobject_cast<ViewSpinBoxFloat*>(box))
+        return f->set_value(float(value));
+    return qobject_cast<ViewSpinBoxInt*>(box)->set_value(int32_t(value));
+}
+
+void call(QWidget* box, const char* slot)
+{
+    QVERIFY(QMetaObject::invokeMethod(box, slot));
+}
+
+ViewTextEntry* entry_of(QWidget* box)
+{
+    return box->findChild<ViewTextEntry*>();
+}
+
+// The upper of the two arrows is the up button.
+ViewBtnImage* arrow_of(QWidget* box, bool up)
+{
+    const auto arrows = box->findChildren<ViewBtnImage*>();
+    Q_ASSERT(arrows.size() == 2);
+    const bool firstIsUpper = arrows[0]->y() < arrows[1]->y();
+    return arrows[firstIsUpper == up ? 0 : 1];
+}
+
+void add_kinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("float") << "float";
+    QTest::newRow("int") << "int";
+}
+
+}  // namespace
+
+class TestSpinBoxes : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> window;
+
+    QWidget* shown_box(const QString& kind, double def, double min, double max)
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(300, 100);
+        QWidget* box = make_box(kind, window.get(), QRect(10, 10, 120, 25), def, min, max);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("window not active");
+        // Activation focuses the entry, the only focusable child; start each test unfocused.
+        entry_of(box)->clearFocus();
+        return box;
+    }
+
+private slots:
+    void cleanup()
+    {
+        window.reset();
+        // A clicked arrow's press animation lives in a group of its own, deleted when it stops.
+        QTest::qWait(30);
+    }
+
+    void layout_is_fixed_at_construction_data()
+    {
+        add_kinds();
+    }
+    void layout_is_fixed_at_construction()
+    {
+        QFETCH(QString, kind);
+        QWidget parent;
+        QWidget* box = make_box(kind, &parent, QRect(3, 4, 81, 31), 0, 0, 10);
+        QCOMPARE(box->geometry(), QRect(3, 4, 81, 31));
+        QCOMPARE(entry_of(box)->geometry(), QRect(0, 0, 66, 31));
+        QCOMPARE(arrow_of(box, true)->geometry(), QRect(71, 6, 10, 7));
+        QCOMPARE(arrow_of(box, false)->geometry(), QRect(71, 17, 10, 7));
+        box->resize(200, 60);
+        QCOMPARE(entry_of(box)->geometry(), QRect(0, 0, 66, 31));
+        QCOMPARE(arrow_of(box, true)->geometry(), QRect(71, 6, 10, 7));
+    }
+
+    void arrow_states_follow_the_range_ends_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("downEnabled");
+        QTest::addColumn<bool>("upEnabled");
+        for (const char* kind : {"float", "int"}) {
+            QTest::addRow("%s at max", kind) << kind << 10.0 << true << false;
+            QTest::addRow("%s at min", kind) << kind << 0.0 << false << true;
+            QTest::addRow("%s inside", kind) << kind << 4.0 << true << true;
+        }
+        QTest::newRow("float just below max") << "float" << 9.5 << true << true;
+    }
+    void arrow_states_follow_the_range_ends()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, value);
+        QFETCH(bool, downEnabled);
+        QFETCH(bool, upEnabled);
+        QWidget parent;
+        QWidget* box = make_box(kind, &parent, QRect(0, 0, 120, 25), 5, 0, 10);
+        QVERIFY(set_value_of(box, value));
+        QCOMPARE(arrow_of(box, false)->enabled, downEnabled);
+        QCOMPARE(arrow_of(box, true)->enabled, upEnabled);
+        QCOMPARE(value_of(box), value);
+    }
+
+    void arrow_click_steps_and_signals_data()
+    {
+        add_kinds();
+    }
+    void arrow_click_steps_and_signals()
+    {
+        QFETCH(QString, kind);
+        QWidget* box = shown_box(kind, 5, 0, 10);
+        QSignalSpy changed(box, SIGNAL(act_spinbox_value_changed()));
+        QTest::mouseClick(arrow_of(box, true), Qt::LeftButton);
+        QCOMPARE(value_of(box), 6.0);
+        QCOMPARE(entry_of(box)->text(), QStringLiteral("6"));
+        QTest::mouseClick(arrow_of(box, false), Qt::LeftButton);
+        QTest::mouseClick(arrow_of(box, false), Qt::LeftButton);
+        QCOMPARE(value_of(box), 4.0);
+        QCOMPARE(changed.size(), 3);
+    }
+
+    void refused_step_still_signals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("float 9.5 up") << "float" << 0.0 << 10.0 << 9.5
+                                      << "ERREUR : ViewSpinBoxFloat : set_value : invalid value : 10.500000 (Min Value "
+                                         ": 0.000000; Max Value : 10.000000";
+        QTest::newRow("int at max") << "int" << 0.0 << 10.0 << 10.0
+                                    << "ERREUR : ViewSpinBoxInt : set_value : invalid value : 11 (Min Value : 0 ; Max "
+                                       "Value : 10";
+        // One past the 32-bit limit is refused, not wrapped round to the minimum.
+        QTest::newRow("int at INT32_MAX") << "int" << 2147483646.0 << 2147483647.0 << 2147483647.0
+                                          << "ERREUR : ViewSpinBoxInt : set_value : invalid value : 2147483648 (Min "
+                                             "Value : 2147483646 ; Max Value : 2147483647";
+    }
+    void refused_step_still_signals()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, start);
+        QFETCH(QString, message);
+        QWidget* box = shown_box(kind, min, min, max);
+        QVERIFY(set_value_of(box, start));
+        QSignalSpy changed(box, SIGNAL(act_spinbox_value_changed()));
+        LogCapture log;
+        if (arrow_of(box, true)->enabled)
+            QTest::mouseClick(arrow_of(box, true), Qt::LeftButton);
+        else
+            call(box, "act_btn_up");  // a disabled arrow ignores presses; the slot is still public
+        QCOMPARE(log.lines, QStringList{message});
+        QCOMPARE(value_of(box), start);
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void typed_text_sets_clamped_value_or_default_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("shown");
+        for (const char* kind : {"float", "int"}) {
+            QTest::addRow("%s above max", kind) << kind << 0.0 << "12" << 10.0 << "10";
+            QTest::addRow("%s below min", kind) << kind << 2.0 << "1" << 2.0 << "2";
+            QTest::addRow("%s inside", kind) << kind << 0.0 << "7" << 7.0 << "7";
+            QTest::addRow("%s empty", kind) << kind << 0.0 << "" << 5.0 << "5";
+        }
+        QTest::newRow("float fraction") << "float" << 0.0 << "3.25" << 3.25 << "3.25";
+        QTest::newRow("float sign refused") << "float" << 0.0 << "-3" << 3.0 << "3";
+        QTest::newRow("int letters refused") << "int" << 0.0 << "x8" << 8.0 << "8";
+    }
+    void typed_text_sets_clamped_value_or_default()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, min);
+        QFETCH(QString, typed);
+        QFETCH(double, expected);
+        QFETCH(QString, shown);
+        QWidget* box = shown_box(kind, 5, min, 10);
+        ViewTextEntry* entry = entry_of(box);
+        QSignalSpy changed(box, SIGNAL(act_spinbox_value_changed()));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QVERIFY(entry->hasFocus());
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QTest::keyClicks(entry, typed);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(value_of(box), expected);
+        QCOMPARE(entry->text(), shown);
+        QVERIFY(!entry->hasFocus());
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void float_end_of_edit_logs_and_reads_a_decimal_comma()
+    {
+        QWidget parent;
+        ViewSpinBoxFloat box(&parent, QRect(0, 0, 120, 25), 1, 0, 10);
+        box.findChild<ViewTextEntry*>()->setText(QStringLiteral("2,5"));  // code may set what typing cannot
+        LogCapture log;
+        box.entry_end_edit();
+        QCOMPARE(log.lines, (QStringList{"entry_end_edit", "str_to_float :  \"2,5\" ; \"2.5\""}));
+        QCOMPARE(box.get_value(), 2.5f);
+    }
+
+    void int_end_of_edit_with_unreadable_text_gives_default()
+    {
+        QWidget* box = shown_box("int", 2, -5, 5);
+        ViewTextEntry* entry = entry_of(box);
+        QVERIFY(set_value_of(box, -4));
+        entry->set_focus();
+        entry->selectAll();
+        QTest::keyClicks(entry, "-");
+        QCOMPARE(entry->text(), QStringLiteral("-"));
+        LogCapture log;
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(value_of(box), 2.0);
+        QVERIFY(log.lines.isEmpty());
+    }
+
+    void int_validator_follows_the_range()
+    {
+        QWidget parent;
+        ViewSpinBoxInt box(&parent, QRect(0, 0, 120, 25), 0, 0, 10);
+        auto* validator = qobject_cast<const QIntValidator*>(box.findChild<ViewTextEntry*>()->validator());
+        QVERIFY(validator);
+        QCOMPARE(validator->parent(), &box);
+        box.set_all_values(1, -3, 7);
+        QCOMPARE(box.findChild<ViewTextEntry*>()->validator(), validator);
+        QCOMPARE(validator->bottom(), -3);
+        QCOMPARE(validator->top(), 7);
+    }
+
+    void rejected_values_are_not_stored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("def");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("rangeStored");
+        QTest::newRow("float min above max")
+            << "float" << 3.0 << 5.9 << 1.0
+            << "ERREUR : ViewSpinBoxFloat : set all values : Min Value (5) doit etre inferieure ou egale a maxvalue (1)"
+            << false;
+        QTest::newRow("float default outside")
+            << "float" << 20.7 << -2.5 << 10.0
+            << "ERREUR : ViewSpinBoxFloat : set all values : Default valeu invalide (20) (Min Val : -2 : MaxVal : 10)"
+            << true;
+        QTest::newRow("int min above max")
+            << "int" << 3.0 << 5.0 << 1.0
+            << "ERREUR : ViewSpinBoxInt : set all values : Min Value (5) doit etre inferieure ou egale a maxvalue (1)"
+            << false;
+        QTest::newRow("int default outside")
+            << "int" << -20.0 << -2.0 << 10.0
+            << "ERREUR : ViewSpinBoxInt : set all values : Default valeu invalide (-20) (Min Val : -2 : MaxVal : 10)"
+            << true;
+        QTest::newRow("float NaN bound") << "float" << 0.0 << qQNaN() << 1.0
+                                         << "ERREUR : ViewSpinBoxFloat : set all values : Min Value (0) doit etre "
+                                            "inferieure ou egale a maxvalue (1)"
+                                         << false;
+    }
+    void rejected_values_are_not_stored()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, def);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QString, message);
+        QFETCH(bool, rangeStored);
+        QWidget parent;
+        LogCapture log;
+        QWidget* box = make_box(kind, &parent, QRect(0, 0, 120, 25), def, min, max);
+        QCOMPARE(log.lines, (QStringList{message, "Invalid default value"}));
+        QCOMPARE(value_of(box), 0.0);
+        QCOMPARE(entry_of(box)->text(), QString());
+        QVERIFY(arrow_of(box, true)->enabled);
+        QVERIFY(arrow_of(box, false)->enabled);
+        if (kind == QLatin1String("int"))
+            QVERIFY(!entry_of(box)->validator());
+        // Before any accepted range the box holds 0 to 1; a rejected default still stores the range.
+        QCOMPARE(set_value_of(box, 9), rangeStored);
+    }
+
+    void failed_default_reset_is_logged()
+    {
+        QWidget parent;
+        ViewSpinBoxInt box(&parent, QRect(0, 0, 120, 25), 20, 5, 10);
+        QVERIFY(box.set_value(7));
+        LogCapture log;
+        QVERIFY(!box.set_to_default_value());
+        QCOMPARE(log.lines, (QStringList{"ERREUR : ViewSpinBoxInt : set_value : invalid value : 0 (Min Value : 5 ; Max Value : 10",
+                                         "ERREUR : ViewSpinBoxInt : set_to_default_value : Erreur setting default value (0)"}));
+        QCOMPARE(box.get_value(), 7);
+    }
+
+    void alt_press_on_entry_resets_without_signal_data()
+    {
+        add_kinds();
+    }
+    void alt_press_on_entry_resets_without_signal()
+    {
+        QFETCH(QString, kind);
+        QWidget* box = shown_box(kind, 2, 0, 10);
+        ViewTextEntry* entry = entry_of(box);
+        QVERIFY(set_value_of(box, 7));
+        QSignalSpy changed(box, SIGNAL(act_spinbox_value_changed()));
+        QTest::mousePress(entry, Qt::LeftButton, Qt::AltModifier, QPoint(20, 10));
+        QCOMPARE(value_of(box), 2.0);
+        QCOMPARE(entry->text(), QStringLiteral("2"));
+        QCOMPARE(changed.size(), 0);
+        QTest::mouseRelease(entry, Qt::LeftButton, Qt::AltModifier, QPoint(20, 10));
+        entry->clearFocus();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(value_of(box), 2.0);
+    }
+
+    void plain_press_on_entry_keeps_value()
+    {
+        QWidget* box = shown_box("int", 2, 0, 10);
+        QVERIFY(set_value_of(box, 7));
+        QTest::mouseClick(entry_of(box), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        QCOMPARE(value_of(box), 7.0);
+        QVERIFY(entry_of(box)->hasFocus());
+    }
+
+    void press_on_the_box_inside_entry_rect_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("alt");
+        for (const char* kind : {"float", "int"}) {
+            QTest::addRow("%s alt", kind) << kind << true;
+            QTest::addRow("%s plain", kind) << kind << false;
+        }
+    }
+    void press_on_the_box_inside_entry_rect()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, alt);
+        QWidget* box = shown_box(kind, 2, 0, 10);
+        QVERIFY(set_value_of(box, 7));
+        QSignalSpy changed(box, SIGNAL(act_spinbox_value_changed()));
+        // The entry covers its rectangle, so the press is sent to the spin box itself.
+        QTest::mousePress(box, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(value_of(box), alt ? 2.0 : 7.0);
+        QCOMPARE(entry_of(box)->hasFocus(), !alt);
+        QCOMPARE(entry_of(box)->selectedText(), alt ? QString() : QStringLiteral("7"));
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void press_on_the_box_outside_entry_does_nothing()
+    {
+        QWidget* box = shown_box("float", 2, 0, 10);
+        QVERIFY(set_value_of(box, 7));
+        QTest::mousePress(box, Qt::LeftButton, Qt::AltModifier, QPoint(box->width() - 12, 3));  // gap before the arrows
+        QCOMPARE(value_of(box), 7.0);
+        QVERIFY(!entry_of(box)->hasFocus());
+    }
+
+    void display_format_and_blank_display()
+    {
+        QWidget parent;
+        ViewSpinBoxFloat box(&parent, QRect(0, 0, 120, 25), 0, 0, 2e6f);
+        QVERIFY(box.set_value(1.2e6f));
+        QCOMPARE(box.findChild<ViewTextEntry*>()->text(), QStringLiteral("1.2e+06"));
+        QVERIFY(box.set_value(1234567));
+        QCOMPARE(box.findChild<ViewTextEntry*>()->text(), QStringLiteral("1.23457e+06"));
+        box.set_blank_display(true);
+        QCOMPARE(box.findChild<ViewTextEntry*>()->text(), QString());
+        box.act_btn_down();
+        QCOMPARE(box.get_value(), 1234566.0f);
+        QCOMPARE(box.findChild<ViewTextEntry*>()->text(), QString());
+        box.set_blank_display(false);
+        QCOMPARE(box.findChild<ViewTextEntry*>()->text(), QStringLiteral("1.23457e+06"));
+    }
+};
+
+QTEST_MAIN(TestSpinBoxes)
+#include "tst_SpinBoxes.moc"

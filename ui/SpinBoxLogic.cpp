@@ -1,0 +1,126 @@
+#include "SpinBoxLogic.h"
+
+#include <QDebug>
+#include <type_traits>
+
+template <typename T>
+SpinBoxLogic<T>::SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessages& boxMessages,
+                              SpinBoxParts::ErrorPicture picture)
+    : parts(box, geometry, picture), messages(boxMessages)
+{
+}
+
+template <typename T>
+bool SpinBoxLogic<T>::set_all_values(T newDefault, T newMinimum, T newMaximum)
+{
+    // Written as "not ordered" so that a NaN bound is refused like a reversed range.
+    if (!(newMinimum <= newMaximum)) {
+        SpinBoxMessages::write(messages.minAboveMax, {double(newMinimum), double(newMaximum)});
+        qDebug("Invalid default value");
+        return false;
+    }
+    minimum = newMinimum;
+    maximum = newMaximum;
+    if (!accepts(newDefault)) {
+        SpinBoxMessages::write(messages.defaultOutside, {double(newDefault), double(newMinimum), double(newMaximum)});
+        qDebug("Invalid default value");
+        return false;
+    }
+    defaultValue = newDefault;
+    set_to_default_value();
+    refresh_display();
+    return true;
+}
+
+template <typename T>
+bool SpinBoxLogic<T>::set_value(T newValue)
+{
+    if (!accepts(newValue)) {
+        SpinBoxMessages::write(messages.setValue, {double(newValue), double(minimum), double(maximum)});
+        return false;
+    }
+    value = newValue;
+    refresh_display();
+    return true;
+}
+
+template <typename T>
+bool SpinBoxLogic<T>::set_to_default_value()
+{
+    if (set_value(defaultValue))
+        return true;
+    SpinBoxMessages::write(messages.defaultFailed, {double(defaultValue)});
+    return false;
+}
+
+template <typename T>
+QString SpinBoxLogic<T>::value_text() const
+{
+    if constexpr (std::is_same_v<T, float>)
+        return QString::number(value, 'g', 6);
+    else
+        return QString::number(value);
+}
+
+template <typename T>
+void SpinBoxLogic<T>::refresh_display()
+{
+    parts.entry->set_text(blankDisplay ? QString() : value_text());
+    parts.set_arrows(value > minimum, value < maximum);
+}
+
+template <typename T>
+void SpinBoxLogic<T>::step_by(int direction)
+{
+    if constexpr (std::is_integral_v<T>) {
+        // Worked out wide: one step past the 32-bit limits is refused, not wrapped round.
+        const double target = double(value) + direction * double(step);
+        if (accepts(target))
+            set_value(T(target));
+        else
+            SpinBoxMessages::write(messages.setValue, {target, double(minimum), double(maximum)});
+    } else {
+        set_value(value + T(direction) * step);
+    }
+    refresh_display();
+}
+
+template <typename T>
+T SpinBoxLogic<T>::clamped(T number) const
+{
+    if (number < minimum)
+        return minimum;
+    if (number > maximum)
+        return maximum;
+    return number;
+}
+
+template <typename T>
+void SpinBoxLogic<T>::end_typed_edit()
+{
+    if constexpr (std::is_same_v<T, float>)
+        qDebug("entry_end_edit");
+    const QString text = parts.entry->text();
+    T newValue = defaultValue;
+    if (!text.isEmpty()) {
+        bool ok = false;
+        T number = 0;
+        if constexpr (std::is_same_v<T, float>) {
+            // Accept a decimal comma as well as a point.
+            QString decimalPoint = text;
+            decimalPoint.replace(QLatin1Char(','), QLatin1Char('.'));
+            qDebug() << "str_to_float : " << text << ";" << decimalPoint;
+            number = decimalPoint.toFloat(&ok);
+        } else {
+            number = text.toInt(&ok, 10);
+        }
+        if (ok)
+            newValue = clamped(number);
+    }
+    set_value(newValue);
+    refresh_display();
+    parts.entry->clearFocus();
+}
+
+template class SpinBoxLogic<float>;
+template class SpinBoxLogic<int32_t>;

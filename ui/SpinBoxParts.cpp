@@ -1,0 +1,77 @@
+#include "SpinBoxParts.h"
+
+#include "View_SimpleImage.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+namespace {
+
+const QString upPicture = QStringLiteral(":/Rsc/RESSOURCES_UI/SPINBOX_UP.png");
+const QString downPicture = QStringLiteral(":/Rsc/RESSOURCES_UI/SPINBOX_DOWN.png");
+const QString errorPicturePath = QStringLiteral(":/Rsc/RESSOURCES_UI/STATE_ENDED_ERROR.png");
+const QRect arrowRect(0, 0, 10, 7);
+constexpr int gap = 5;
+
+}  // namespace
+
+SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, ErrorPicture picture)
+{
+    box->setGeometry(geometry);
+    entry = new ViewTextEntry(box, QRect(0, 0, 100, geometry.height()));
+    entry->clearFocus();
+    entry->align_center();
+    upButton = new ViewBtnImage(box, arrowRect, upPicture);
+    downButton = new ViewBtnImage(box, arrowRect, downPicture);
+    if (picture == ErrorPicture::Hidden) {
+        errorPicture = new View_SimpleImage(box, QRect(0, 0, 25, 25), errorPicturePath);
+        errorPicture->hide();
+    }
+    place(geometry.size());
+}
+
+void SpinBoxParts::place(QSize boxSize) const
+{
+    const int w = boxSize.width();
+    const int h = boxSize.height();
+    const QSize arrow = upButton->size();
+    // Without a picture the arrows sit at the right edge; with one, a gap and the picture follow.
+    const int trailing = errorPicture ? errorPicture->width() + gap : 0;
+    const int arrowX = w - arrow.width() - trailing;
+    entry->setGeometry(0, 0, qMax(0, arrowX - gap), h);
+    upButton->move(arrowX, h / 2 - arrow.height() - 2);
+    downButton->move(arrowX, h / 2 + 2);
+    if (errorPicture)
+        errorPicture->move(arrowX + arrow.width() + gap, (h - errorPicture->height()) / 2);
+}
+
+void SpinBoxParts::set_arrows(bool downEnabled, bool upEnabled) const
+{
+    downButton->set_enabled(downEnabled);
+    upButton->set_enabled(upEnabled);
+}
+
+void SpinBoxParts::show_error(const QString& tooltip) const
+{
+    if (!errorPicture)
+        return;
+    errorPicture->setToolTip(tooltip);
+    errorPicture->show();
+}
+
+void SpinBoxParts::hide_error() const
+{
+    if (errorPicture)
+        errorPicture->hide();
+}
+
+bool SpinBoxParts::press_asks_default(const QMouseEvent* event) const
+{
+    if (!QRect(QPoint(0, 0), entry->size()).contains(event->position().toPoint()))
+        return false;
+    if (QGuiApplication::keyboardModifiers() & Qt::AltModifier)
+        return true;
+    entry->set_focus();
+    entry->selectAll();
+    return false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ViewBtnImage.h"
+#include "ViewTextEntry.h"
+
+#include <QObject>
+#include <QSize>
+
+class QMouseEvent;
+class QWidget;
+class View_SimpleImage;
+
+// The children every spin box is made of: the entry, the two 10 by 7 arrows to its right and, for
+// the evaluating ones, a 25 by 25 error picture at the right edge. Places them, sets the arrows'
+// states and handles a press on the spin box itself.
+class SpinBoxParts
+{
+public:
+    enum class ErrorPicture { None, Hidden };
+
+    // Gives `box` its geometry, then creates its children and places them.
+    SpinBoxParts(QWidget* box, QRect geometry, ErrorPicture picture);
+
+    ViewTextEntry* entry = nullptr;
+    ViewBtnImage* upButton = nullptr;
+    ViewBtnImage* downButton = nullptr;
+    View_SimpleImage* errorPicture = nullptr;  // null without one
+
+    // The five connections of a spin box: both ends of an edit, the entry's click and both arrows.
+    template <class Box>
+    void connect_to(Box* box) const
+    {
+        QObject::connect(entry, &ViewTextEntry::end_text_edit, box, &Box::entry_end_edit);
+        QObject::connect(entry, &ViewTextEntry::ViewTextEntry_Clic, box, &Box::ViewTextEntry_Clic);
+        QObject::connect(entry, &QLineEdit::returnPressed, box, &Box::entry_end_edit);
+        QObject::connect(upButton, &ViewBtnImage::ViewBtnImage_Clic, box, &Box::act_btn_up);
+        QObject::connect(downButton, &ViewBtnImage::ViewBtnImage_Clic, box, &Box::act_btn_down);
+    }
+
+    // Entry on the left, arrows stacked around the middle, then the error picture if any; uses the
+    // arrows' and the picture's current sizes.
+    void place(QSize boxSize) const;
+
+    void set_arrows(bool downEnabled, bool upEnabled) const;
+
+    void show_error(const QString& tooltip) const;
+    void hide_error() const;
+
+    // A press on the spin box itself, inside the entry's rectangle: true when Alt asks for the
+    // default value; otherwise the entry gets the focus with all its text selected.
+    bool press_asks_default(const QMouseEvent* event) const;
+};

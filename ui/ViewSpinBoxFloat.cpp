@@ -1,0 +1,85 @@
+#include "ViewSpinBoxFloat.h"
+
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const SpinBoxMessages messages{
+    "ERREUR : ViewSpinBoxFloat : set all values : Min Value (%ld) doit etre inferieure ou egale a maxvalue (%ld)",
+    "ERREUR : ViewSpinBoxFloat : set all values : Default valeu invalide (%ld) (Min Val : %ld : MaxVal : %ld)",
+    "ERREUR : ViewSpinBoxFloat : set_value : invalid value : %f (Min Value : %f; Max Value : %f",
+    "ERREUR : ViewSpinBoxFloat : set_to_default_value : Erreur setting default value (%ld)",
+    nullptr,
+};
+
+}  // namespace
+
+ViewSpinBoxFloat::ViewSpinBoxFloat(QWidget* parent, QRect geometry, float defaultValue, float minimum, float maximum)
+    : QWidget(parent), logic(this, geometry, messages, SpinBoxParts::ErrorPicture::None)
+{
+    logic.parts.connect_to(this);
+    logic.parts.entry->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)?$")), this));
+    set_all_values(defaultValue, minimum, maximum);
+}
+
+void ViewSpinBoxFloat::set_all_values(float defaultValue, float minimum, float maximum)
+{
+    logic.set_all_values(defaultValue, minimum, maximum);
+}
+
+bool ViewSpinBoxFloat::set_value(float value)
+{
+    return logic.set_value(value);
+}
+
+bool ViewSpinBoxFloat::set_to_default_value()
+{
+    return logic.set_to_default_value();
+}
+
+void ViewSpinBoxFloat::refresh_display()
+{
+    logic.refresh_display();
+}
+
+float ViewSpinBoxFloat::get_value() const
+{
+    return logic.value;
+}
+
+void ViewSpinBoxFloat::set_blank_display(bool blank)
+{
+    logic.blankDisplay = blank;
+    logic.refresh_display();
+}
+
+void ViewSpinBoxFloat::act_btn_up()
+{
+    logic.step_by(+1);
+    emit act_spinbox_value_changed();
+}
+
+void ViewSpinBoxFloat::act_btn_down()
+{
+    logic.step_by(-1);
+    emit act_spinbox_value_changed();
+}
+
+void ViewSpinBoxFloat::entry_end_edit()
+{
+    logic.end_typed_edit();
+    emit act_spinbox_value_changed();
+}
+
+void ViewSpinBoxFloat::ViewTextEntry_Clic(uint32_t, Qt::KeyboardModifiers flags)
+{
+    if (flags & Qt::AltModifier)
+        logic.set_to_default_value();
+}
+
+void ViewSpinBoxFloat::mousePressEvent(QMouseEvent* event)
+{
+    if (logic.parts.press_asks_default(event))
+        logic.set_to_default_value();
+}
