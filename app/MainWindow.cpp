@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 
+#include "AboutSettings.h"
+#include "BaseAboutSplash.h"
 #include "ContentPanel.h"
+#include "DialogAbout.h"
 #include "MainWindowUi.h"
 #include "Theme.h"
 
@@ -8,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), ui(new MainWindowUi)
@@ -45,7 +49,19 @@ MainWindow::~MainWindow()
 
 void MainWindow::act_about_menu()
 {
-    // The About box arrives with the dialog frames.
+    if (!aboutBox) {
+        aboutBox = new DialogAbout(nullptr, QStringLiteral("About Ostrevane"),
+                                   QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png"));
+        aboutBox->splash->set_app_name(QStringLiteral("Ostrevane"));
+        aboutBox->splash->set_version_text(QStringLiteral("Version : %1").arg(QString::fromLatin1(versionText)));
+        aboutBox->splash->set_web_link(QString::fromLatin1(AboutSettings::productWebAddress));
+        // First shown in the middle of this window's screen; later it stays where the user left it.
+        QRect frame(QPoint(0, 0), aboutBox->size());
+        frame.moveCenter(screen()->availableGeometry().center());
+        aboutBox->setGeometry(frame);
+    }
+    aboutBox->show();
+    aboutBox->activateWindow();
 }
 
 void MainWindow::act_menu_quit()

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class ContentPanel;
+class DialogAbout;
 class QAction;
 class QMenu;
 struct MainWindowUi;
@@ -20,7 +21,7 @@ public:
     ~MainWindow() override;
 
     MainWindowUi* ui = nullptr;
-    QWidget* aboutBox = nullptr;
+    DialogAbout* aboutBox = nullptr;  // created by the first File -> About, kept until the window goes
     ContentPanel* contentPanel = nullptr;
     QMenu* fileMenu = nullptr;
     QAction* aboutAction = nullptr;

@@ -291,22 +291,34 @@ void TestBaseDialog::show_dialog_connects_screen_tracking_once()
 void TestBaseDialog::hi_dpi_follows_screen_data()
 {
     QTest::addColumn<bool>("plainWidget");
-    QTest::newRow("BaseDialog") << false;
-    QTest::newRow("BaseDialogWidget") << true;
+    QTest::addColumn<bool>("reshown");
+    QTest::newRow("BaseDialog") << false << false;
+    QTest::newRow("BaseDialogWidget") << true << false;
+    QTest::newRow("BaseDialog closed and shown again") << false << true;
+    QTest::newRow("BaseDialogWidget closed and shown again") << true << true;
 }
 
 void TestBaseDialog::hi_dpi_follows_screen()
 {
     QFETCH(bool, plainWidget);
+    QFETCH(bool, reshown);
     BaseDialog dialog(nullptr, QRect(0, 0, 300, 100), QString());
     BaseDialogWidget widget;
     QWidget* frame = plainWidget ? static_cast<QWidget*>(&widget) : &dialog;
     const bool& hiDpi = plainWidget ? widget.hiDpi : dialog.hiDpi;
     frame->setGeometry(100, 100, 300, 100);
-    if (plainWidget)
-        widget.show();
-    else
-        dialog.show_dialog(false);
+    const auto show_frame = [&] {
+        if (plainWidget)
+            widget.show();
+        else
+            dialog.show_dialog(false);
+    };
+    show_frame();
+    if (reshown) {
+        // Closing may take the native window with it; the next show must track the new one.
+        frame->close();
+        show_frame();
+    }
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     QCOMPARE(WindowDpi::dots_per_inch(frame->windowHandle()), 96);
     QVERIFY(!hiDpi);
