@@ -57,7 +57,7 @@ void ViewBtnImage::set_image_index(uint32_t index, bool animated)
         return;
     imageIndex = index;
     if (animated) {
-        auto* group = new QParallelAnimationGroup;
+        auto* group = new QParallelAnimationGroup(this);
         auto* fade = new QPropertyAnimation(this, "fade_image", this);
         fade->setDuration(150);
         fade->setStartValue(0.0);
@@ -90,7 +90,8 @@ void ViewBtnImage::mousePressEvent(QMouseEvent* event)
     if (!enabled)
         return;
 
-    auto* group = new QParallelAnimationGroup;
+    // Owned by the button, so a group still running when the button goes is not left behind.
+    auto* group = new QParallelAnimationGroup(this);
     auto* dip = new QPropertyAnimation(this, "animscale", this);
     if (pressStyle == 1) {
         // No key value at 1: the dip ends on the value the property had when it started.
