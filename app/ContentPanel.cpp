@@ -1,6 +1,7 @@
 #include "ContentPanel.h"
 
 #include "ChoicesPage.h"
+#include "FilesPage.h"
 #include "FoundationPage.h"
 #include "GroupsPage.h"
 #include "MediaPage.h"
@@ -32,6 +33,7 @@ void ContentPanel::start_up()
     add_page(tr("Time"), new TimePage(this));
     add_page(tr("Choices"), new ChoicesPage(this));
     add_page(tr("Media and progress"), new MediaPage(this));
+    add_page(tr("Files"), new FilesPage(this));
     show_page(0);
 }
 

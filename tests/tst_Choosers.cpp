@@ -1,6 +1,15 @@
+#include "FolderPicker.h"
+#include "ViewBtnText.h"
+#include "ViewChooseFolder.h"
+#include "ViewChoosePath.h"
+#include "ViewFileLink.h"
+#include "ViewLabel.h"
 #include "ViewThumbnailDragDropFile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -11,7 +20,81 @@
 #include <QTest>
 #include <QUrl>
 
+#include "TestSupport.h"
+
+#include <functional>
+#include <memory>
+
 namespace {
+
+// Answers the folder picker in place of the user and records how it was asked.
+struct FakeFolderPicker
+{
+    QString answer;
+    int calls = 0;
+    QWidget* parent = nullptr;
+    QString title;
+    QString startFolder;
+    QFileDialog::Options options;
+
+    FakeFolderPicker()
+    {
+        FolderPicker::replace([this](QWidget* p, const QString& t, const QString& start, QFileDialog::Options o) {
+            ++calls;
+            parent = p;
+            title = t;
+            startFolder = start;
+            options = o;
+            return answer;
+        });
+    }
+    ~FakeFolderPicker() { FolderPicker::replace(nullptr); }
+};
+
+// Either chooser behind one face, so that one table of cases covers both.
+struct Chooser
+{
+    std::unique_ptr<QWidget> widget;
+    ViewBtnText* button = nullptr;
+    ViewFileLink* link = nullptr;
+    std::unique_ptr<QSignalSpy> changes;
+    std::function<QString()> path;
+    std::function<void(const QString&)> set_path;
+    std::function<void(bool)> set_multiple_values;
+    std::function<bool()> has_multiple_values;
+
+    void click() { QTest::mousePress(button, Qt::LeftButton); }
+    QString link_text() const { return link->findChild<ViewLabel*>()->fullText; }
+};
+
+template <typename Widget>
+Chooser wrap(Widget* widget, void (Widget::*change)(uint32_t))
+{
+    Chooser chooser;
+    widget->senderTag = 42;
+    chooser.widget.reset(widget);
+    chooser.button = widget->choose_button();
+    chooser.link = widget->file_link();
+    chooser.changes = std::make_unique<QSignalSpy>(widget, change);
+    chooser.path = [widget] { return widget->path(); };
+    chooser.set_path = [widget](const QString& path) { widget->set_path(path); };
+    chooser.set_multiple_values = [widget](bool multiple) { widget->set_multiple_values(multiple); };
+    chooser.has_multiple_values = [widget] { return widget->has_multiple_values(); };
+    return chooser;
+}
+
+Chooser make_chooser(const QString& kind)
+{
+    if (kind == "folder chooser")
+        return wrap(new ViewChooseFolder(nullptr, QRect(0, 0, 300, 45), "Output"),
+                    &ViewChooseFolder::ViewChooseFolder_FolderChange);
+    return wrap(new ViewChoosePath(nullptr, QRect(0, 0, 300, 45), true), &ViewChoosePath::ViewChoosePathDelegate_PathChange);
+}
+
+void flush_deferred_deletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Drags the data over the widget and drops it; returns whether the drag was accepted on entering.
 bool drag_and_drop(QWidget* widget, const QMimeData& data)
@@ -41,6 +124,188 @@ class tst_Choosers : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(folder.isValid()); }
+
+    void folder_chooser_lays_out_on_every_resize()
+    {
+        ViewChooseFolder chooser(nullptr, QRect(0, 0, 300, 45), "Output folder");
+        chooser.show();  // a hidden widget gets its resize events only when shown
+        QCOMPARE(chooser.caption_label()->fullText, QString("Output folder"));
+        QCOMPARE(chooser.choose_button()->fullText, QString("Choose"));
+        QCOMPARE(chooser.choose_button()->geometry(), QRect(240, 0, 60, 25));
+        QCOMPARE(chooser.caption_label()->geometry(), QRect(0, 0, 235, 20));
+        QCOMPARE(chooser.file_link()->geometry(), QRect(0, 20, 300, 20));
+
+        chooser.resize(400, 45);
+        QCOMPARE(chooser.choose_button()->geometry(), QRect(340, 0, 60, 25));
+        QCOMPARE(chooser.caption_label()->geometry(), QRect(0, 0, 335, 20));
+        QCOMPARE(chooser.file_link()->geometry(), QRect(0, 20, 400, 20));
+    }
+
+    void path_chooser_button_carries_the_caption_at_the_top_right()
+    {
+        ViewChoosePath chooser(nullptr, QRect(0, 0, 300, 45), false, "Choose a video file");
+        chooser.show();
+        QCOMPARE(chooser.choose_button()->fullText, QString("Choose a video file"));
+        const QRect button = chooser.choose_button()->geometry();
+        QVERIFY2(button.width() > chooser.choose_button()->fontMetrics().horizontalAdvance("Choose a video file"),
+                 "the caption fits the button");
+        QCOMPARE(button.topRight(), QPoint(299, 0));
+        chooser.resize(500, 60);
+        QCOMPARE(chooser.choose_button()->geometry(), button.translated(200, 0));
+        QCOMPARE(chooser.file_link()->geometry(), QRect(0, 35, 500, 20));
+        QCOMPARE(ViewChoosePath(nullptr, QRect(0, 0, 300, 45)).choose_button()->fullText, QString("Choose"));
+    }
+
+    void folder_picker_starts_in_the_current_folder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("startFolder");
+        for (const char* kind : {"folder chooser", "path chooser"}) {
+            QTest::addRow("%s, no folder yet", kind) << kind << "" << ".";
+            QTest::addRow("%s, folder set", kind) << kind << "/media/rushes" << "/media/rushes";
+        }
+    }
+    void folder_picker_starts_in_the_current_folder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        QFETCH(QString, startFolder);
+        FakeFolderPicker picker;
+        Chooser chooser = make_chooser(kind);
+        chooser.set_path(path);
+        chooser.click();
+        QCOMPARE(picker.calls, 1);
+        QCOMPARE(picker.parent, chooser.widget.get());
+        QCOMPARE(picker.title, QString("Choose folder"));
+        QCOMPARE(picker.startFolder, startFolder);
+        QCOMPARE(picker.options, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
+
+    void folder_choice_is_taken_or_ignored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("taken");
+        for (const char* kind : {"folder chooser", "path chooser"}) {
+            QTest::addRow("%s, cancelled", kind) << kind << "" << false;
+            QTest::addRow("%s, new folder", kind) << kind << "/media/export" << true;
+            QTest::addRow("%s, other case", kind) << kind << "/MEDIA/RUSHES" << true;
+        }
+        // The folder chooser reports the same folder again; the path chooser does not.
+        QTest::addRow("folder chooser, same folder") << "folder chooser" << "/media/rushes" << true;
+        QTest::addRow("path chooser, same folder") << "path chooser" << "/media/rushes" << false;
+    }
+    void folder_choice_is_taken_or_ignored()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, answer);
+        QFETCH(bool, taken);
+        FakeFolderPicker picker;
+        picker.answer = answer;
+        Chooser chooser = make_chooser(kind);
+        chooser.set_path("/media/rushes");
+        chooser.set_multiple_values(true);
+        QCOMPARE(chooser.link_text(), QString("<multiple values>"));
+
+        chooser.click();
+
+        if (taken) {
+            QCOMPARE(chooser.changes->count(), 1);
+            QCOMPARE(chooser.changes->first(), QVariantList{42u});
+            QCOMPARE(chooser.path(), answer);
+            QCOMPARE(chooser.link_text(), answer);
+            QVERIFY(!chooser.has_multiple_values());
+        } else {
+            QCOMPARE(chooser.changes->count(), 0);
+            QCOMPARE(chooser.path(), QString("/media/rushes"));
+            QCOMPARE(chooser.link_text(), QString("<multiple values>"));
+            QVERIFY(chooser.has_multiple_values());
+        }
+    }
+
+    void file_dialog_opens_without_blocking_in_the_folder_of_the_path_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("directory");
+        QTest::newRow("no path yet") << "" << QDir::currentPath();
+        QTest::newRow("file path") << folder.filePath("clip.mov") << folder.path();
+    }
+    void file_dialog_opens_without_blocking_in_the_folder_of_the_path()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, directory);
+        FakeFolderPicker picker;
+        ViewChoosePath chooser(nullptr, QRect(0, 0, 300, 45), false);
+        chooser.set_path(path);
+        QTest::mousePress(chooser.choose_button(), Qt::LeftButton);
+
+        QCOMPARE(picker.calls, 0);
+        QFileDialog* dialog = chooser.file_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->parent(), &chooser);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->directory().absolutePath(), directory);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(dialog->supportedSchemes(), QStringList{"file"});
+
+        // A second click replaces the dialog; the first one is released.
+        QPointer<QFileDialog> first = dialog;
+        QTest::mousePress(chooser.choose_button(), Qt::LeftButton);
+        flush_deferred_deletes();
+        QVERIFY(first.isNull());
+        QVERIFY(chooser.file_dialog());
+        chooser.file_dialog()->reject();
+        flush_deferred_deletes();
+        QVERIFY(!chooser.file_dialog());
+        QVERIFY(chooser.findChildren<QFileDialog*>().isEmpty());
+    }
+
+    void file_dialog_result_is_taken_only_when_new_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("cancelled") << "other.mov" << false << false;
+        QTest::newRow("other file") << "other.mov" << true << true;
+        QTest::newRow("same file") << "clip.mov" << true << false;
+    }
+    void file_dialog_result_is_taken_only_when_new()
+    {
+        QFETCH(QString, selection);
+        QFETCH(bool, accept);
+        QFETCH(bool, taken);
+        const QString current = make_file("clip.mov");
+        const QString selected = make_file(selection);
+        ViewChoosePath chooser(nullptr, QRect(0, 0, 300, 45), false);
+        chooser.senderTag = 9;
+        chooser.set_path(current);
+        chooser.set_multiple_values(true);
+        QSignalSpy changes(&chooser, &ViewChoosePath::ViewChoosePathDelegate_PathChange);
+        LogCapture log;
+
+        QTest::mousePress(chooser.choose_button(), Qt::LeftButton);
+        QPointer<QFileDialog> dialog = chooser.file_dialog();
+        QVERIFY(dialog);
+        dialog->selectFile(selected);
+        if (accept)
+            static_cast<QDialog*>(dialog.data())->accept();  // QFileDialog's own accept() is protected
+        else
+            dialog->reject();
+        flush_deferred_deletes();
+
+        QVERIFY(dialog.isNull());
+        QVERIFY(!chooser.file_dialog());
+        QCOMPARE(changes.count(), taken ? 1 : 0);
+        QCOMPARE(chooser.path(), taken ? selected : current);
+        QCOMPARE(chooser.has_multiple_values(), !taken);
+        QCOMPARE(chooser.file_link()->findChild<ViewLabel*>()->fullText, taken ? selected : QString("<multiple values>"));
+        if (taken)
+            QCOMPARE(changes.first(), QVariantList{9u});
+        QCOMPARE(log.count("Choose file name idem"), 0);  // unlike the file link, the chooser says nothing
+    }
 
     void thumbnail_reports_a_drop_by_its_extension_data()
     {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The platform's folder picker shared by the choosers: only folders shown, symbolic links not
+// resolved. The real picker blocks until the user closes it, so it sits behind one replaceable
+// function through which tests (or an embedding application) answer in place of the user.
+class FolderPicker
+{
+public:
+    using Function = std::function<QString(QWidget* parent, const QString& title, const QString& startFolder,
+                                           QFileDialog::Options options)>;
+
+    // The chosen folder, or an empty string when the user cancelled.
+    static QString choose(QWidget* parent, const QString& title, const QString& startFolder);
+
+    // Replaces the picker; an empty function brings back QFileDialog::getExistingDirectory.
+    static void replace(Function function);
+};

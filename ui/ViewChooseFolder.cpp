@@ -1,0 +1,57 @@
+#include "ViewChooseFolder.h"
+
+#include "FolderPicker.h"
+#include "ViewBtnText.h"
+#include "ViewFileLink.h"
+#include "ViewLabel.h"
+
+ViewChooseFolder::ViewChooseFolder(QWidget* parent, QRect geometry, QString captionText)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    caption = new ViewLabel(this, QRect(0, 0, 50, 20), captionText, 1);
+    btnChoose = new ViewBtnText(this, QRect(0, 0, 60, 25), QStringLiteral("Choose"));
+    btnChoose->set_default_colors();
+    connect(btnChoose, &ViewBtnText::ViewBtnText_Clic, this, &ViewChooseFolder::act_btn_choose);
+    link = new ViewFileLink(this, QRect(0, 0, 50, 20), 2);
+    apply_layout();
+}
+
+void ViewChooseFolder::set_path(const QString& path)
+{
+    folder = path;
+    link->set_path(path);
+}
+
+void ViewChooseFolder::set_multiple_values(bool multiple)
+{
+    multipleValues = multiple;
+    link->multipleValues = multiple;
+    link->update_display();
+}
+
+void ViewChooseFolder::act_btn_choose()
+{
+    const QString chosen = FolderPicker::choose(this, tr("Choose folder"), folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (chosen.isEmpty())
+        return;
+    multipleValues = false;
+    folder = chosen;
+    link->clear_multiple_values();
+    link->set_path(chosen);
+    emit ViewChooseFolder_FolderChange(senderTag);
+}
+
+void ViewChooseFolder::resizeEvent(QResizeEvent*)
+{
+    apply_layout();
+}
+
+void ViewChooseFolder::apply_layout()
+{
+    const int buttonWidth = btnChoose->width();
+    const int buttonHeight = btnChoose->height();
+    btnChoose->setGeometry(width() - buttonWidth, 0, buttonWidth, buttonHeight);
+    caption->setGeometry(0, 0, width() - buttonWidth - 5, 20);
+    link->setGeometry(0, height() - buttonHeight, width(), 20);
+}

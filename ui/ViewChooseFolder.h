@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class ViewBtnText;
+class ViewFileLink;
+class ViewLabel;
+
+// A caption, a "Choose" button that opens the platform's folder picker, and a link below them that
+// shows the chosen folder and reveals it when clicked. Every choice is reported, also the same
+// folder chosen again; the owner reads the folder with path().
+class ViewChooseFolder : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewChooseFolder(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                              QString caption = "");
+
+    uint32_t senderTag = 0;
+
+    const QString& path() const { return folder; }
+    // Shows a folder without reporting it, for example the owner's current setting.
+    void set_path(const QString& path);
+    // The chooser stands for several differing folders: the link shows so until the next choice.
+    void set_multiple_values(bool multiple);
+    bool has_multiple_values() const { return multipleValues; }
+
+    ViewLabel* caption_label() const { return caption; }
+    ViewBtnText* choose_button() const { return btnChoose; }
+    ViewFileLink* file_link() const { return link; }
+
+public slots:
+    void act_btn_choose();
+
+signals:
+    void ViewChooseFolder_FolderChange(uint32_t senderTag);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void apply_layout();
+
+    ViewLabel* caption = nullptr;
+    ViewBtnText* btnChoose = nullptr;
+    ViewFileLink* link = nullptr;
+    QString folder;
+    bool multipleValues = false;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QFileDialog;
+class ViewBtnText;
+class ViewFileLink;
+
+// A button carrying the caption and a link below it that shows the chosen path and reveals it when
+// clicked. In folder mode the button opens the platform's folder picker; in file mode it opens a
+// modal file dialog without blocking, whose result arrives later. Only a path that differs from the
+// current one is reported; the owner reads it with path().
+class ViewChoosePath : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewChoosePath(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), bool folderMode = true,
+                            const QString& caption = QString());
+
+    uint32_t senderTag = 0;
+    // true: the user picks a folder; false: a file. Read at every click.
+    bool folderMode = true;
+
+    const QString& path() const { return chosenPath; }
+    // Shows a path without reporting it, for example the owner's current setting.
+    void set_path(const QString& path);
+    // The chooser stands for several differing paths: the link shows so until the next choice.
+    void set_multiple_values(bool multiple);
+    bool has_multiple_values() const { return multipleValues; }
+
+    ViewBtnText* choose_button() const { return btnChoose; }
+    ViewFileLink* file_link() const { return link; }
+    // The open file dialog of file mode, or null.
+    QFileDialog* file_dialog() const { return fileDialog; }
+
+public slots:
+    void ViewBtnText_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    void act_close_dialog_choose_file(int result);
+
+signals:
+    void ViewChoosePathDelegate_PathChange(uint32_t senderTag);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void open_file_dialog(const QString& startPath);
+    void take_choice(const QString& chosen);
+    void apply_layout();
+
+    ViewFileLink* link = nullptr;
+    QString chosenPath;
+    bool multipleValues = false;
+    QFileDialog* fileDialog = nullptr;
+    ViewBtnText* btnChoose = nullptr;
+};
