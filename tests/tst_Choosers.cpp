@@ -39,7 +39,7 @@ struct FakeFolderPicker
 
     FakeFolderPicker()
     {
-        FolderPicker::replace([this](QWidget* p, const QString& t, const QString& start, QFileDialog::Options o) {
+        FolderPicker::set_action([this](QWidget* p, const QString& t, const QString& start, QFileDialog::Options o) {
             ++calls;
             parent = p;
             title = t;
@@ -48,7 +48,7 @@ struct FakeFolderPicker
             return answer;
         });
     }
-    ~FakeFolderPicker() { FolderPicker::replace(nullptr); }
+    ~FakeFolderPicker() { FolderPicker::set_action(nullptr); }
 };
 
 // Either chooser behind one face, so that one table of cases covers both.

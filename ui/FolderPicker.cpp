@@ -18,7 +18,7 @@ QString FolderPicker::choose(QWidget* parent, const QString& title, const QStrin
     return QFileDialog::getExistingDirectory(parent, title, startFolder, options);
 }
 
-void FolderPicker::replace(Function function)
+void FolderPicker::set_action(Function function)
 {
     replacement() = std::move(function);
 }

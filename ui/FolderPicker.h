@@ -18,6 +18,6 @@ public:
     // The chosen folder, or an empty string when the user cancelled.
     static QString choose(QWidget* parent, const QString& title, const QString& startFolder);
 
-    // Replaces the picker; an empty function brings back QFileDialog::getExistingDirectory.
-    static void replace(Function function);
+    // Puts another picker in; an empty function brings back QFileDialog::getExistingDirectory.
+    static void set_action(Function function);
 };
