@@ -99,6 +99,6 @@ void FilesPage::relayout()
     }
     const int right = 2 * margin + columnWidth;
     thumbnailCaption->setGeometry(right, margin, columnWidth, 22);
-    const int side = qMax(40, qMin(columnWidth, height() - 3 * margin - 22));
+    const int side = qBound(40, height() - 3 * margin - 22, qMin(columnWidth, 260));
     thumbnail->setGeometry(right, 2 * margin + 22, side, side);
 }

@@ -1,3 +1,4 @@
+#include "FilesPage.h"
 #include "FolderPicker.h"
 #include "ViewBtnText.h"
 #include "ViewChooseFolder.h"
@@ -64,7 +65,7 @@ struct Chooser
     std::function<bool()> has_multiple_values;
 
     void click() { QTest::mousePress(button, Qt::LeftButton); }
-    QString link_text() const { return link->findChild<ViewLabel*>()->fullText; }
+    QString link_text() const { return link->label->fullText; }
 };
 
 template <typename Widget>
@@ -301,7 +302,7 @@ private slots:
         QCOMPARE(changes.count(), taken ? 1 : 0);
         QCOMPARE(chooser.path(), taken ? selected : current);
         QCOMPARE(chooser.has_multiple_values(), !taken);
-        QCOMPARE(chooser.file_link()->findChild<ViewLabel*>()->fullText, taken ? selected : QString("<multiple values>"));
+        QCOMPARE(chooser.file_link()->label->fullText, taken ? selected : QString("<multiple values>"));
         if (taken)
             QCOMPARE(changes.first(), QVariantList{9u});
         QCOMPARE(log.count("Choose file name idem"), 0);  // unlike the file link, the chooser says nothing
@@ -383,6 +384,30 @@ private slots:
         drop_urls(&thumbnail, urls, &accepted);
         QVERIFY(!accepted);
         QCOMPARE(newFile.count() + unsupported.count(), 0);
+    }
+
+    void files_page_logs_each_choice_with_its_path()
+    {
+        FakeFolderPicker picker;
+        picker.answer = "/media/export";
+        QWidget window;
+        window.resize(800, 500);
+        auto* page = new FilesPage(&window);
+        page->setGeometry(window.rect());
+        QStringList log;
+        connect(page, &GalleryPage::event_logged, [&log](const QString& line) { log << line; });
+
+        QTest::mousePress(page->findChild<ViewChooseFolder*>()->choose_button(), Qt::LeftButton);
+        for (ViewChoosePath* chooser : page->findChildren<ViewChoosePath*>())
+            if (chooser->folderMode)
+                QTest::mousePress(chooser->choose_button(), Qt::LeftButton);
+        const QString notes = make_file("notes.txt");
+        drop_urls(page->findChild<ViewThumbnailDragDropFile*>(), {QUrl::fromLocalFile(notes)});
+
+        QCOMPARE(log, QStringList({"ViewChooseFolder_FolderChange tag=10 path=/media/export",
+                                   "ViewChoosePathDelegate_PathChange tag=11 path=/media/export",
+                                   "ViewThumbnailDragDropFile_DropUnsupportedFile tag=13 file=" + notes
+                                       + " exts=png,jpg,jpeg,mov,mp4"}));
     }
 
 private:

@@ -59,6 +59,7 @@ void ViewChoosePath::ViewBtnText_Clic(uint32_t, Qt::KeyboardModifiers)
 void ViewChoosePath::open_file_dialog(const QString& startPath)
 {
     if (fileDialog) {
+        disconnect(fileDialog, nullptr, this, nullptr);  // its late answer must not count for the new one
         fileDialog->deleteLater();
         fileDialog = nullptr;
     }
