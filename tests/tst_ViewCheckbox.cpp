@@ -1,0 +1,253 @@
+#include "Theme.h"
+#include "ViewCheckbox.h"
+#include "ViewLabel.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+const QColor offTrack(0, 0, 255);
+const QColor onTrack(255, 0, 0);
+const QColor knob(255, 255, 255);
+const QColor knobGrey(160, 160, 160);
+
+QPixmap solid(const QColor& color)
+{
+    QPixmap pixmap(20, 8);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+// A 60x20 box on black with solid tracks, so that probes see only what the box paints.
+struct PaintedBox
+{
+    PaintedBox()
+    {
+        box.trackOffPixmap = solid(offTrack);
+        box.trackOnPixmap = solid(onTrack);
+        Theme::set_palette_color(&box, QPalette::Window, Qt::black);
+    }
+    QImage image() { return box.grab().toImage(); }
+
+    ViewCheckbox box{nullptr, QRect(0, 0, 60, 20)};
+};
+
+float label_opacity(const ViewCheckbox& box)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(box.label->graphicsEffect());
+    return effect ? static_cast<float>(effect->opacity()) : 1.0f;
+}
+
+bool close_to(const QColor& actual, const QColor& expected)
+{
+    return qAbs(actual.red() - expected.red()) <= 2 && qAbs(actual.green() - expected.green()) <= 2
+           && qAbs(actual.blue() - expected.blue()) <= 2;
+}
+
+}  // namespace
+
+class TestViewCheckbox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knobAndTrackPixels_data()
+    {
+        QTest::addColumn<double>("state");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QPoint>("knobCentre");
+        QTest::addColumn<QPoint>("emptyKnobPlace");
+        QTest::addColumn<QPoint>("trackProbe");
+        QTest::addColumn<QColor>("knobColor");
+        QTest::addColumn<QColor>("trackColor");
+        // The track spans (3, 6)-(22, 13); probes avoid the knob.
+        QTest::newRow("unchecked") << 0.0 << true << QPoint(6, 10) << QPoint(19, 10) << QPoint(21, 7) << knob
+                                   << offTrack;
+        QTest::newRow("checked") << 1.0 << true << QPoint(19, 10) << QPoint(6, 10) << QPoint(4, 7) << knob << onTrack;
+        QTest::newRow("disabled unchecked") << 0.0 << false << QPoint(6, 10) << QPoint(19, 10) << QPoint(21, 7)
+                                            << knobGrey << offTrack;
+        QTest::newRow("disabled checked") << 1.0 << false << QPoint(19, 10) << QPoint(6, 10) << QPoint(4, 7)
+                                          << knobGrey << QColor(153, 0, 0);
+        QTest::newRow("halfway cross-fade") << 0.5 << true << QPoint(12, 10) << QPoint(24, 10) << QPoint(21, 7)
+                                            << knob << QColor(128, 0, 64);
+    }
+    void knobAndTrackPixels()
+    {
+        QFETCH(double, state);
+        QFETCH(bool, enabled);
+        QFETCH(QPoint, knobCentre);
+        QFETCH(QPoint, emptyKnobPlace);
+        QFETCH(QPoint, trackProbe);
+        QFETCH(QColor, knobColor);
+        QFETCH(QColor, trackColor);
+        PaintedBox painted;
+        painted.box.enabled = enabled;
+        painted.box.set_anim_state(state);
+        const QImage image = painted.image();
+        QCOMPARE(image.pixelColor(knobCentre), knobColor);
+        QVERIFY(image.pixelColor(emptyKnobPlace) != knobColor);
+        QVERIFY2(close_to(image.pixelColor(trackProbe), trackColor),
+                 qPrintable(image.pixelColor(trackProbe).name()));
+        QCOMPARE(image.pixelColor(trackProbe.x(), 4), QColor(Qt::black));   // above the track
+        QCOMPARE(image.pixelColor(trackProbe.x(), 15), QColor(Qt::black));  // below it
+    }
+
+    void knobFollowsTheHeightAndNeedsNoArtwork()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 40, 31));
+        box.trackOnPixmap = QPixmap();
+        box.trackOffPixmap = QPixmap();
+        Theme::set_palette_color(&box, QPalette::Window, Qt::black);
+        box.set_checked(true);
+        const QImage image = box.grab().toImage();
+        // Centre y = (31 - 12) / 2 + 6 = 15; the radius is 6.
+        QCOMPARE(image.pixelColor(19, 15), knob);
+        QCOMPARE(image.pixelColor(19, 10), knob);
+        QCOMPARE(image.pixelColor(19, 22), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(12, 15), QColor(Qt::black));  // no track drawn
+    }
+
+    void labelGeometry_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("no offset") << 0 << QRect(25, 0, 175, 20);
+        QTest::newRow("offset 10") << 10 << QRect(35, 0, 165, 20);
+    }
+    void labelGeometry()
+    {
+        QFETCH(int, offset);
+        QFETCH(QRect, expected);
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop", offset);
+        QVERIFY(box.label);
+        QCOMPARE(box.label->geometry(), expected);
+        QCOMPARE(box.label->text(), QString("Loop"));
+        box.show();
+        box.resize(300, 30);
+        QCOMPARE(box.label->geometry(), QRect(expected.x(), 0, 300 - expected.x(), 30));
+    }
+
+    void withoutTextOnlyTheSwitchReacts()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20));
+        QCOMPARE(box.label, nullptr);
+        QVERIFY(box.findChildren<ViewLabel*>().isEmpty());
+        box.resize(250, 20);
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(box.is_checked());
+    }
+
+    void clickSetsTheStateAtOnceAndAnimatesTheLook()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");
+        QCOMPARE(label_opacity(box), 0.6f);
+        QCOMPARE(box.anim_state, 0.0);
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(box.is_checked());
+        QVERIFY(box.anim_state < 1.0);
+        QTRY_COMPARE(box.anim_state, 1.0);
+        QTRY_COMPARE(label_opacity(box), 1.0f);
+
+        // Two quick clicks: the look ends at the state of the last one.
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(box.is_checked());
+        QTest::qWait(200);
+        QCOMPARE(box.anim_state, 1.0);
+        QCOMPARE(label_opacity(box), 1.0f);
+    }
+
+    void everyButtonTogglesInSignalOrder_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void everyButtonTogglesInSignalOrder()
+    {
+        QFETCH(Qt::MouseButton, button);
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");
+        box.senderTag = 42;
+        QStringList order;
+        connect(&box, &ViewCheckbox::act_mouse_clic, this, [&] { order << "act_mouse_clic"; });
+        connect(&box, &ViewCheckbox::ViewCheckboxDelegate, this, [&](uint32_t tag) {
+            order << QStringLiteral("delegate %1 %2").arg(tag).arg(box.is_checked());
+        });
+        QTest::mousePress(&box, button, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(order, QStringList({"act_mouse_clic", "delegate 42 1"}));
+        QTest::mousePress(&box, button, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(order.size(), 4);
+        QCOMPARE(order.last(), QString("delegate 42 0"));
+    }
+
+    void labelTakesOnlyLeftClicks()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");
+        QSignalSpy toggles(&box, &ViewCheckbox::ViewCheckboxDelegate);
+        QTest::mousePress(box.label, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(toggles.size(), 0);
+        QVERIFY(!box.is_checked());
+        QTest::mousePress(box.label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(toggles.size(), 1);
+        QVERIFY(box.is_checked());
+    }
+
+    void disabledBoxIgnoresClicks()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");
+        box.enabled = false;
+        QSignalSpy toggles(&box, &ViewCheckbox::ViewCheckboxDelegate);
+        QSignalSpy clicks(&box, &ViewCheckbox::act_mouse_clic);
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mousePress(box.label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!box.is_checked());
+        QCOMPARE(toggles.size(), 0);
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(box.anim_state, 0.0);
+    }
+
+    void partialStateResolvesToUnchecked()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");
+        box.partiallyChecked = true;
+        box.set_anim_state(0.5);
+        QSignalSpy toggles(&box, &ViewCheckbox::ViewCheckboxDelegate);
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(!box.is_checked());
+        QVERIFY(!box.partiallyChecked);
+        QCOMPARE(toggles.size(), 1);
+        QTRY_COMPARE(box.anim_state, 0.0);
+        QTRY_COMPARE(label_opacity(box), 0.6f);
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(box.is_checked());
+        QCOMPARE(toggles.size(), 2);
+    }
+
+    void setCheckedIsImmediateAndSilent()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");
+        QSignalSpy toggles(&box, &ViewCheckbox::ViewCheckboxDelegate);
+        QSignalSpy notifies(&box, &ViewCheckbox::anim_state_changed);
+        box.set_checked(true);
+        QVERIFY(box.is_checked());
+        QCOMPARE(box.anim_state, 1.0);
+        QCOMPARE(label_opacity(box), 1.0f);
+        QVERIFY(box.findChildren<QPropertyAnimation*>().isEmpty());
+
+        QGraphicsEffect* effect = box.label->graphicsEffect();
+        box.set_checked(true);  // already checked: nothing happens
+        QCOMPARE(box.label->graphicsEffect(), effect);
+        QCOMPARE(toggles.size(), 0);
+        QCOMPARE(notifies.size(), 0);
+        QCOMPARE(box.property("anim_state").toDouble(), 1.0);
+        QVERIFY(box.setProperty("anim_state", 0.25));
+        QCOMPARE(box.anim_state, 0.25);
+        QCOMPARE(notifies.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestViewCheckbox)
+#include "tst_ViewCheckbox.moc"

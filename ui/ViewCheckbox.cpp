@@ -1,0 +1,141 @@
+#include "ViewCheckbox.h"
+
+#include "Theme.h"
+#include "ViewLabel.h"
+
+#include <QPainter>
+#include <QPropertyAnimation>
+
+namespace {
+constexpr int animationMs = 150;
+constexpr float labelOpacityOn = 1.0f;
+constexpr float labelOpacityOff = 0.6f;
+constexpr double disabledTrackOpacity = 0.6;
+constexpr int labelStart = 25;
+constexpr int trackX = 3;
+constexpr int trackWidth = 20;
+constexpr int trackHeight = 8;
+constexpr int knobRadius = 6;
+constexpr int knobTravel = 13;
+
+const char* const trackOnFirst = ":/Rsc/RESSOURCES_UI/CB_BG_ENABLE_COL1.png";
+const char* const trackOnSecond = ":/Rsc/RESSOURCES_UI/CB_BG_ENABLE_COL2.png";
+const char* const trackOff = ":/Rsc/RESSOURCES_UI/CB_BG_DISABLE.png";
+}  // namespace
+
+ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text, int32_t labelOffset,
+                           int32_t colorVariant)
+    : QWidget(parent)
+    , labelOffset(labelOffset)
+    , colorVariant(colorVariant)
+{
+    setGeometry(geometry);
+    trackOnPixmap = QPixmap(QString::fromLatin1(colorVariant == 0 ? trackOnFirst : trackOnSecond));
+    trackOffPixmap = QPixmap(QString::fromLatin1(trackOff));
+    if (!text.isEmpty()) {
+        label = new ViewLabel(this, QRect(0, 0, 100, 20), text, 8);
+        connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCheckbox::ViewLabel_Clic);
+        layout_label();
+    }
+    refresh_look();
+    update();
+}
+
+bool ViewCheckbox::is_checked() const
+{
+    return checked;
+}
+
+void ViewCheckbox::set_checked(bool value)
+{
+    if (value == checked)
+        return;
+    checked = value;
+    refresh_look();
+}
+
+void ViewCheckbox::refresh_look()
+{
+    if (label)
+        label->set_opacity(checked ? labelOpacityOn : labelOpacityOff);
+    set_anim_state(checked ? 1.0 : 0.0);
+    update();
+}
+
+void ViewCheckbox::user_toggle()
+{
+    if (!enabled)
+        return;
+    auto* animation = new QPropertyAnimation(this, "anim_state", this);
+    animation->setDuration(animationMs);
+    if (partiallyChecked) {
+        checked = true;
+        partiallyChecked = false;
+    }
+    checked = !checked;
+    const double from = checked ? 0.0 : 1.0;
+    const float labelFrom = checked ? labelOpacityOff : labelOpacityOn;
+    const float labelTo = checked ? labelOpacityOn : labelOpacityOff;
+    animation->setKeyValueAt(0.0, from);
+    animation->setKeyValueAt(1.0, 1.0 - from);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    if (label)
+        label->fade_opacity(labelFrom, labelTo, animationMs);
+    emit act_mouse_clic();
+    emit ViewCheckboxDelegate(senderTag);
+}
+
+double ViewCheckbox::get_anim_state() const
+{
+    return anim_state;
+}
+
+void ViewCheckbox::set_anim_state(double value)
+{
+    anim_state = value;
+    update();
+}
+
+void ViewCheckbox::ViewLabel_Clic()
+{
+    user_toggle();
+}
+
+void ViewCheckbox::mousePressEvent(QMouseEvent*)
+{
+    user_toggle();
+}
+
+void ViewCheckbox::paintEvent(QPaintEvent*)
+{
+    const double x = anim_state;
+    const int h = height();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const QRect track(trackX, (h - trackHeight) / 2, trackWidth, trackHeight);
+    painter.setOpacity(1.0 - x);
+    painter.drawPixmap(track, trackOffPixmap);
+    painter.setOpacity(enabled ? x : disabledTrackOpacity * x);
+    painter.drawPixmap(track, trackOnPixmap);
+
+    painter.setOpacity(1.0);
+    painter.setBrush(enabled ? QColor(Qt::white) : Theme::knob_disabled());
+    painter.setPen(Qt::NoPen);
+    const QPointF centre(knobTravel * x + knobRadius, (h - 2 * knobRadius) / 2 + knobRadius);
+    painter.drawEllipse(centre, knobRadius, knobRadius);
+}
+
+void ViewCheckbox::resizeEvent(QResizeEvent*)
+{
+    layout_label();
+}
+
+void ViewCheckbox::layout_label()
+{
+    if (!label)
+        return;
+    const int x = static_cast<int>(static_cast<double>(labelOffset) + labelStart);
+    label->setGeometry(x, 0, width() - x, height());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class ViewLabel;
+
+// Sliding on/off switch: a 20x8 track with a round knob that moves 13 pixels to the right when
+// checked, and an optional label on its right, opaque when checked and at 60 % when not. A user
+// toggle sets the state at once and animates the look over 150 ms.
+class ViewCheckbox : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double anim_state READ get_anim_state WRITE set_anim_state NOTIFY anim_state_changed)
+
+public:
+    explicit ViewCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                          const QString& text = QString(), int32_t labelOffset = 0, int32_t colorVariant = 1);
+
+    uint32_t senderTag = 0;
+    double anim_state = 0.0;  // 0.0 the unchecked look, 1.0 the checked look
+    int32_t labelOffset = 0;
+    int32_t colorVariant = 1;  // 0 the first checked track, anything else the second
+    bool enabled = true;
+    bool checked = false;
+    bool partiallyChecked = false;  // a click resolves it to unchecked
+    ViewLabel* label = nullptr;
+    QPixmap trackOnPixmap;
+    QPixmap trackOffPixmap;
+
+    bool is_checked() const;
+    // Jumps to the state's look: no animation, no signal.
+    void set_checked(bool value);
+    void refresh_look();
+    void user_toggle();
+
+    double get_anim_state() const;
+    // Does not emit anim_state_changed.
+    void set_anim_state(double value);
+
+public slots:
+    void ViewLabel_Clic();
+
+signals:
+    void act_mouse_clic();
+    void ViewCheckboxDelegate(uint32_t senderTag);
+    void anim_state_changed(double v);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layout_label();
+};
