@@ -111,6 +111,18 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0), QColor(50, 64, 77));
     }
 
+    void contentKeepsItsScrollPositionWhenResized()
+    {
+        TallScroll tall;
+        tall.bar()->setValue(300);
+        QCOMPARE(tall.scroll.contentWidget->pos(), QPoint(0, -300));
+        tall.scroll.set_content_height(1200);
+        QCOMPARE(tall.scroll.contentWidget->pos(), QPoint(0, -300));
+        tall.scroll.set_content_height(400);  // the bar's range shrinks to 200
+        QCOMPARE(tall.bar()->value(), 200);
+        QCOMPARE(tall.scroll.contentWidget->pos(), QPoint(0, -200));
+    }
+
     void autoScrollMovesAtOnceThenClampsAndStops()
     {
         TallScroll tall;

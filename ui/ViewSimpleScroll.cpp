@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int barTolerance = 5;
+constexpr int barWidth = 10;  // as in the scroll-bar style sheet
 constexpr int autoScrollIntervalMs = 10;
 
 Qt::ScrollBarPolicy bar_policy(int visible, int content)
@@ -49,13 +50,22 @@ void ViewSimpleScroll::update_scroll_layout()
 
 void ViewSimpleScroll::set_content_height(int height)
 {
-    contentWidget->setGeometry(0, 0, width(), height);
+    // Resized in place: the scroll area keeps the content at the bar's position, so moving it to
+    // (0, 0) here would show the top while the bar stays where it was.
+    contentWidget->resize(width(), height);
 }
 
 void ViewSimpleScroll::fit_content_width()
 {
     const QRect current = contentWidget->geometry();
     contentWidget->setGeometry(current.x(), current.y(), width(), current.height());
+}
+
+void ViewSimpleScroll::fit_content(int height)
+{
+    const bool verticalBar = bar_policy(this->height(), height) == Qt::ScrollBarAlwaysOn;
+    contentWidget->resize(qMax(0, width() - (verticalBar ? barWidth : 0)), height);
+    ViewSimpleScroll::update_scroll_layout();
 }
 
 void ViewSimpleScroll::auto_scroll(int32_t step)

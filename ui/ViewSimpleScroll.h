@@ -31,8 +31,12 @@ public:
     // larger than the container shows no bar.
     virtual void update_scroll_layout();
 
+    // Content of the container's width and that height, at the current scroll position.
     void set_content_height(int height);
     void fit_content_width();
+    // For lists of lines: gives the content the height and the container's width, less the
+    // vertical bar when the height needs one, keeps the scroll position and re-chooses the bars.
+    void fit_content(int height);
     void auto_scroll(int32_t step);
 
 public slots:

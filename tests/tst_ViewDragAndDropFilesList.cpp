@@ -1,0 +1,352 @@
+#include "TestSupport.h"
+#include "ViewDragAndDropFilesList.h"
+#include "ViewItemLabelReorganisable.h"
+#include "ViewLabel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QColor even(0x0F, 0x1C, 0x24);
+const QColor odd(0x12, 0x21, 0x2A);
+
+// What the context menu showed when it was open.
+struct MenuSeen
+{
+    bool opened = false;
+    QString title;
+    QStringList texts;
+    QList<bool> enabled;
+    QPoint position;
+};
+
+// Waits for the next context menu, records it, then chooses the action with that text the way a
+// user does (highlight and Return), or closes the menu when the text is empty.
+void choose_in_next_menu(const QString& choice, MenuSeen* seen, int triesLeft = 200)
+{
+    QTimer::singleShot(5, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (triesLeft > 0)
+                choose_in_next_menu(choice, seen, triesLeft - 1);
+            return;
+        }
+        seen->opened = true;
+        seen->title = menu->title();
+        seen->position = menu->pos();
+        for (QAction* action : menu->actions()) {
+            seen->texts << action->text();
+            seen->enabled << action->isEnabled();
+            if (action->text() == choice)
+                menu->setActiveAction(action);
+        }
+        if (choice.isEmpty())
+            menu->close();
+        else
+            QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// A shown window holding a 300x200 list whose entries are given as text:uuid.
+struct ListFixture
+{
+    ListFixture()
+    {
+        window.resize(400, 300);
+        list = new ViewDragAndDropFilesList(&window, QRect(0, 0, 300, 200));
+        list->senderTag = 9;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    void set_entries(const QStringList& items)
+    {
+        list->entries.clear();
+        for (const QString& item : items) {
+            auto entry = std::make_unique<FileListEntry>();
+            entry->text = item.section(':', 0, 0);
+            entry->uuid = item.section(':', 1, 1);
+            list->entries.push_back(std::move(entry));
+        }
+        list->refresh_rows();
+    }
+    QStringList uuids() const
+    {
+        QStringList result;
+        for (const auto& entry : list->entries)
+            result << entry->uuid;
+        return result;
+    }
+    void right_click_row(int index, MenuSeen* seen, const QString& choice)
+    {
+        choose_in_next_menu(choice, seen);
+        QTest::mouseRelease(list->rows[index], Qt::RightButton, Qt::NoModifier, QPoint(10, 12));
+    }
+    void right_click_outside(MenuSeen* seen, const QString& choice)
+    {
+        choose_in_next_menu(choice, seen);
+        QTest::mouseRelease(list->contentWidget, Qt::RightButton, Qt::NoModifier,
+                            QPoint(50, list->contentWidget->height() - 1));
+    }
+
+    QWidget window;
+    ViewDragAndDropFilesList* list = nullptr;
+};
+
+// A drag that enters the list and is dropped on it, as from a file manager; returns whether the
+// list accepted the drag and the drop.
+QPair<bool, bool> drag_and_drop(QWidget* target, const QList<QUrl>& urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QApplication::sendEvent(target, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
+void flush_deletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class TestViewDragAndDropFilesList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAreStackedAndAlternate()
+    {
+        ListFixture f;
+        f.set_entries({"/a.wav:u0", "/b.wav:u1", "/c.wav:u2"});
+        QCOMPARE(f.list->contentWidget->size(), QSize(300, 113));
+        QCOMPARE(f.list->rows.size(), 3);
+        const QList<QColor> colours{even, odd, even};
+        for (int j = 0; j < 3; ++j) {
+            ViewItemLabelReorganisable* row = f.list->rows[j];
+            QCOMPARE(row->geometry(), QRect(2, 2 + 37 * j, 296, 35));
+            QCOMPARE(row->backgroundColor, colours[j]);
+            QCOMPARE(row->uuidScene, QString("u%1").arg(j));
+            QCOMPARE(row->label->geometry(), QRect(5, 5, 286, 25));
+            QVERIFY(row->isVisible());
+        }
+        QCOMPARE(f.list->rows[1]->label->text(), QString("/b.wav"));
+        const QImage image = f.list->grab().toImage();
+        QCOMPARE(image.pixelColor(150, 1), QColor(50, 64, 77));  // the margin shows the scroll area
+        QCOMPARE(image.pixelColor(297, 40), odd);
+    }
+
+    void refreshReusesRows()
+    {
+        ListFixture f;
+        f.set_entries({"a:1", "b:2", "c:3", "d:4", "e:5"});
+        const QList<ViewItemLabelReorganisable*> before = f.list->rows;
+        QPointer<ViewItemLabelReorganisable> surplus = before[4];
+        f.set_entries({"x:9", "y:8"});
+        QCOMPARE(f.list->rows, before.mid(0, 2));
+        QCOMPARE(f.list->rows[0]->uuidScene, QString("9"));
+        QCOMPARE(f.list->rows[1]->label->text(), QString("y"));
+        QCOMPARE(f.list->contentWidget->height(), 76);
+        QVERIFY(surplus);  // handed to deleteLater, not deleted at once
+        flush_deletions();
+        QVERIFY(!surplus);
+
+        f.set_entries({"x:9", "y:8", "z:7"});
+        QCOMPARE(f.list->rows.mid(0, 2), before.mid(0, 2));
+        QCOMPARE(f.list->rows[2]->backgroundColor, even);
+    }
+
+    void rowsFollowTheListWidth()
+    {
+        ListFixture f;
+        f.set_entries({"a:1", "b:2"});
+        f.list->resize(250, 200);
+        QCOMPARE(f.list->contentWidget->width(), 250);
+        QCOMPARE(f.list->rows[1]->geometry(), QRect(2, 39, 246, 35));
+    }
+
+    void overflowingListShowsItsBar()
+    {
+        ListFixture f;
+        QStringList items;
+        for (int i = 0; i < 6; ++i)
+            items << QString("f%1:%1").arg(i);
+        f.set_entries(items);  // 6 * 37 + 2 = 224 > 200
+        QCOMPARE(f.list->scrollArea->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        f.set_entries({"a:1"});
+        QCOMPARE(f.list->scrollArea->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    void removeFromARowMenu()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0", "b:u1", "c:u2"});
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        LogCapture log;
+        MenuSeen seen;
+        f.right_click_row(1, &seen, "Remove");
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.title, QString("Path List Context Menu"));
+        QCOMPARE(seen.texts, QStringList({"Remove", "Clear All"}));
+        QCOMPARE(seen.enabled, QList<bool>({true, true}));
+        QCOMPARE(seen.position, f.list->rows[1]->mapToGlobal(QPoint(10, 12)));
+        QCOMPARE(f.list->contextUuid, QString("u1"));
+        QCOMPARE(f.uuids(), QStringList({"u0", "u2"}));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0][0].toUInt(), 9u);
+        QVERIFY(log.lines.contains("Remove item :  \"u1\""));
+        QCOMPARE(f.list->rows[1]->uuidScene, QString("u2"));
+        QCOMPARE(f.list->rows[1]->backgroundColor, odd);
+        QCOMPARE(f.list->rows[1]->label->text(), QString("c"));
+    }
+
+    void removingTheClickedLastRowIsSafe()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0", "b:u1", "c:u2"});
+        QPointer<ViewItemLabelReorganisable> clicked = f.list->rows[2];
+        MenuSeen seen;
+        f.right_click_row(2, &seen, "Remove");
+        QVERIFY(clicked);  // not deleted while its release was being handled
+        QCOMPARE(f.uuids(), QStringList({"u0", "u1"}));
+        QCOMPARE(f.list->rows.size(), 2);
+        flush_deletions();
+        QVERIFY(!clicked);
+    }
+
+    void menuOutsideTheRows()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0"});
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        LogCapture log;
+        MenuSeen seen;
+        f.right_click_outside(&seen, "Clear All");
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.enabled, QList<bool>({false, true}));
+        QCOMPARE(f.list->contextUuid, QString());
+        QVERIFY(f.list->entries.empty());
+        QCOMPARE(f.list->contentWidget->height(), 2);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(log.count("Clear All"), 1);
+
+        MenuSeen again;
+        f.right_click_outside(&again, "Clear All");  // already empty: still reported
+        QVERIFY(again.opened);
+        QCOMPARE(changes.size(), 2);
+    }
+
+    void closingTheMenuChangesNothing()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0", "b:u1"});
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        MenuSeen seen;
+        f.right_click_row(0, &seen, QString());
+        QVERIFY(seen.opened);
+        QCOMPARE(f.uuids(), QStringList({"u0", "u1"}));
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(f.list->contextUuid, QString("u0"));  // kept after the menu closes
+    }
+
+    void removeTakesOnlyTheFirstOfSharedIdentifiers()
+    {
+        ListFixture f;
+        f.set_entries({"first:same", "other:x", "second:same"});
+        f.list->contextUuid = "same";
+        f.list->act_context_menu_remove();
+        QCOMPARE(f.list->entries.size(), size_t(2));
+        QCOMPARE(f.list->entries[0]->text, QString("other"));
+        QCOMPARE(f.list->entries[1]->text, QString("second"));
+    }
+
+    void removeOfAnUnknownEntryIsSilent()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0"});
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        LogCapture log;
+        f.list->contextUuid = "U0";  // identifiers match case-sensitively
+        f.list->act_context_menu_remove();
+        QCOMPARE(f.list->entries.size(), size_t(1));
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(log.lines, QStringList({"Remove item :  \"U0\""}));
+    }
+
+    void leftClickOnARowIsNotAListChange()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0", "b:u1"});
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        QSignalSpy clicks(f.list->rows[1], &ViewItemReorganisable::ViewItemReorganisable_Clic);
+        QSignalSpy outside(f.list, &ViewSimpleScroll::ViewSimpleScroll_ClicOutside_for_scroll);
+        QTest::mouseRelease(f.list->rows[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks[0][0].toString(), QString("u1"));
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(outside.size(), 0);
+    }
+
+    void ownerNotice()
+    {
+        ListFixture f;
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        f.list->call_delegate_changed();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0][0].toUInt(), 9u);
+    }
+
+    void droppedFilesBecomeEntries()
+    {
+        ListFixture f;
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        const QList<QUrl> urls{QUrl::fromLocalFile("/tmp/take 1.wav"), QUrl("https://example.org/x.wav"),
+                               QUrl::fromLocalFile("/tmp/take 2.wav")};
+        QCOMPARE(drag_and_drop(f.list, urls), qMakePair(true, true));
+        QCOMPARE(f.list->entries.size(), size_t(2));
+        QCOMPARE(f.list->entries[0]->text, QString("/tmp/take 1.wav"));
+        QCOMPARE(f.list->entries[1]->text, QString("/tmp/take 2.wav"));
+        QVERIFY(!f.list->entries[0]->uuid.isEmpty());
+        QVERIFY(f.list->entries[0]->uuid != f.list->entries[1]->uuid);
+        QCOMPARE(f.list->rows.size(), 2);
+        QCOMPARE(f.list->rows[1]->label->text(), QString("/tmp/take 2.wav"));
+        QCOMPARE(changes.size(), 1);
+
+        // The same files again are new entries with identifiers of their own.
+        QCOMPARE(drag_and_drop(f.list, urls), qMakePair(true, true));
+        QCOMPARE(f.list->entries.size(), size_t(4));
+        QVERIFY(f.list->entries[2]->uuid != f.list->entries[0]->uuid);
+        QCOMPARE(changes.size(), 2);
+    }
+
+    void dropOnARowReachesTheList()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0"});
+        QCOMPARE(drag_and_drop(f.list->rows[0]->label, {QUrl::fromLocalFile("/tmp/b.wav")}), qMakePair(true, true));
+        QCOMPARE(f.list->entries.size(), size_t(2));
+    }
+
+    void dropWithoutLocalFilesIsRefused()
+    {
+        ListFixture f;
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        QCOMPARE(drag_and_drop(f.list, {QUrl("https://example.org/x.wav")}), qMakePair(false, false));
+        QCOMPARE(drag_and_drop(f.list, {}), qMakePair(false, false));
+        QVERIFY(f.list->entries.empty());
+        QCOMPARE(changes.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestViewDragAndDropFilesList)
+#include "tst_ViewDragAndDropFilesList.moc"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// One file of a ViewDragAndDropFilesList: the path it shows and an identifier unique in the list.
+class FileListEntry
+{
+public:
+    QString text;
+    QString uuid;
+
+    // An entry for the path with a fresh identifier.
+    static std::unique_ptr<FileListEntry> for_path(const QString& path);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ViewItemReorganisable.h"
+
+class ViewLabel;
+
+// A list row carrying one text label, coloured by its position in the list.
+class ViewItemLabelReorganisable : public ViewItemReorganisable
+{
+    Q_OBJECT
+
+public:
+    ViewItemLabelReorganisable(QWidget* parent, QRect geometry);
+
+    ViewLabel* label = nullptr;
+
+    int get_need_height() override;
+    void set_row_text(const QString& text);
+    // A 25-pixel line centred in the row, 5 pixels in from each side.
+    void layout_label();
+    // The highlight when selected, else the even or odd row colour of the index.
+    void apply_row_color(int index);
+};

@@ -1,0 +1,48 @@
+#include "ViewItemReorganisable.h"
+
+#include "WindowPosition.h"
+
+#include <QDebug>
+#include <QMouseEvent>
+#include <QPainter>
+
+ViewItemReorganisable::ViewItemReorganisable(QWidget* parent, QRect geometry)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+}
+
+int ViewItemReorganisable::get_need_height()
+{
+    qDebug("Not reimplemented ViewItemReorganisable get need height");
+    return 0;
+}
+
+void ViewItemReorganisable::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::RightButton) {
+        emit ViewItemReorganisable_Clic(uuidScene);
+        return;
+    }
+    emit ViewItemReorganisable_RightClic(uuidScene, point + window_position(this));
+    emit ViewItemReorganisable_RightClic2(uuidScene, event);
+}
+
+void ViewItemReorganisable::paintEvent(QPaintEvent* event)
+{
+    QRect area(0, 0, width(), height());
+    {
+        QPainter painter(this);
+        if (borderWidth != 0) {
+            painter.fillRect(area, borderColor);
+            area = QRect(borderWidth, borderWidth, width() - 2 * borderWidth, height() - 2 * borderWidth);
+        }
+        painter.fillRect(area, backgroundColor);
+    }
+    QWidget::paintEvent(event);
+}
+
+void ViewItemReorganisable::resizeEvent(QResizeEvent*)
+{
+}

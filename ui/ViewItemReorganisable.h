@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QMouseEvent;
+
+// A flat-coloured list row with an optional border, identified by uuidScene. Reports releases:
+// right releases with the point in window coordinates, every other button as a click.
+class ViewItemReorganisable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewItemReorganisable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
+
+    bool selected = false;
+    QString uuidScene;
+    QColor backgroundColor = QColor(0, 0, 0);
+    int32_t borderWidth = 0;  // on all four sides; 0 draws no border
+    QColor borderColor = QColor(0, 255, 0);
+
+    // The height a row of this kind needs.
+    virtual int get_need_height();
+
+signals:
+    void ViewItemReorganisable_Clic(QString uuidScene);
+    void ViewItemReorganisable_RightClic(QString uuidScene, QPoint clicPoint);
+    // Right after ViewItemReorganisable_RightClic; the event is valid only during the emission.
+    void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class ViewCheckbox;
+class ViewSimpleScroll;
+
+// Checkboxes one under another, scrolling when they overflow, below an all-rows box that sets
+// every row at once. Any change by the user is reported with ViewListCheckbox_StateChanged.
+class ViewListCheckbox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewListCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200),
+                              const QString& allText = QStringLiteral("All"));
+
+    static constexpr int rowHeight = 25;
+
+    uint32_t senderTag = 0;
+    ViewCheckbox* allCheckbox = nullptr;
+    QList<ViewCheckbox*> rows;  // row i has the sender tag i
+    ViewSimpleScroll* scroll = nullptr;
+
+    ViewCheckbox* add_row(const QString& text, bool checked = false);
+    void relayout();
+
+public slots:
+    void act_cb_all();
+    void act_cb_list();
+
+signals:
+    void ViewListCheckbox_StateChanged(uint32_t senderTag);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
