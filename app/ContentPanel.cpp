@@ -4,6 +4,7 @@
 #include "FilesPage.h"
 #include "FoundationPage.h"
 #include "GroupsPage.h"
+#include "ListsPage.h"
 #include "MediaPage.h"
 #include "Theme.h"
 #include "TimePage.h"
@@ -34,6 +35,7 @@ void ContentPanel::start_up()
     add_page(tr("Choices"), new ChoicesPage(this));
     add_page(tr("Media and progress"), new MediaPage(this));
     add_page(tr("Files"), new FilesPage(this));
+    add_page(tr("Lists"), new ListsPage(this));
     show_page(0);
 }
 

@@ -5,13 +5,14 @@
 
 namespace {
 constexpr int rowMargin = 5;
+constexpr int labelGap = 5;  // between the switch and the text
 }
 
 ViewListCheckbox::ViewListCheckbox(QWidget* parent, QRect geometry, const QString& allText)
     : QWidget(parent)
 {
     setGeometry(geometry);
-    allCheckbox = new ViewCheckbox(this, QRect(0, 0, geometry.width(), rowHeight), allText);
+    allCheckbox = new ViewCheckbox(this, QRect(0, 0, geometry.width(), rowHeight), allText, labelGap);
     connect(allCheckbox, &ViewCheckbox::act_mouse_clic, this, &ViewListCheckbox::act_cb_all);
     scroll = new ViewSimpleScroll(this, QRect(0, 0, geometry.width(), qMax(0, geometry.height() - rowHeight)));
     relayout();
@@ -19,7 +20,7 @@ ViewListCheckbox::ViewListCheckbox(QWidget* parent, QRect geometry, const QStrin
 
 ViewCheckbox* ViewListCheckbox::add_row(const QString& text, bool checked)
 {
-    auto* row = new ViewCheckbox(scroll->contentWidget, QRect(0, 0, 100, rowHeight), text);
+    auto* row = new ViewCheckbox(scroll->contentWidget, QRect(0, 0, 100, rowHeight), text, labelGap);
     row->senderTag = static_cast<uint32_t>(rows.size());
     row->set_checked(checked);
     connect(row, &ViewCheckbox::act_mouse_clic, this, &ViewListCheckbox::act_cb_list);
