@@ -20,6 +20,9 @@ set_target_properties(OstrevaneToolkit PROPERTIES
 target_link_libraries(OstrevaneToolkit PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
 # The desktop file manager is asked over the session bus to show a file (DesktopLauncher).
 target_link_libraries(OstrevaneToolkit PRIVATE Qt6::DBus)
+# Calls inside the library bind directly instead of through the PLT (GCC otherwise keeps every
+# exported function interposable); the expression engine's one-shot speed depends on it.
+target_compile_options(OstrevaneToolkit PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
 foreach(dir IN LISTS _toolkit_dirs)
   target_include_directories(OstrevaneToolkit PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/${dir}>)
 endforeach()

@@ -1,6 +1,6 @@
 #include "ExprArena.h"
 
-#include <cstdlib>
+#include <new>
 
 ExprArena::ExprArena(std::size_t nodeLimit)
     : cursor(inlineNodes), limit(inlineNodes + inline_capacity), nodeLimit(nodeLimit)
@@ -11,7 +11,7 @@ ExprArena::~ExprArena()
 {
     while (blocks) {
         Block* previous = blocks->previous;
-        std::free(blocks);
+        ::operator delete(blocks);
         blocks = previous;
     }
 }
@@ -40,7 +40,7 @@ void ExprArena::release(ExprNode* node)
 bool ExprArena::grow()
 {
     static_assert(sizeof(Block) % alignof(ExprNode) == 0, "nodes must stay aligned after the header");
-    void* memory = std::malloc(sizeof(Block) + nextCapacity * sizeof(ExprNode));
+    void* memory = ::operator new(sizeof(Block) + nextCapacity * sizeof(ExprNode), std::nothrow);
     if (!memory)
         return false;
     Block* block = static_cast<Block*>(memory);

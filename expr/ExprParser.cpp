@@ -188,16 +188,12 @@ void ExprParser::read_identifier()
     }
 }
 
-char ExprParser::infix_among(const char* symbols) const
-{
-    return token == TokenInfix && std::strchr(symbols, tokenOperator) ? tokenOperator : '\0';
-}
-
 bool ExprParser::token_is_callable() const { return token < TokenNone && ExprKind::is_callable(token); }
 
 // --- Grammar
 
-ExprNode* ExprParser::left_associative(Rule operand, OperatorOfToken operatorOfToken)
+template <ExprParser::Rule operand, ExprParser::OperatorOfToken operatorOfToken>
+ExprNode* ExprParser::left_associative()
 {
     ExprNode* tree = (this->*operand)();
     while (tree) {
@@ -215,21 +211,32 @@ ExprNode* ExprParser::left_associative(Rule operand, OperatorOfToken operatorOfT
 
 char ExprParser::sequence_operator() const { return token == TokenSeparator ? ',' : '\0'; }
 
-char ExprParser::sum_operator() const { return infix_among("+-"); }
+char ExprParser::sum_operator() const
+{
+    return token == TokenInfix && (tokenOperator == '+' || tokenOperator == '-') ? tokenOperator : '\0';
+}
 
-char ExprParser::product_operator() const { return infix_among("*/%"); }
+char ExprParser::product_operator() const
+{
+    return token == TokenInfix && (tokenOperator == '*' || tokenOperator == '/' || tokenOperator == '%')
+               ? tokenOperator
+               : '\0';
+}
 
-char ExprParser::power_operator() const { return infix_among("^"); }
+char ExprParser::power_operator() const { return token == TokenInfix && tokenOperator == '^' ? tokenOperator : '\0'; }
 
-ExprNode* ExprParser::sequence() { return left_associative(&ExprParser::sum, &ExprParser::sequence_operator); }
+ExprNode* ExprParser::sequence() { return left_associative<&ExprParser::sum, &ExprParser::sequence_operator>(); }
 
-ExprNode* ExprParser::sum() { return left_associative(&ExprParser::product, &ExprParser::sum_operator); }
+ExprNode* ExprParser::sum() { return left_associative<&ExprParser::product, &ExprParser::sum_operator>(); }
 
-ExprNode* ExprParser::product() { return left_associative(&ExprParser::power_chain, &ExprParser::product_operator); }
+ExprNode* ExprParser::product()
+{
+    return left_associative<&ExprParser::power_chain, &ExprParser::product_operator>();
+}
 
 ExprNode* ExprParser::power_chain()
 {
-    return left_associative(&ExprParser::signed_operand, &ExprParser::power_operator);
+    return left_associative<&ExprParser::signed_operand, &ExprParser::power_operator>();
 }
 
 // A run of signs is read in a loop, not by recursion, so its length costs no stack.

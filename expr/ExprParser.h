@@ -42,7 +42,6 @@ private:
     void read_token();
     void read_number();
     void read_identifier();
-    char infix_among(const char* symbols) const;
     bool token_is_callable() const;
 
     using Rule = ExprNode* (ExprParser::*)();
@@ -50,7 +49,8 @@ private:
     using OperatorOfToken = char (ExprParser::*)() const;
 
     // `operand` followed by any number of (operator `operand`), joined left to right.
-    ExprNode* left_associative(Rule operand, OperatorOfToken operatorOfToken);
+    template <Rule operand, OperatorOfToken operatorOfToken>
+    ExprNode* left_associative();
     char sequence_operator() const;
     char sum_operator() const;
     char product_operator() const;
