@@ -1,0 +1,50 @@
+#include "ViewTextScrollable.h"
+
+#include "FontFaces.h"
+#include "Theme.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+
+ViewTextScrollable::ViewTextScrollable(QWidget* parent, QRect geometry)
+    : QPlainTextEdit(parent)
+{
+    Theme::set_palette_color(this, QPalette::Base, Theme::panel());
+    Theme::set_palette_color(this, QPalette::Text, Theme::text());
+    setAutoFillBackground(true);
+    setFrameStyle(0);
+    setReadOnly(true);
+    FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
+    verticalScrollBar()->setStyleSheet(QString::fromLatin1(Theme::scrollBarStyleSheet));
+    setGeometry(geometry);
+}
+
+void ViewTextScrollable::append_text(const QString& text, bool newline)
+{
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(newline ? text + QLatin1Char('\n') : text);
+}
+
+void ViewTextScrollable::clear_text()
+{
+    setPlainText(QString());
+}
+
+void ViewTextScrollable::set_editable(bool editable)
+{
+    setReadOnly(!editable);
+}
+
+void ViewTextScrollable::mousePressEvent(QMouseEvent*)
+{
+    // The press neither places the cursor nor starts a selection; it may only unlock editing.
+    if (editOnClic)
+        set_editable(true);
+}
+
+void ViewTextScrollable::keyReleaseEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyReleaseEvent(event);
+    emit ViewTextScrollable_textDidChange(senderTag);
+}

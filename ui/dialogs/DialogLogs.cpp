@@ -1,0 +1,10 @@
+#include "DialogLogs.h"
+
+#include "ViewTextScrollable.h"
+
+DialogLogs::DialogLogs(QWidget* parent, const QString& heading, const QStringList& lines)
+    : DialogTextScroll(parent, 600, 400, heading, QStringList{QStringLiteral("Close")})
+{
+    textView->clear_text();
+    textView->append_text(lines.join(QLatin1Char('\n')), false);
+}
