@@ -1,8 +1,7 @@
+#include "SpinBoxFixture.h"
 #include "TestSupport.h"
-#include "ViewBtnImage.h"
 #include "ViewSpinBoxFloat.h"
 #include "ViewSpinBoxInt.h"
-#include "ViewTextEntry.h"
 
 #include <QApplication>
 #include <QIntValidator>
@@ -11,6 +10,8 @@
 #include <QTest>
 #include <limits>
 #include <memory>
+
+using namespace SpinBoxFixture;
 
 namespace {
 
@@ -42,27 +43,6 @@ void call(QWidget* box, const char* slot)
     QVERIFY(QMetaObject::invokeMethod(box, slot));
 }
 
-ViewTextEntry* entry_of(QWidget* box)
-{
-    return box->findChild<ViewTextEntry*>();
-}
-
-// The upper of the two arrows is the up button.
-ViewBtnImage* arrow_of(QWidget* box, bool up)
-{
-    const auto arrows = box->findChildren<ViewBtnImage*>();
-    Q_ASSERT(arrows.size() == 2);
-    const bool firstIsUpper = arrows[0]->y() < arrows[1]->y();
-    return arrows[firstIsUpper == up ? 0 : 1];
-}
-
-void add_kinds()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("float") << "float";
-    QTest::newRow("int") << "int";
-}
-
 }  // namespace
 
 class TestSpinBoxes : public QObject
@@ -74,25 +54,15 @@ private:
 
     QWidget* shown_box(const QString& kind, double def, double min, double max)
     {
-        window = std::make_unique<QWidget>();
-        window->resize(300, 100);
-        QWidget* box = make_box(kind, window.get(), QRect(10, 10, 120, 25), def, min, max);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("window not active");
-        // Activation focuses the entry, the only focusable child; start each test unfocused.
-        entry_of(box)->clearFocus();
-        return box;
+        return show_in_window(window, [&](QWidget* parent) {
+            return make_box(kind, parent, QRect(10, 10, 120, 25), def, min, max);
+        });
     }
 
 private slots:
-    void cleanup()
-    {
-        window.reset();
-        // A clicked arrow's press animation lives in a group of its own, deleted when it stops.
-        QTest::qWait(30);
-    }
+    void cleanup() { window.reset(); }
+    // Press animations of picture buttons outlive their buttons briefly; let them finish and go.
+    void cleanupTestCase() { QTest::qWait(250); }
 
     void layout_is_fixed_at_construction_data()
     {

@@ -1,12 +1,15 @@
 #include "SpinBoxLogic.h"
 
+#include "ExprEvaluate.h"
+
 #include <QDebug>
 #include <type_traits>
 
 template <typename T>
-SpinBoxLogic<T>::SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessages& boxMessages,
-                              SpinBoxParts::ErrorPicture picture)
-    : parts(box, geometry, picture), messages(boxMessages)
+SpinBoxLogic<T>::SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessages& boxMessages, SpinBoxKind kind)
+    : parts(box, geometry, kind),
+      evaluator(kind == SpinBoxKind::Evaluating ? new ExprEvaluate(box) : nullptr),
+      messages(boxMessages)
 {
 }
 
@@ -40,6 +43,8 @@ bool SpinBoxLogic<T>::set_value(T newValue)
         return false;
     }
     value = newValue;
+    if (evaluator)
+        blankDisplay = false;
     refresh_display();
     return true;
 }
@@ -49,7 +54,10 @@ bool SpinBoxLogic<T>::set_to_default_value()
 {
     if (set_value(defaultValue))
         return true;
-    SpinBoxMessages::write(messages.defaultFailed, {double(defaultValue)});
+    if (evaluator)
+        qDebug() << messages.defaultFailed << defaultValue << ")";
+    else
+        SpinBoxMessages::write(messages.defaultFailed, {double(defaultValue)});
     return false;
 }
 
@@ -66,12 +74,26 @@ template <typename T>
 void SpinBoxLogic<T>::refresh_display()
 {
     parts.entry->set_text(blankDisplay ? QString() : value_text());
+    if (evaluator && (evaluator->has_eval_error() || evaluator->has_range_error())) {
+        const QString message = evaluator->error_message();
+        parts.show_error(message);
+        if (messages.tooltipLine)
+            qDebug() << messages.tooltipLine << message;
+    } else {
+        parts.hide_error();
+    }
     parts.set_arrows(value > minimum, value < maximum);
 }
 
 template <typename T>
 void SpinBoxLogic<T>::step_by(int direction)
 {
+    if (evaluator) {
+        // Stepping starts from the value, not from the last expression or its error.
+        evaluator->set_expression(QString());
+        clearOnClick = false;
+        refresh_display();
+    }
     if constexpr (std::is_integral_v<T>) {
         // Worked out wide: one step past the 32-bit limits is refused, not wrapped round.
         const double target = double(value) + direction * double(step);
@@ -120,6 +142,48 @@ void SpinBoxLogic<T>::end_typed_edit()
     set_value(newValue);
     refresh_display();
     parts.entry->clearFocus();
+}
+
+template <typename T>
+T SpinBoxLogic<T>::ranged_result() const
+{
+    if constexpr (std::is_same_v<T, float>)
+        return evaluator->ranged_value_float(minimum, maximum, defaultValue);
+    else
+        return evaluator->ranged_value_int(minimum, maximum, defaultValue);
+}
+
+template <typename T>
+void SpinBoxLogic<T>::end_evaluated_edit()
+{
+    evaluator->set_expression(parts.entry->text());
+    clearOnClick = false;
+    evaluator->evaluate();
+    if (!evaluator->has_eval_error()) {
+        const T result = ranged_result();
+        if (evaluator->has_range_error())
+            set_to_default_value();
+        else
+            set_value(result);
+    }
+    refresh_display();
+    parts.entry->clearFocus();
+}
+
+template <typename T>
+bool SpinBoxLogic<T>::evaluated_entry_click(Qt::KeyboardModifiers flags)
+{
+    if (flags & Qt::AltModifier) {
+        set_to_default_value();
+        evaluator->set_expression(QString());
+        return true;
+    }
+    parts.entry->set_focus();
+    if (clearOnClick)
+        parts.entry->set_text(QString());
+    else if (!blankDisplay)
+        parts.entry->set_text(evaluator->is_expression_empty() ? value_text() : evaluator->expression());
+    return false;
 }
 
 template class SpinBoxLogic<float>;

@@ -7,18 +7,20 @@
 #include <QString>
 #include <cstdint>
 
+class ExprEvaluate;
 class QWidget;
 
 // What the spin boxes share, for one value type (float or int32_t): the range, default and value
-// with their checks and log lines, the display, the arrow steps and the end of a typed edit. The
-// widgets forward to it and emit their own signals.
+// with their checks and log lines, the display, the arrow steps and the end of an edit, typed or
+// evaluated. The widgets forward to it and emit their own signals.
 template <typename T>
 class SpinBoxLogic
 {
 public:
-    SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessages& messages, SpinBoxParts::ErrorPicture picture);
+    SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessages& messages, SpinBoxKind kind);
 
     SpinBoxParts parts;
+    ExprEvaluate* const evaluator;  // a Qt child of the box; null for a plain spin box
 
     // Stored only once checked; until then the widget holds these.
     T minimum = 0;
@@ -26,7 +28,8 @@ public:
     T defaultValue = 0;
     T value = 0;
     static constexpr T step = 1;
-    bool blankDisplay = false;
+    bool blankDisplay = false;  // an evaluating spin box clears it on every accepted value
+    bool clearOnClick = false;  // evaluating only: a click empties the entry until the next edit
 
     // Checks and stores the range and the default; true when the default was stored, in which
     // case the value is the default and the display is refreshed.
@@ -43,9 +46,19 @@ public:
     // number is clamped to the range.
     void end_typed_edit();
 
+    // The end of an edit of an expression: an evaluation error keeps the value, an out-of-range
+    // result or an empty text gives the default.
+    void end_evaluated_edit();
+
+    // A press on the entry of an evaluating spin box: Alt resets the value and forgets the
+    // expression (true is returned, for the reset signal); otherwise the entry is focused and shows
+    // the last expression for editing.
+    bool evaluated_entry_click(Qt::KeyboardModifiers flags);
+
 private:
     bool accepts(double candidate) const { return minimum <= candidate && candidate <= maximum; }
     T clamped(T number) const;
+    T ranged_result() const;
 
     const SpinBoxMessages& messages;
 };

@@ -15,7 +15,7 @@ constexpr int gap = 5;
 
 }  // namespace
 
-SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, ErrorPicture picture)
+SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
 {
     box->setGeometry(geometry);
     entry = new ViewTextEntry(box, QRect(0, 0, 100, geometry.height()));
@@ -23,7 +23,7 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, ErrorPicture picture)
     entry->align_center();
     upButton = new ViewBtnImage(box, arrowRect, upPicture);
     downButton = new ViewBtnImage(box, arrowRect, downPicture);
-    if (picture == ErrorPicture::Hidden) {
+    if (kind == SpinBoxKind::Evaluating) {
         errorPicture = new View_SimpleImage(box, QRect(0, 0, 25, 25), errorPicturePath);
         errorPicture->hide();
     }

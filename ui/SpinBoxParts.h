@@ -10,21 +10,22 @@ class QMouseEvent;
 class QWidget;
 class View_SimpleImage;
 
+// An evaluating spin box takes expressions and shows their errors in a picture beside its arrows.
+enum class SpinBoxKind { Plain, Evaluating };
+
 // The children every spin box is made of: the entry, the two 10 by 7 arrows to its right and, for
 // the evaluating ones, a 25 by 25 error picture at the right edge. Places them, sets the arrows'
 // states and handles a press on the spin box itself.
 class SpinBoxParts
 {
 public:
-    enum class ErrorPicture { None, Hidden };
-
     // Gives `box` its geometry, then creates its children and places them.
-    SpinBoxParts(QWidget* box, QRect geometry, ErrorPicture picture);
+    SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind);
 
     ViewTextEntry* entry = nullptr;
     ViewBtnImage* upButton = nullptr;
     ViewBtnImage* downButton = nullptr;
-    View_SimpleImage* errorPicture = nullptr;  // null without one
+    View_SimpleImage* errorPicture = nullptr;  // hidden until an error; null for a plain spin box
 
     // The five connections of a spin box: both ends of an edit, the entry's click and both arrows.
     template <class Box>

@@ -15,7 +15,7 @@ const SpinBoxMessages messages{
 }  // namespace
 
 ViewSpinBoxFloat::ViewSpinBoxFloat(QWidget* parent, QRect geometry, float defaultValue, float minimum, float maximum)
-    : QWidget(parent), logic(this, geometry, messages, SpinBoxParts::ErrorPicture::None)
+    : QWidget(parent), logic(this, geometry, messages, SpinBoxKind::Plain)
 {
     logic.parts.connect_to(this);
     logic.parts.entry->setValidator(

@@ -15,7 +15,7 @@ const SpinBoxMessages messages{
 }  // namespace
 
 ViewSpinBoxInt::ViewSpinBoxInt(QWidget* parent, QRect geometry, int32_t defaultValue, int32_t minimum, int32_t maximum)
-    : QWidget(parent), logic(this, geometry, messages, SpinBoxParts::ErrorPicture::None)
+    : QWidget(parent), logic(this, geometry, messages, SpinBoxKind::Plain)
 {
     logic.parts.connect_to(this);
     set_all_values(defaultValue, minimum, maximum);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SpinBoxLogic.h"
+
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+
+class QMouseEvent;
+class QResizeEvent;
+
+// Spin box for a float whose entry takes an arithmetic expression ("2*pi", "1/3+2"). At the end of
+// an edit the expression is evaluated and range-checked: a failed evaluation keeps the value, an
+// out-of-range result puts back the default, and either shows an error picture whose tooltip says
+// why. A click into the entry shows the last expression again. The arrows step by 1; Alt+click on
+// the entry resets to the default. Lays itself out again when resized.
+class ViewSpinBoxFloatEval : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ViewSpinBoxFloatEval(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                                  float defaultValue = 0, float minimum = 0, float maximum = 0);
+
+    uint32_t senderTag = 0;
+
+    void set_all_values(float defaultValue, float minimum, float maximum);
+    bool set_value(float value);
+    bool set_to_default_value();
+    void refresh_display();
+    float get_value() const;
+
+    // While on, the entry shows an empty text instead of the value, until the next accepted value.
+    void set_blank_display(bool blank);
+    // While on, a click into the entry empties it, until the next arrow click or end of an edit.
+    void set_clear_on_click(bool clear);
+
+public slots:
+    void act_btn_up();
+    void act_btn_down();
+    void entry_end_edit();
+    void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+
+signals:
+    void ViewSpinboxFloatEval_Changed(uint32_t senderTag, float nVal);
+    void ViewSpinboxFloatEval_ValueResetToDefault(uint32_t senderTag);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    SpinBoxLogic<float> logic;
+};
