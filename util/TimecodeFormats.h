@@ -7,9 +7,10 @@
 // drop-frame), clock time with milliseconds and the plain frame count; and reading a typed time
 // back into fields and frames. Rounding is half away from zero throughout.
 //
-// Rates that cannot be counted in (an exact rate whose timebase is 0, a float rate of 0 or below,
-// NaN, or so small that a rounded per-second, per-minute or per-hour count is 0) give all-zero
-// fields and texts and 0 frames. No input divides by zero.
+// Rates that cannot be counted in give zeros: an exact rate whose timebase is 0 (a zero numerator
+// or denominator, or below one half) gives all-zero fields and 0 frames; a float rate of 0 or
+// below, or NaN, gives all-zero texts, and so does, for HH:MM:SS:FF, one so small that the frames
+// per second, minute or hour round to 0. Counts past 32 bits saturate. No input divides by zero.
 
 // Exact rate, for example 30000/1001 or 25/1.
 struct FrameRate
