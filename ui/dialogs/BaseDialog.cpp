@@ -27,27 +27,19 @@ int BaseDialog::content_height() const
     return height() - buttonAreaHeight;
 }
 
-ViewBtnText* BaseDialog::add_right_button(const QString& text, void (BaseDialog::*closeSlot)())
-{
-    ViewBtnText* button = DialogFrame::create_button(this, text);
-    buttons.append(button);
-    connect(button, &ViewBtnText::ViewBtnText_Clic, this, closeSlot);
-    return button;
-}
-
 ViewBtnText* BaseDialog::add_btn_ok(const QString& text)
 {
-    return add_right_button(text, &BaseDialog::close_dialog_ok);
+    return DialogFrame::add_row_button(this, text, &BaseDialog::close_dialog_ok);
 }
 
 ViewBtnText* BaseDialog::add_btn_cancel(const QString& text)
 {
-    return add_right_button(text, &BaseDialog::close_dialog_cancel);
+    return DialogFrame::add_row_button(this, text, &BaseDialog::close_dialog_cancel);
 }
 
 ViewBtnText* BaseDialog::add_btn_abort(const QString& text)
 {
-    return add_right_button(text, &BaseDialog::close_dialog_abort);
+    return DialogFrame::add_row_button(this, text, &BaseDialog::close_dialog_abort);
 }
 
 ViewBtnText* BaseDialog::add_btn_bottom_left(const QString& text, uint32_t buttonTag)

@@ -61,6 +61,4 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    ViewBtnText* add_right_button(const QString& text, void (BaseDialog::*closeSlot)());
 };

@@ -10,27 +10,19 @@ BaseDialogWidget::BaseDialogWidget(QWidget* parent, const QString& title, int32_
     setWindowTitle(title);
 }
 
-ViewBtnText* BaseDialogWidget::add_right_button(const QString& text, void (BaseDialogWidget::*closeSlot)())
-{
-    ViewBtnText* button = DialogFrame::create_button(this, text);
-    buttons.append(button);
-    connect(button, &ViewBtnText::ViewBtnText_Clic, this, closeSlot);
-    return button;
-}
-
 ViewBtnText* BaseDialogWidget::add_btn_ok(const QString& text)
 {
-    return add_right_button(text, &BaseDialogWidget::close_dialog_ok);
+    return DialogFrame::add_row_button(this, text, &BaseDialogWidget::close_dialog_ok);
 }
 
 ViewBtnText* BaseDialogWidget::add_btn_cancel(const QString& text)
 {
-    return add_right_button(text, &BaseDialogWidget::close_dialog_cancel);
+    return DialogFrame::add_row_button(this, text, &BaseDialogWidget::close_dialog_cancel);
 }
 
 ViewBtnText* BaseDialogWidget::add_btn_abort(const QString& text)
 {
-    return add_right_button(text, &BaseDialogWidget::close_dialog_abort);
+    return DialogFrame::add_row_button(this, text, &BaseDialogWidget::close_dialog_abort);
 }
 
 void BaseDialogWidget::close_dialog_ok()

@@ -44,6 +44,4 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
-    ViewBtnText* add_right_button(const QString& text, void (BaseDialogWidget::*closeSlot)());
 };

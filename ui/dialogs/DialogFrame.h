@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewBtnText.h"
+
 #include <QDebug>
 #include <QList>
 #include <QObject>
@@ -7,7 +9,6 @@
 
 class QString;
 class QWidget;
-class ViewBtnText;
 
 // What BaseDialog and BaseDialogWidget share: the background, the bottom-right button row and the
 // tracking of the screen their window is on.
@@ -20,6 +21,16 @@ void apply_background(QWidget* dialog);
 
 // A 100 x 25 button with the default colours, placed later by the row layout.
 ViewBtnText* create_button(QWidget* dialog, const QString& text);
+
+// Appends a new button to the dialog's bottom-right row; its click runs the given closing slot.
+template <class Dialog>
+ViewBtnText* add_row_button(Dialog* dialog, const QString& text, void (Dialog::*closeSlot)())
+{
+    ViewBtnText* button = create_button(dialog, text);
+    dialog->buttons.append(button);
+    QObject::connect(button, &ViewBtnText::ViewBtnText_Clic, dialog, closeSlot);
+    return button;
+}
 
 // Lays the buttons out right to left from the bottom-right corner of a width x height dialog, the
 // first one rightmost. Returns the x where the next button to the left would end.

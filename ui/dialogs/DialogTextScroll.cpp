@@ -1,5 +1,6 @@
 #include "DialogTextScroll.h"
 
+#include "DialogFrame.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 #include "ViewTextScrollable.h"
@@ -33,8 +34,7 @@ DialogTextScroll::DialogTextScroll(QWidget* parent, int width, int height, const
 
 ViewBtnText* DialogTextScroll::create_button(const QString& text, void (BaseDialog::*closeSlot)())
 {
-    auto* button = new ViewBtnText(this, QRect(), text);
-    button->set_default_colors();
+    ViewBtnText* button = DialogFrame::create_button(this, text);  // sized by relayout
     connect(button, &ViewBtnText::ViewBtnText_Clic, this, closeSlot);
     return button;
 }
