@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BaseDialog.h"
+
+#include <QStringList>
+
+class ViewLabel;
+
+// A one-block message over one to three answer buttons: the first text is the OK-role button
+// (rightmost, clic_btn_dialog_1), the second the cancel role, the third the abort role.
+class DialogAsk : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    DialogAsk(QWidget* parent, const QString& message, const QStringList& buttonTexts);
+
+    ViewLabel* messageLabel = nullptr;  // null when the button texts were not 1 to 3
+
+    void relayout() override;
+};

@@ -1,0 +1,88 @@
+#include "DialogAskStringAdvanced.h"
+
+#include "ViewBtnText.h"
+#include "ViewLabel.h"
+#include "ViewListLabel.h"
+#include "ViewTextEntry.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int dialogWidth = 500;
+constexpr int dialogHeight = 300;
+constexpr int margin = 10;
+constexpr int lineHeight = 25;
+}  // namespace
+
+DialogAskStringAdvanced::DialogAskStringAdvanced(QWidget* parent, const QString& question,
+                                                 const QStringList& proposals, const QString& text,
+                                                 const QString& okText, const QString& cancelText)
+    : BaseDialog(parent, QRect(0, 0, dialogWidth, dialogHeight), QString())
+    , proposals(proposals)
+{
+    questionLabel = new ViewLabel(this, QRect(), question, 1);
+    entry = new ViewTextEntry(this, QRect());
+    entry->set_text(text);
+    proposalList = new ViewListLabel(this, QRect(0, 0, dialogWidth - 2 * margin, 100));
+    proposalList->set_lines(proposals);
+    add_btn_ok(okText);
+    add_btn_cancel(cancelText);
+    connect(entry, &QLineEdit::textChanged, this, &DialogAskStringAdvanced::textChanged);
+    connect(proposalList, &ViewListLabel::ViewListLabelDelegate_ClicLine, this,
+            &DialogAskStringAdvanced::ViewListLabelDelegate_ClicLine);
+    refresh_ok_button();
+    relayout();
+}
+
+ViewBtnText* DialogAskStringAdvanced::ok_button() const
+{
+    return static_cast<ViewBtnText*>(buttons.first());
+}
+
+QString DialogAskStringAdvanced::text() const
+{
+    return entry->text();
+}
+
+bool DialogAskStringAdvanced::is_string_acceptable(const QString& text)
+{
+    return !text.isEmpty();
+}
+
+void DialogAskStringAdvanced::refresh_ok_button()
+{
+    enable_ok_for(entry->text());
+}
+
+void DialogAskStringAdvanced::relayout()
+{
+    BaseDialog::relayout();
+    const int w = width() - 2 * margin;
+    int y = margin;
+    questionLabel->setGeometry(margin, y, w, lineHeight);
+    y += lineHeight + 5;
+    entry->setGeometry(margin, y, w, lineHeight);
+    y += lineHeight + margin;
+    proposalList->setGeometry(margin, y, w, qMax(0, content_height() - y));
+}
+
+void DialogAskStringAdvanced::ViewListLabelDelegate_ClicLine(uint32_t, uint32_t nIndexLine)
+{
+    if (nIndexLine >= static_cast<uint32_t>(proposals.size())) {
+        qDebug("Invalid index line : %lu", static_cast<unsigned long>(nIndexLine));
+        return;
+    }
+    const QString& proposal = proposals[static_cast<qsizetype>(nIndexLine)];
+    entry->set_text(proposal);
+    enable_ok_for(proposal);
+}
+
+void DialogAskStringAdvanced::textChanged(QString currentStr)
+{
+    enable_ok_for(currentStr);
+}
+
+void DialogAskStringAdvanced::enable_ok_for(const QString& text)
+{
+    ok_button()->set_enabled(is_string_acceptable(text));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "BaseDialog.h"
+
+class QProgressBar;
+class ViewLabel;
+
+// "Working..." dialog for a task of unknown length: a message, a busy indicator and an Abort
+// button. Abort, or Escape, emits clic_btn_dialog_3 and hides the dialog; the owner stops the task.
+class DialogModalSingleTaskIndeterminateTime : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    DialogModalSingleTaskIndeterminateTime(QWidget* parent, const QString& message,
+                                           const QString& abortText = QStringLiteral("Abort"));
+
+    ViewLabel* messageLabel = nullptr;
+    QProgressBar* busyIndicator = nullptr;
+
+    void set_message(const QString& message);
+    void relayout() override;
+
+public slots:
+    void close_dialog_abort() override;
+
+protected:
+    // Escape aborts like the button, so the task is never left running behind a hidden dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,9 @@
+#include "DialogSimpleMsg.h"
+
+#include "ViewLabel.h"
+
+DialogSimpleMsg::DialogSimpleMsg(QWidget* parent, const QString& message)
+    : DialogAsk(parent, message, QStringList{QStringLiteral("Ok")})
+{
+    messageLabel->set_align_center();
+}
