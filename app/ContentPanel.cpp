@@ -8,6 +8,7 @@
 #include "MediaPage.h"
 #include "Theme.h"
 #include "TimePage.h"
+#include "ValueEntryPage.h"
 #include "ViewLabel.h"
 #include "ViewTabAndContent.h"
 
@@ -36,6 +37,7 @@ void ContentPanel::start_up()
     add_page(tr("Media and progress"), new MediaPage(this));
     add_page(tr("Files"), new FilesPage(this));
     add_page(tr("Lists"), new ListsPage(this));
+    add_page(tr("Value entry"), new ValueEntryPage(this));
     show_page(0);
 }
 
