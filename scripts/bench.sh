@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release (installing what a fresh machine lacks) and runs each of them:
-# every bench_* program of bench/ (Google Benchmark), then every other program there once.
+# Builds the benchmarks in Release (installing what a fresh machine lacks), runs each of them with its
+# peer in the same run, and prints one table of our figures beside the peers'.
 # Extra arguments go to the Google Benchmark programs, e.g. --benchmark_filter=expr.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,13 +12,27 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
+results="$build/results"
+mkdir -p "$results"
+runs=${OSTREVANE_BENCH_RUNS:-7}
 
-for source in "$root"/bench/*.cpp; do
+for source in "$root"/bench/bench_*.cpp; do
   name=$(basename "$source" .cpp)
+  program="$build/bench/$name"
   echo "== $name"
-  case "$name" in
-    bench_*) "$build/bench/$name" "$@" ;;
-    *) "$build/bench/$name" ;;
-  esac
+  "$program" --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@"
   echo
 done
+
+# Start-up and memory are measured in fresh processes, several times each; the table takes the median.
+: > "$results/startup.txt"
+: > "$results/label_memory.txt"
+for _ in $(seq "$runs"); do
+  "$build/bench/startup_probe" ostrevane >> "$results/startup.txt" 2>/dev/null
+  "$build/bench/startup_probe" bare >> "$results/startup.txt" 2>/dev/null
+  "$build/bench/label_memory_probe" view >> "$results/label_memory.txt" 2>/dev/null
+  "$build/bench/label_memory_probe" plain >> "$results/label_memory.txt" 2>/dev/null
+done
+
+echo "== Summary ($(date -u +%Y-%m-%d), $(nproc) cores)"
+python3 "$root/scripts/bench_table.py" "$results"

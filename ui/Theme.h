@@ -44,6 +44,11 @@ inline constexpr const char* textEntryStyleSheet =
 // Sets a solid brush for one palette role in every colour group and applies the palette.
 void set_palette_color(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
+// A palette that sets only this role (all colour groups), shared by every caller asking for the same
+// role and colour. For widgets that have no palette of their own yet: many labels then share one palette
+// instead of each detaching a copy. GUI thread only.
+const QPalette& shared_palette(QPalette::ColorRole role, const QColor& color);
+
 // As above, with automatic background filling switched on first.
 void set_background(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 

@@ -54,12 +54,19 @@ ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint3
 
     // White unless the type has a colour of its own (an unknown type stays white).
     const LabelLook* look = labelType < labelTypeCount ? &labelLooks[labelType] : nullptr;
-    set_text_color(look && look->hasColor ? QColor(look->color) : Theme::text());
+    setPalette(Theme::shared_palette(foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text()));
     if (!look) {
         qDebug() << "Label type inconnu";
         return;
     }
-    FontFaces::apply(this, QString::fromLatin1(look->face), look->pointSize);
+    // The resolved font of each type is kept once it has loaded; a type whose face fails keeps asking
+    // (and logging) at every construction.
+    static QFont typeFonts[labelTypeCount];
+    static bool typeFontLoaded[labelTypeCount] = {};
+    if (!typeFontLoaded[labelType])
+        typeFontLoaded[labelType] = FontFaces::font(QString::fromLatin1(look->face), look->pointSize, &typeFonts[labelType]);
+    if (typeFontLoaded[labelType])
+        setFont(typeFonts[labelType]);
 }
 
 void ViewLabel::set_text(const QString& text)
