@@ -1,11 +1,11 @@
-// Creating many labels of mixed types against plain QLabels given the same fonts directly.
+// Creating many labels of mixed types against plain QLabels given the same fonts directly. Memory is
+// measured by label_memory_probe, in fresh processes.
 #include "ViewLabel.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -13,14 +13,6 @@ namespace {
 
 constexpr int labelCount = 10000;
 constexpr uint32_t mixedTypes[] = {0, 1, 2, 4, 6, 8, 9, 10, 11, 13};
-
-long resident_kib()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
-}
 
 // The fonts the label types resolve to, built once as a plain-Qt owner would.
 std::vector<QFont> plain_fonts()
@@ -35,34 +27,26 @@ std::vector<QFont> plain_fonts()
 
 void BM_ViewLabels(benchmark::State& state)
 {
-    long memory = 0;
     for (auto _ : state) {
         auto parent = std::make_unique<QWidget>();
-        const long before = resident_kib();
         for (int i = 0; i < labelCount; ++i)
             new ViewLabel(parent.get(), QRect(0, i, 100, 20), QStringLiteral("Label"), mixedTypes[i % 10]);
-        memory = resident_kib() - before;
         benchmark::DoNotOptimize(parent.get());
     }
-    state.counters["rss_kib"] = static_cast<double>(memory);
 }
 
 void BM_PlainQLabels(benchmark::State& state)
 {
     const std::vector<QFont> fonts = plain_fonts();
-    long memory = 0;
     for (auto _ : state) {
         auto parent = std::make_unique<QWidget>();
-        const long before = resident_kib();
         for (int i = 0; i < labelCount; ++i) {
             auto* label = new QLabel(QStringLiteral("Label"), parent.get());
             label->setGeometry(0, i, 100, 20);
             label->setFont(fonts[i % 10]);
         }
-        memory = resident_kib() - before;
         benchmark::DoNotOptimize(parent.get());
     }
-    state.counters["rss_kib"] = static_cast<double>(memory);
 }
 
 }  // namespace

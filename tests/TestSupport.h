@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QList>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
+
+// The pointer entering and leaving a widget, as the windowing system reports them.
+inline void send_enter(QWidget* widget)
+{
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+inline void send_leave(QWidget* widget)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
 
 // Captures every debug line written while it is alive, in order.
 class LogCapture

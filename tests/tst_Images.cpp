@@ -21,18 +21,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
 };
 
-void hover(QWidget* widget)
-{
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(widget, &enter);
-}
-
-void unhover(QWidget* widget)
-{
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
-}
-
 // The smallest drawing scale seen while the event loop runs for the given time.
 double smallest_scale_during(const ViewBtnImage& button, int ms)
 {
@@ -203,7 +191,7 @@ private slots:
         QCOMPARE(clicks.size(), 0);
         QCOMPARE(smallest_scale_during(button, 60), 1.0);
         QCOMPARE(parent.presses + parent.releases, 0);
-        hover(&button);
+        send_enter(&button);
         QVERIFY(!pointing_hand_shown());
 
         button.set_enabled(false);
@@ -250,14 +238,14 @@ private slots:
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));  // someone else's cursor
         {
             auto* button = new ViewBtnImage(nullptr, QRect(0, 0, 40, 40), red);
-            unhover(button);  // a leave without an enter pops nothing
+            send_leave(button);  // a leave without an enter pops nothing
             QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-            hover(button);
+            send_enter(button);
             QVERIFY(pointing_hand_shown());
             button->set_enabled(false);  // disabled under the pointer
             QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
             button->set_enabled(true);
-            hover(button);
+            send_enter(button);
             QVERIFY(pointing_hand_shown());
             delete button;  // destroyed under the pointer
             QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "ViewBtnText.h"
 
 #include <QtTest>
@@ -7,18 +8,6 @@ namespace {
 QColor background(const QWidget& widget)
 {
     return widget.palette().color(QPalette::Active, widget.backgroundRole());
-}
-
-void hover(QWidget* widget)
-{
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(widget, &enter);
-}
-
-void unhover(QWidget* widget)
-{
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
 }
 
 }  // namespace
@@ -33,9 +22,9 @@ private slots:
         ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");
         button.set_default_colors();
         QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
-        hover(&button);
+        send_enter(&button);
         QCOMPARE(background(button), QColor(0x45, 0x58, 0x6A));
-        unhover(&button);
+        send_leave(&button);
         QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
         QCOMPARE(button.alignment(), Qt::AlignCenter);
     }
@@ -45,9 +34,9 @@ private slots:
         QWidget parent;
         ViewBtnText button(&parent, QRect(0, 0, 80, 25), "OK");
         const QColor before = background(button);
-        hover(&button);
+        send_enter(&button);
         QCOMPARE(background(button), before);
-        unhover(&button);
+        send_leave(&button);
         QCOMPARE(background(button), before);
         QVERIFY(!button.autoFillBackground());
     }
@@ -75,12 +64,12 @@ private slots:
     {
         ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");
         button.set_default_colors();
-        hover(&button);
+        send_enter(&button);
         button.disable();
         QCOMPARE(background(button), QColor(0x45, 0x58, 0x6A));
-        unhover(&button);
+        send_leave(&button);
         QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
-        hover(&button);
+        send_enter(&button);
         QCOMPARE(background(button), QColor(0x23, 0x2D, 0x36));
     }
 };

@@ -34,18 +34,6 @@ int override_depth()
     return depth;
 }
 
-void send_enter(QWidget* widget)
-{
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(widget, &enter);
-}
-
-void send_leave(QWidget* widget)
-{
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
-}
-
 }  // namespace
 
 class TestViewFileLink : public QObject
