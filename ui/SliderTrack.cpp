@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace SliderTrack {
 
@@ -78,6 +79,11 @@ Move move_for_key(const QKeyEvent* event)
         break;
     }
     return move;
+}
+
+bool owns_wheel(const QWidget* slider)
+{
+    return slider->hasFocus() || slider->isWindow();
 }
 
 Move move_for_wheel(const QWheelEvent* event, int& pending)

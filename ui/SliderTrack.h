@@ -5,6 +5,7 @@
 class QKeyEvent;
 class QPainter;
 class QWheelEvent;
+class QWidget;
 
 // What the integer and the floating-point slider share: the fixed 74-pixel track, the knob, the
 // mapping from a press position to a share of the range, and the keys and wheel that move them.
@@ -26,6 +27,11 @@ struct Move
 };
 
 Move move_for_key(const QKeyEvent* event);
+
+// The wheel moves a slider only while it has the keyboard focus, so that scrolling a page never
+// changes a value under the pointer; otherwise the slider leaves the wheel to its parent. A slider
+// that is a window of its own has no page around it and keeps the wheel.
+bool owns_wheel(const QWidget* slider);
 
 // Whole wheel notches, keeping the remainder of high-resolution wheels in `pending` (1/8 degree).
 Move move_for_wheel(const QWheelEvent* event, int& pending);

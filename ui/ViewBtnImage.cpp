@@ -1,5 +1,8 @@
 #include "ViewBtnImage.h"
 
+#include "KeyboardFocus.h"
+#include "ToolkitMotion.h"
+
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -26,6 +29,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QString& path)
     setGeometry(geometry);
     if (!path.isEmpty())
         images.append(load_picture(path, "Can't load Btn Img : "));
+    KeyboardFocus::make_pressable(this, this);
 }
 
 ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& paths)
@@ -34,6 +38,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& p
     setGeometry(geometry);
     for (const QString& path : paths)
         images.append(load_picture(path, "Can't load Btn img 2 : "));
+    KeyboardFocus::make_pressable(this, this);
 }
 
 void ViewBtnImage::set_enabled(bool value)
@@ -63,7 +68,7 @@ void ViewBtnImage::set_image_index(uint32_t index, bool animated)
         fade->setStartValue(0.0);
         fade->setEndValue(1.0);
         group->addAnimation(fade);
-        group->start(QAbstractAnimation::DeleteWhenStopped);
+        ToolkitMotion::start(group);
     }
     update();
 }
@@ -120,7 +125,7 @@ void ViewBtnImage::mousePressEvent(QMouseEvent* event)
             group->addAnimation(fade);
         }
     }
-    group->start(QAbstractAnimation::DeleteWhenStopped);
+    ToolkitMotion::start(group);
 
     if (event->button() == Qt::LeftButton)
         emit ViewBtnImage_Clic(senderTag, QGuiApplication::keyboardModifiers());

@@ -1,5 +1,6 @@
 #include "ViewBtnText.h"
 
+#include "KeyboardFocus.h"
 #include "Theme.h"
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
@@ -7,6 +8,7 @@ ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
 {
     set_align_center();
     connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);
+    KeyboardFocus::make_pressable(this, this);
 }
 
 void ViewBtnText::set_default_colors()

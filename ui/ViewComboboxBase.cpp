@@ -1,6 +1,7 @@
 #include "ViewComboboxBase.h"
 
 #include "DataSourceSubMenu.h"
+#include "KeyboardFocus.h"
 #include "Theme.h"
 #include "ViewLabel.h"
 #include "WindowPosition.h"
@@ -19,6 +20,7 @@ ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
     label = new ViewLabel(this, QRect(0, 0, geometry.width(), labelHeight), QString(), comboLabelType);
     label->set_align_center();
     place_label();
+    KeyboardFocus::make_pressable(this, label);
 }
 
 ViewComboboxBase::~ViewComboboxBase()

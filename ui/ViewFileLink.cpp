@@ -1,6 +1,7 @@
 #include "ViewFileLink.h"
 
 #include "DesktopLauncher.h"
+#include "KeyboardFocus.h"
 #include "ViewLabel.h"
 
 #include <QDebug>
@@ -34,6 +35,7 @@ ViewFileLink::ViewFileLink(QWidget* parent, QRect geometry, uint32_t type)
     label = new ViewLabel(this, rect(), QString(), label_type_for(type));
     label->set_elide_middle();
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewFileLink::act_clic);
+    KeyboardFocus::make_pressable(this, label);
 }
 
 void ViewFileLink::set_path(const QString& newPath)

@@ -2,6 +2,7 @@
 
 #include "FontFaces.h"
 #include "Theme.h"
+#include "ToolkitMotion.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -72,10 +73,12 @@ ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint3
 void ViewLabel::set_text(const QString& text)
 {
     fullText = text;
-    if (elideMode == Qt::ElideNone || text.isEmpty())
+    if (elideMode == Qt::ElideNone || text.isEmpty()) {
         setText(text);
-    else
+        show_full_text_tip(false);
+    } else {
         apply_elide();
+    }
 }
 
 void ViewLabel::set_elide_middle()
@@ -134,14 +137,29 @@ void ViewLabel::fade_opacity(float from, float to, float durationMs)
     animation->setDuration(static_cast<int>(durationMs));
     animation->setKeyValueAt(0.0, from);
     animation->setKeyValueAt(1.0, to);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    ToolkitMotion::start(animation);
 }
 
 void ViewLabel::apply_elide()
 {
     if (fullText.isEmpty() || elideMode == Qt::ElideNone)
         return;
-    setText(fontMetrics().elidedText(fullText, elideMode, width()));
+    const QString shown = fontMetrics().elidedText(fullText, elideMode, width());
+    setText(shown);
+    show_full_text_tip(shown != fullText);
+}
+
+void ViewLabel::show_full_text_tip(bool shortened)
+{
+    // A tooltip the owner set (anything but the one set here) is left alone.
+    const bool ownTip = toolTip().isEmpty() || toolTip() == fullTextTip;
+    if (!ownTip)
+        return;
+    const QString tip = shortened ? fullText : QString();
+    if (tip == toolTip())
+        return;
+    fullTextTip = tip;
+    setToolTip(tip);
 }
 
 void ViewLabel::mousePressEvent(QMouseEvent* event)

@@ -46,4 +46,8 @@ protected:
 
 private:
     void apply_elide();
+    // While the text is shortened, the full text is the tooltip (unless the owner set one).
+    void show_full_text_tip(bool shortened);
+
+    QString fullTextTip;  // the tooltip this label set itself, empty when none
 };

@@ -1,6 +1,8 @@
 #include "ViewSlider.h"
 
+#include "FocusRing.h"
 #include "SliderTrack.h"
+#include "ToolkitMotion.h"
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
@@ -20,6 +22,7 @@ ViewSlider::ViewSlider(QWidget* parent, QRect geometry, int32_t minimumValue, in
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
     if (maximum < minimum) {
         qDebug("Invalid max val ( %ld (min ( %ld)", static_cast<long>(maximum), static_cast<long>(minimum));
         maximum = minimum;
@@ -128,6 +131,10 @@ void ViewSlider::keyPressEvent(QKeyEvent* event)
 
 void ViewSlider::wheelEvent(QWheelEvent* event)
 {
+    if (!SliderTrack::owns_wheel(this)) {
+        event->ignore();
+        return;
+    }
     const SliderTrack::Move move = SliderTrack::move_for_wheel(event, wheelPending);
     if (move.kind == SliderTrack::Move::Steps)
         move_by(move.smallSteps);
@@ -168,5 +175,5 @@ void ViewSlider::fade_to(double opacity, float durationMs)
     animation->setDuration(wholeMs);
     animation->setStartValue(effect->opacity());
     animation->setEndValue(opacity);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    ToolkitMotion::start(animation);
 }

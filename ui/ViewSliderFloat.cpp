@@ -1,5 +1,6 @@
 #include "ViewSliderFloat.h"
 
+#include "FocusRing.h"
 #include "SliderTrack.h"
 
 #include <QDebug>
@@ -16,6 +17,7 @@ ViewSliderFloat::ViewSliderFloat(QWidget* parent, QRect geometry, float minimumV
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
     if (!(maximum >= minimum)) {
         qDebug("Invalid max val ( %f (min ( %f)", static_cast<double>(maximum), static_cast<double>(minimum));
         maximum = minimum;
@@ -121,6 +123,10 @@ void ViewSliderFloat::keyPressEvent(QKeyEvent* event)
 
 void ViewSliderFloat::wheelEvent(QWheelEvent* event)
 {
+    if (!SliderTrack::owns_wheel(this)) {
+        event->ignore();
+        return;
+    }
     const SliderTrack::Move move = SliderTrack::move_for_wheel(event, wheelPending);
     if (move.kind == SliderTrack::Move::Steps)
         move_by(move.smallSteps * (maximum - minimum) / 100.0f);

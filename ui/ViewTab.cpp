@@ -1,5 +1,6 @@
 #include "ViewTab.h"
 
+#include "KeyboardFocus.h"
 #include "TabLabels.h"
 #include "ViewLabel.h"
 
@@ -12,6 +13,7 @@ ViewTab::ViewTab(QWidget* parent, QRect geometry, const QString& text, uint32_t 
     unselectedLabel = labels.unselectedLabel;
     connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
     connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
+    KeyboardFocus::make_pressable(this);
 }
 
 void ViewTab::show_selected(bool value)

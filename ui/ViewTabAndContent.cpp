@@ -1,9 +1,12 @@
 #include "ViewTabAndContent.h"
 
+#include "KeyboardFocus.h"
 #include "ViewLabel.h"
 #include "ViewTabBtn.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QKeyEvent>
 
 namespace {
 constexpr int tabPadding = 28;
@@ -81,4 +84,40 @@ void ViewTabAndContent::relayout()
 void ViewTabAndContent::resizeEvent(QResizeEvent*)
 {
     relayout();
+}
+
+void ViewTabAndContent::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const bool back = event->modifiers() & Qt::ShiftModifier;
+        switch (event->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            select_neighbour(back || event->key() == Qt::Key_Backtab ? -1 : 1);
+            return;
+        case Qt::Key_PageDown:
+            select_neighbour(1);
+            return;
+        case Qt::Key_PageUp:
+            select_neighbour(-1);
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ViewTabAndContent::select_neighbour(int step)
+{
+    const int count = static_cast<int>(buttons.size());
+    if (count == 0)
+        return;
+    const int next = (static_cast<int>(currentIndex) + step + count) % count;
+    ViewTabBtn* button = buttons[next];
+    // A tab button that had the focus hands it on to the newly selected one.
+    const bool onButtons = buttons.contains(QApplication::focusWidget());
+    KeyboardFocus::press(button);
+    if (onButtons)
+        button->setFocus(Qt::TabFocusReason);
 }

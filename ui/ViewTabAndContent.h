@@ -9,6 +9,8 @@
 class ViewTabBtn;
 
 // A row of tab buttons above one content area; the content of the selected button is shown.
+// Ctrl+Tab and Ctrl+Page Down select the next tab from anywhere inside, Ctrl+Shift+Tab and
+// Ctrl+Page Up the previous one, each as a click on that tab's button.
 class ViewTabAndContent : public QWidget
 {
     Q_OBJECT
@@ -38,8 +40,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void select_neighbour(int step);
     void apply_selection();
     void relayout();
 };

@@ -1,5 +1,6 @@
 #include "ViewTabBtn.h"
 
+#include "KeyboardFocus.h"
 #include "TabLabels.h"
 #include "ViewLabel.h"
 
@@ -14,6 +15,7 @@ ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
     unselectedLabel->set_elide_middle();
     connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
     connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
+    KeyboardFocus::make_pressable(this);
 }
 
 void ViewTabBtn::set_selected(bool value)

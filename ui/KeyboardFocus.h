@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// Keyboard use of the toolkit's clickable widgets, in one place: Tab reaches the widget (in
+// creation order within its window, never by a click, so the pointer's behaviour is unchanged),
+// it shows the focus ring while focused, and Space or Return act exactly as a left press on it,
+// with the keyboard modifiers held. Accessibility actions press through the same path.
+class KeyboardFocus : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Gesture {
+        Press,  // a left press: the toolkit's click convention
+        Click,  // a press and its release, for widgets that act on the release
+    };
+
+    // `target` receives the press at its centre; by default the child under the host's centre,
+    // or the host itself, as a pointer aimed at the middle of the widget would.
+    static void make_pressable(QWidget* host, QWidget* target = nullptr, Gesture gesture = Gesture::Press);
+
+    // Does what a left press on a pressable `host` does, with the current keyboard modifiers.
+    // False when `host` was not made pressable.
+    static bool press(QWidget* host);
+
+    // A left press (and, for Click, its release) at `point` of `target`, as the pointer would.
+    static void send_press(QWidget* target, QPoint point, Gesture gesture = Gesture::Press);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyboardFocus(QWidget* host, QWidget* target, Gesture gesture);
+
+    void press_now() const;
+
+    QWidget* const host;
+    QPointer<QWidget> target;
+    Gesture gesture;
+};
