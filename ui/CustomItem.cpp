@@ -1,5 +1,6 @@
 #include "CustomItem.h"
 
+#include "KeyboardFocus.h"
 #include "Theme.h"
 #include "ViewLabel.h"
 #include "View_SimpleImage.h"
@@ -26,6 +27,8 @@ CustomItem::CustomItem(QWidget* parent, QRect geometry, const QString& text)
     connect(label, &ViewLabel::ViewLabel_Clic, this, [this] { emit activated(); });
     connect(removeButton, &ViewLabel::ViewLabel_Clic, this, [this] { emit removeClicked(); });
     place_children();
+    // Space and Return tick the item, as a press on the check zone (where the check mark sits) does.
+    KeyboardFocus::make_pressable(this, checkMark);
 }
 
 void CustomItem::set_checked(bool value)

@@ -3,32 +3,43 @@
 #include "FocusRing.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-KeyboardFocus::KeyboardFocus(QWidget* hostWidget, QWidget* pressTarget, Gesture pressGesture)
-    : QObject(hostWidget), host(hostWidget), target(pressTarget), gesture(pressGesture)
+KeyboardFocus::KeyboardFocus(QWidget* hostWidget, bool canPress, QWidget* pressTarget, Gesture pressGesture)
+    : QObject(hostWidget), host(hostWidget), pressable(canPress), target(pressTarget), gesture(pressGesture)
 {
     host->installEventFilter(this);
 }
 
+KeyboardFocus* KeyboardFocus::of(const QWidget* host)
+{
+    return host->findChild<KeyboardFocus*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void KeyboardFocus::make_pressable(QWidget* host, QWidget* target, Gesture gesture)
 {
-    if (host->findChild<KeyboardFocus*>(QString(), Qt::FindDirectChildrenOnly))
+    if (of(host))
         return;
     // Tab only: a click must not move the focus (an entry being edited keeps it while an arrow
     // or a button next to it is pressed).
     if (host->focusPolicy() == Qt::NoFocus)
         host->setFocusPolicy(Qt::TabFocus);
-    FocusRing::attach(host);
-    new KeyboardFocus(host, target, gesture);
+    new KeyboardFocus(host, true, target, gesture);
+}
+
+void KeyboardFocus::show_ring(QWidget* host)
+{
+    if (!of(host))
+        new KeyboardFocus(host, false, nullptr, Gesture::Press);
 }
 
 bool KeyboardFocus::press(QWidget* host)
 {
-    const auto* access = host->findChild<KeyboardFocus*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!access)
+    const KeyboardFocus* access = of(host);
+    if (!access || !access->pressable)
         return false;
     access->press_now();
     return true;
@@ -59,9 +70,39 @@ void KeyboardFocus::press_now() const
     send_press(receiver, receiver->rect().center(), gesture);
 }
 
+void KeyboardFocus::show_ring_now()
+{
+    if (!ring)
+        ring = new FocusRing(host);
+    ring->setGeometry(host->rect());
+    ring->raise();  // above children made since the last time
+    ring->show();
+}
+
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != host || event->type() != QEvent::KeyPress)
+    if (watched != host)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // After a click the pointer shows where the user is; the ring is for the keyboard.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            show_ring_now();
+        return false;
+    case QEvent::FocusOut:
+        if (ring)
+            ring->hide();
+        return false;
+    case QEvent::Resize:
+        if (ring)
+            ring->setGeometry(host->rect());
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    if (!pressable)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {

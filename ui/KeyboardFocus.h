@@ -4,10 +4,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class FocusRing;
+
 // Keyboard use of the toolkit's clickable widgets, in one place: Tab reaches the widget (in
 // creation order within its window, never by a click, so the pointer's behaviour is unchanged),
-// it shows the focus ring while focused, and Space or Return act exactly as a left press on it,
-// with the keyboard modifiers held. Accessibility actions press through the same path.
+// it shows the focus ring while it has the keyboard focus, and Space or Return act exactly as a
+// left press on it, with the keyboard modifiers held. Accessibility actions press the same way.
 class KeyboardFocus : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     // or the host itself, as a pointer aimed at the middle of the widget would.
     static void make_pressable(QWidget* host, QWidget* target = nullptr, Gesture gesture = Gesture::Press);
 
+    // Only the focus ring, for widgets that take the focus and handle their keys themselves.
+    static void show_ring(QWidget* host);
+
     // Does what a left press on a pressable `host` does, with the current keyboard modifiers.
     // False when `host` was not made pressable.
     static bool press(QWidget* host);
@@ -33,11 +38,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyboardFocus(QWidget* host, QWidget* target, Gesture gesture);
+    KeyboardFocus(QWidget* host, bool pressable, QWidget* target, Gesture gesture);
 
+    static KeyboardFocus* of(const QWidget* host);
     void press_now() const;
+    void show_ring_now();
 
     QWidget* const host;
+    const bool pressable;
     QPointer<QWidget> target;
     Gesture gesture;
+    FocusRing* ring = nullptr;  // made at the first keyboard focus; a child of the host
 };

@@ -1,6 +1,8 @@
 #include "ViewBtnMuteSolo.h"
 
+#include "KeyboardFocus.h"
 #include "Theme.h"
+#include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 
 ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t channel, uint32_t soloValue)
@@ -11,6 +13,7 @@ ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t 
     label->set_align_center();
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewBtnMuteSolo::ViewLabel_Clic);
     update_colour();
+    KeyboardFocus::make_pressable(this, label);
 }
 
 void ViewBtnMuteSolo::set_on(bool value)
@@ -39,6 +42,9 @@ void ViewBtnMuteSolo::ViewLabel_Clic()
 
 void ViewBtnMuteSolo::update_colour()
 {
+    // Every change of the state passes here.
+    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Checked);
+
     QColor colour(29, 54, 69);
     if (on && enabled)
         colour = solo != 0 ? QColor(195, 26, 200) : QColor(185, 105, 0);

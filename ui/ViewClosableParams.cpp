@@ -1,6 +1,7 @@
 #include "ViewClosableParams.h"
 
 #include "Theme.h"
+#include "ToolkitAccessible.h"
 #include "ViewBarInsertScroll.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnText.h"
@@ -35,6 +36,7 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
 void ViewClosableParams::set_closed(bool value)
 {
     closed = value;
+    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Expanded);
     arrowButton->set_image_index(value ? closedImage : openImage, false);
     update_layout();
 }
@@ -117,6 +119,7 @@ void ViewClosableParams::ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers flags
     if (!closable)
         return;
     closed = arrowButton->image_index() == closedImage;
+    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Expanded);
     if (flags & Qt::ControlModifier)
         emit ViewClosableParams_OpenCloseAllGroup(senderTag, closed);
     else

@@ -3,6 +3,7 @@
 #include "DataSourceSubMenu.h"
 #include "KeyboardFocus.h"
 #include "Theme.h"
+#include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 #include "WindowPosition.h"
 
@@ -35,6 +36,7 @@ void ViewComboboxBase::set_current_index(int32_t index)
     currentIndex = index;
     label->set_text(index < 0 ? QString() : dataSource->get_item_text(static_cast<uint32_t>(index)));
     label->enable();
+    ToolkitAccessible::value_changed(this, label->fullText);
 }
 
 QRect ViewComboboxBase::window_rect() const

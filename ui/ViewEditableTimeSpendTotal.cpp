@@ -1,8 +1,10 @@
 #include "ViewEditableTimeSpendTotal.h"
 
+#include "KeyboardFocus.h"
 #include "ViewLabel.h"
 #include "ViewTextEntry.h"
 
+#include <QContextMenuEvent>
 #include <QDebug>
 #include <QMenu>
 #include <QMouseEvent>
@@ -40,6 +42,9 @@ ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect ge
     }
     connect(entry, &ViewTextEntry::ViewTextEntry_EndEdit, this, &ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit);
     connect(entry, &ViewTextEntry::ViewTextEntry_Clic, this, &ViewEditableTimeSpendTotal::ViewTextEntry_Clic);
+    // Space and Return act on the current time (type a time; with Ctrl, change the display); the
+    // context-menu key opens the display menu.
+    KeyboardFocus::make_pressable(this, currentLabel);
 }
 
 void ViewEditableTimeSpendTotal::set_total_value(uint32_t nFrame)
@@ -87,6 +92,11 @@ void ViewEditableTimeSpendTotal::refresh_display()
         return;
     show_total();
     show_time();
+}
+
+QString ViewEditableTimeSpendTotal::display_mode_name() const
+{
+    return QString::fromLatin1(modeNames[effective_mode()]);
 }
 
 TimeDisplayMode ViewEditableTimeSpendTotal::effective_mode() const
@@ -170,7 +180,21 @@ QMenu* ViewEditableTimeSpendTotal::create_context_menu()
 
 void ViewEditableTimeSpendTotal::ViewLabel_RightClic(uint32_t, const QMouseEvent* event)
 {
-    const QPoint position = event->globalPosition().toPoint();
+    run_context_menu(event->globalPosition().toPoint());
+}
+
+void ViewEditableTimeSpendTotal::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Right-clicks reach the labels first; only the context-menu key is answered here.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    run_context_menu(currentLabel->mapToGlobal(currentLabel->rect().center()));
+}
+
+void ViewEditableTimeSpendTotal::run_context_menu(QPoint position)
+{
     QPointer<QMenu> menu = create_context_menu();
     menu->exec(position);
     delete menu.data();  // already gone if this widget was destroyed while the menu ran

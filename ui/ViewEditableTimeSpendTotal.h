@@ -43,6 +43,8 @@ public:
     void set_drop_frame(bool value);
     void set_start_offset(uint32_t frames);
     void set_display_mode(TimeDisplayMode mode);
+    // The name of the current display mode, as the context menu shows it ("Timecode", ...).
+    QString display_mode_name() const;
     // Shows both times again (total first) once a value has been set.
     void refresh_display();
 
@@ -63,10 +65,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TimeDisplayMode effective_mode() const;
     void show_total();
     void show_time();
     void place_children();
+    void run_context_menu(QPoint globalPosition);
 };

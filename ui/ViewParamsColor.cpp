@@ -1,5 +1,7 @@
 #include "ViewParamsColor.h"
 
+#include "KeyboardFocus.h"
+
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QPainter>
@@ -9,6 +11,8 @@ ViewParamsColor::ViewParamsColor(QWidget* parent, QRect geometry)
     : QWidget(parent)
 {
     setGeometry(geometry);
+    // The swatch acts on the release: a key gives it the whole click.
+    KeyboardFocus::make_pressable(this, this, KeyboardFocus::Gesture::Click);
 }
 
 QColor ViewParamsColor::open_color_dialog(const QColor& initial, QWidget* dialogParent)

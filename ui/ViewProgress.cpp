@@ -1,5 +1,7 @@
 #include "ViewProgress.h"
 
+#include "ToolkitAccessible.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,6 +15,7 @@ void ViewProgress::set_fraction(float value)
 {
     fraction = value;
     update();
+    ToolkitAccessible::value_changed(this, value);
 }
 
 void ViewProgress::paintEvent(QPaintEvent*)

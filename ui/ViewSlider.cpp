@@ -1,7 +1,8 @@
 #include "ViewSlider.h"
 
-#include "FocusRing.h"
+#include "KeyboardFocus.h"
 #include "SliderTrack.h"
+#include "ToolkitAccessible.h"
 #include "ToolkitMotion.h"
 
 #include <QDebug>
@@ -22,7 +23,7 @@ ViewSlider::ViewSlider(QWidget* parent, QRect geometry, int32_t minimumValue, in
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
-    FocusRing::attach(this);
+    KeyboardFocus::show_ring(this);
     if (maximum < minimum) {
         qDebug("Invalid max val ( %ld (min ( %ld)", static_cast<long>(maximum), static_cast<long>(minimum));
         maximum = minimum;
@@ -49,6 +50,7 @@ void ViewSlider::set_value(int32_t v)
     }
     value = v;
     update();
+    ToolkitAccessible::value_changed(this, value);
 }
 
 int32_t ViewSlider::get_value() const

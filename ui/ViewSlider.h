@@ -19,6 +19,8 @@ public:
     uint32_t senderTag = 0;
 
     void set_value(int32_t value);
+    // Sets the value as a press, a key or an assistive tool does: clamped, repainted and reported.
+    void user_changed(int32_t value);
     int32_t get_value() const;
     int32_t get_minimum() const { return minimum; }
     int32_t get_maximum() const { return maximum; }
@@ -43,7 +45,6 @@ private:
     int32_t value_at(int x) const;
     float fraction() const;
     void move_by(int64_t delta);
-    void user_changed(int32_t value);
     void fade_to(double opacity, float durationMs);
 
     int32_t minimum;

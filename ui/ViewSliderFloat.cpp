@@ -1,7 +1,8 @@
 #include "ViewSliderFloat.h"
 
-#include "FocusRing.h"
+#include "KeyboardFocus.h"
 #include "SliderTrack.h"
+#include "ToolkitAccessible.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ ViewSliderFloat::ViewSliderFloat(QWidget* parent, QRect geometry, float minimumV
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
-    FocusRing::attach(this);
+    KeyboardFocus::show_ring(this);
     if (!(maximum >= minimum)) {
         qDebug("Invalid max val ( %f (min ( %f)", static_cast<double>(maximum), static_cast<double>(minimum));
         maximum = minimum;
@@ -46,6 +47,7 @@ void ViewSliderFloat::set_value(float v)
     }
     value = v;
     update();
+    ToolkitAccessible::value_changed(this, value);
 }
 
 float ViewSliderFloat::get_value() const

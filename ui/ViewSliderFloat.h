@@ -17,6 +17,8 @@ public:
     uint32_t senderTag = 0;
 
     void set_value(float value);
+    // Sets the value as a press, a key or an assistive tool does: clamped, repainted and reported.
+    void user_changed(float value);
     float get_value() const;
     float get_minimum() const { return minimum; }
     float get_maximum() const { return maximum; }
@@ -37,7 +39,6 @@ private:
     float value_at(int x) const;
     float fraction() const;
     void move_by(float delta);
-    void user_changed(float value);
 
     float minimum;
     float maximum;

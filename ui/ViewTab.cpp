@@ -2,6 +2,7 @@
 
 #include "KeyboardFocus.h"
 #include "TabLabels.h"
+#include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 
 ViewTab::ViewTab(QWidget* parent, QRect geometry, const QString& text, uint32_t style)
@@ -20,6 +21,7 @@ void ViewTab::show_selected(bool value)
 {
     selected = value;
     TabLabels{selectedLabel, unselectedLabel}.show_selected(value);
+    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Selected);
 }
 
 void ViewTab::ViewLabel_Clic()

@@ -2,6 +2,7 @@
 
 #include "KeyboardFocus.h"
 #include "TabLabels.h"
+#include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 
 ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
@@ -20,8 +21,11 @@ ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
 
 void ViewTabBtn::set_selected(bool value)
 {
+    const bool changed = selected != value;
     selected = value;
     TabLabels{selectedLabel, unselectedLabel}.show_selected(value);
+    if (changed)
+        ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Selected);
 }
 
 void ViewTabBtn::ViewLabel_Clic()

@@ -1,5 +1,6 @@
 #include "ViewTaskProgressBar.h"
 
+#include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 #include "ViewProgress.h"
 
@@ -19,6 +20,8 @@ ViewTaskProgressBar::ViewTaskProgressBar(QWidget* parent, QRect geometry)
 void ViewTaskProgressBar::set_percent(uint32_t percent)
 {
     const uint32_t p = std::min<uint32_t>(percent, 100);
+    shownPercent = p;
     caption->set_text(QStringLiteral("%1 %2").arg(p).arg(QStringLiteral("%")));
     bar->set_fraction(static_cast<float>(p) / 100.0f);
+    ToolkitAccessible::value_changed(this, p);
 }

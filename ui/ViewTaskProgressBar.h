@@ -17,8 +17,10 @@ public:
 
     // Values above 100 show as 100 %.
     void set_percent(uint32_t percent);
+    uint32_t get_percent() const { return shownPercent; }
 
 private:
     ViewLabel* caption = nullptr;
     ViewProgress* bar = nullptr;
+    uint32_t shownPercent = 0;
 };

@@ -1,0 +1,533 @@
+#include "ContentPanel.h"
+#include "DataSourceSubMenu.h"
+#include "DesktopLauncherSpy.h"
+#include "FocusRing.h"
+#include "GalleryPage.h"
+#include "Theme.h"
+#include "ViewBtnImage.h"
+#include "ViewBtnMuteSolo.h"
+#include "ViewBtnText.h"
+#include "ViewClosableParams.h"
+#include "ViewCombobox.h"
+#include "ViewCombobox2.h"
+#include "ViewEditableTimeSpendTotal.h"
+#include "ViewFileLink.h"
+#include "ViewItemsSubMenu.h"
+#include "ViewLabel.h"
+#include "ViewParamsColor.h"
+#include "ViewSlider.h"
+#include "ViewSliderFloat.h"
+#include "ViewTab.h"
+#include "ViewTabAndContent.h"
+#include "ViewTabBtn.h"
+#include "ViewTextEntry.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+
+namespace {
+
+// A shown, active window: keyboard focus and Tab only work in one.
+struct Window
+{
+    QWidget widget;
+
+    Window()
+    {
+        widget.resize(600, 400);
+        widget.show();
+        widget.activateWindow();
+    }
+    bool ready() { return QTest::qWaitForWindowActive(&widget); }
+};
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press_tab(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(focused(), Qt::Key_Tab, modifiers);
+}
+
+ViewCombobox* make_combo(QWidget* parent, QRect geometry)
+{
+    auto* combo = new ViewCombobox(parent, geometry);
+    for (const char* text : {"24", "25", "30"})
+        combo->dataSource->add_item(QString::fromLatin1(text));
+    combo->set_current_index(1);
+    return combo;
+}
+
+// True when the widget took the wheel.
+bool send_wheel(QWidget* widget, int angle)
+{
+    const QPointF at(40, 5);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    return wheel.isAccepted();
+}
+
+// The application's gallery, as the main window holds it.
+ContentPanel* open_gallery(QWidget* window)
+{
+    auto* panel = new ContentPanel(window);
+    panel->setGeometry(0, 0, 800, 560);
+    panel->start_up();
+    panel->show();
+    return panel;
+}
+
+using Make = QWidget* (*)(QWidget* parent, QObject** emitter, const char** signal);
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Make)
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tab_follows_creation_order_and_skips_what_is_not_a_control();
+    void click_does_not_take_the_focus();
+    void space_and_return_press_with_modifiers_data();
+    void space_and_return_press_with_modifiers();
+    void repeated_and_disabled_keys_do_nothing();
+    void focus_ring_pixels();
+    void focus_ring_covers_composite_widgets();
+    void collapsed_group_takes_its_content_out_of_the_tab_order();
+    void wheel_needs_the_focus_data();
+    void wheel_needs_the_focus();
+    void tab_container_switches_with_ctrl_tab();
+    void swatch_and_time_readout_by_keyboard();
+    void gallery_tabs_switch_pages_by_keyboard();
+    void gallery_pages_tab_through_their_controls_in_creation_order();
+    void gallery_combo_menu_by_keyboard();
+};
+
+void TestKeyboard::tab_follows_creation_order_and_skips_what_is_not_a_control()
+{
+    Window window;
+    QVERIFY(window.ready());
+    QWidget* w = &window.widget;
+    auto* button = new ViewBtnText(w, QRect(0, 0, 80, 25), "Apply");
+    new ViewLabel(w, QRect(0, 30, 80, 25), "caption");  // not a control
+    auto* picture = new ViewBtnImage(w, QRect(90, 0, 25, 25), QString());
+    auto* link = new ViewFileLink(w, QRect(0, 60, 200, 20), ViewFileLink::LinkUrl);
+    auto* tab = new ViewTab(w, QRect(0, 90, 80, 30), "Tab");
+    auto* tabButton = new ViewTabBtn(w, QRect(90, 90, 80, 30), "Tab button");
+    auto* combo = make_combo(w, QRect(0, 130, 120, 26));
+    auto* group = new ViewClosableParams(w, QRect(0, 160, 400, 32), "Group");
+    group->update_layout();
+    auto* slider = new ViewSlider(w, QRect(0, 200, 85, 11), 0, 10, 5);
+    for (QWidget* child : w->findChildren<QWidget*>())
+        child->show();
+
+    const QList<QWidget*> expected = {button,      picture, link, tab, tabButton, combo, group->arrowButton,
+                                      group->resetButton, slider, button};
+    button->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited = {focused()};
+    for (int i = 1; i < expected.size(); ++i) {
+        press_tab();
+        visited.append(focused());
+    }
+    QCOMPARE(visited, expected);
+
+    press_tab(Qt::ShiftModifier);  // back round the window
+    QCOMPARE(focused(), slider);
+}
+
+void TestKeyboard::click_does_not_take_the_focus()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* entry = new ViewTextEntry(&window.widget, QRect(0, 0, 100, 25));
+    auto* button = new ViewBtnText(&window.widget, QRect(0, 30, 80, 25), "Apply");
+    entry->show();
+    button->show();
+    entry->set_focus();
+    QSignalSpy ends(entry, &ViewTextEntry::ViewTextEntry_EndEdit);
+    QSignalSpy clicks(button, &ViewBtnText::ViewBtnText_Clic);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(entry->hasFocus());  // the edit goes on
+    QCOMPARE(ends.count(), 0);
+}
+
+void TestKeyboard::space_and_return_press_with_modifiers_data()
+{
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("reportedModifiers");  // -1: the signal carries none
+
+    const Make textButton = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* button = new ViewBtnText(parent, QRect(0, 0, 80, 25), "Apply");
+        button->senderTag = 7;
+        *emitter = button;
+        *signal = SIGNAL(ViewBtnText_Clic(uint32_t, Qt::KeyboardModifiers));
+        return button;
+    };
+    const Make pictureButton = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* button = new ViewBtnImage(parent, QRect(0, 0, 25, 25), QString());
+        *emitter = button;
+        *signal = SIGNAL(ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers));
+        return button;
+    };
+    const Make combo = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* box = make_combo(parent, QRect(0, 0, 120, 26));
+        *emitter = box;
+        *signal = SIGNAL(ViewCombobox_Clic(uint32_t, Qt::KeyboardModifiers, DataSourceSubMenu*));
+        return box;
+    };
+    const Make combo2Steps = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* box = new ViewCombobox2(parent, QRect(0, 0, 120, 26));
+        box->dataSource->add_item("a");
+        box->dataSource->add_item("b");
+        *emitter = box;
+        *signal = SIGNAL(ViewCombobox2_ValueChanged(uint32_t));
+        return box;
+    };
+    const Make tabButton = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* tab = new ViewTabBtn(parent, QRect(0, 0, 80, 30), "Tab");
+        *emitter = tab;
+        *signal = SIGNAL(ViewTabBtnDelegate_Clic(uint32_t));
+        return tab;
+    };
+    const Make tab = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* t = new ViewTab(parent, QRect(0, 0, 80, 30), "Tab");
+        *emitter = t;
+        *signal = SIGNAL(ViewTab_Clic());
+        return t;
+    };
+    const Make triangle = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* group = new ViewClosableParams(parent, QRect(0, 0, 400, 32), "Group");
+        group->update_layout();
+        *emitter = group;
+        *signal = SIGNAL(ViewClosableParams_OpenCloseAllGroup(uint32_t, bool));
+        return group->arrowButton;
+    };
+    const Make muteSolo = [](QWidget* parent, QObject** emitter, const char** signal) -> QWidget* {
+        auto* button = new ViewBtnMuteSolo(parent, QRect(0, 0, 20, 20), 3, 1);
+        button->resize(20, 20);
+        *emitter = button;
+        *signal = SIGNAL(viewBtnSoloChanged(uint32_t));
+        return button;
+    };
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("text button, Space") << textButton << int(Qt::Key_Space) << none << none;
+    QTest::newRow("text button, Ctrl+Return") << textButton << int(Qt::Key_Return) << ctrl << ctrl;
+    QTest::newRow("picture button, Shift+Space") << pictureButton << int(Qt::Key_Space) << shift << shift;
+    QTest::newRow("picture button, keypad Enter") << pictureButton << int(Qt::Key_Enter) << none << -1;
+    QTest::newRow("combo box, Shift+Return") << combo << int(Qt::Key_Return) << shift << shift;
+    QTest::newRow("stepping combo box, Ctrl+Space") << combo2Steps << int(Qt::Key_Space) << ctrl << -1;
+    QTest::newRow("tab button, Return") << tabButton << int(Qt::Key_Return) << none << -1;
+    QTest::newRow("tab, Space") << tab << int(Qt::Key_Space) << none << -1;
+    QTest::newRow("group triangle, Ctrl+Space opens all") << triangle << int(Qt::Key_Space) << ctrl << -1;
+    QTest::newRow("solo button, Space") << muteSolo << int(Qt::Key_Space) << none << -1;
+}
+
+void TestKeyboard::space_and_return_press_with_modifiers()
+{
+    QFETCH(Make, make);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, reportedModifiers);
+
+    Window window;
+    QVERIFY(window.ready());
+    QObject* emitter = nullptr;
+    const char* signal = nullptr;
+    QWidget* widget = make(&window.widget, &emitter, &signal);
+    for (QWidget* child : window.widget.findChildren<QWidget*>())
+        child->show();
+    QSignalSpy spy(emitter, signal);
+    QVERIFY(spy.isValid());
+
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->hasFocus());
+    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy.count(), 1);
+    if (reportedModifiers >= 0)
+        QCOMPARE(spy.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(reportedModifiers));
+}
+
+void TestKeyboard::repeated_and_disabled_keys_do_nothing()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* button = new ViewBtnText(&window.widget, QRect(0, 0, 80, 25), "Apply");
+    auto* other = new ViewBtnText(&window.widget, QRect(0, 30, 80, 25), "Other");
+    button->show();
+    other->show();
+    QSignalSpy clicks(button, &ViewBtnText::ViewBtnText_Clic);
+    button->setFocus(Qt::TabFocusReason);
+
+    QTest::keyPress(button, Qt::Key_Space);
+    QTest::keyPress(button, Qt::Key_Space, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(button, &repeat);
+    QCOMPARE(clicks.count(), 2);  // a held key presses once per stroke
+
+    QTest::keyClick(button, Qt::Key_A);
+    QCOMPARE(clicks.count(), 2);
+
+    button->disable();
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 2);
+    QVERIFY(button->hasFocus());
+}
+
+void TestKeyboard::focus_ring_pixels()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* button = new ViewBtnText(&window.widget, QRect(10, 10, 80, 26), "Apply");
+    button->set_default_colors();
+    button->show();
+    const auto pixel = [button](int x, int y) { return button->grab().toImage().pixelColor(x, y); };
+
+    QCOMPARE(pixel(0, 0), Theme::panel());
+    button->setFocus(Qt::TabFocusReason);
+    for (const QPoint& edge : {QPoint(0, 0), QPoint(1, 1), QPoint(79, 25), QPoint(40, 0), QPoint(0, 13), QPoint(78, 24)})
+        QCOMPARE(pixel(edge.x(), edge.y()), Theme::highlight());
+    QCOMPARE(pixel(2, 2), Theme::panel());  // two pixels wide, the inside untouched
+
+    button->clearFocus();
+    QCOMPARE(pixel(0, 0), Theme::panel());
+
+    // A focus that comes from the pointer shows no ring: the pointer shows where it is.
+    button->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(pixel(0, 0), Theme::panel());
+}
+
+void TestKeyboard::focus_ring_covers_composite_widgets()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* tab = new ViewTabBtn(&window.widget, QRect(0, 0, 100, 30), "Tab");
+    tab->set_selected(true);
+    tab->show();
+    tab->setFocus(Qt::TabFocusReason);
+    // The selected label covers the whole button; the ring is drawn over it.
+    QCOMPARE(tab->grab().toImage().pixelColor(0, 15), Theme::highlight());
+    QVERIFY(FocusRing::of(tab));
+
+    tab->resize(140, 30);
+    QCOMPARE(FocusRing::of(tab)->geometry(), QRect(0, 0, 140, 30));
+    QCOMPARE(tab->childAt(70, 15), tab->selectedLabel);  // the ring takes no presses
+}
+
+void TestKeyboard::collapsed_group_takes_its_content_out_of_the_tab_order()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* group = new ViewClosableParams(&window.widget, QRect(0, 0, 400, 80), "Group");
+    group->setGeometry(0, 0, 400, 80);
+    group->contentHeight = 40;
+    auto* inside = new ViewBtnText(group->contentWidget, QRect(0, 0, 80, 25), "Inside");
+    auto* after = new ViewBtnText(&window.widget, QRect(0, 100, 80, 25), "After");
+    group->update_layout();
+    window.widget.show();
+    for (QWidget* w : {static_cast<QWidget*>(group), static_cast<QWidget*>(inside), static_cast<QWidget*>(after)})
+        w->show();
+    group->update_layout();  // closed: the content hides again
+
+    group->arrowButton->setFocus(Qt::TabFocusReason);
+    press_tab();
+    QCOMPARE(focused(), group->resetButton);
+    press_tab();
+    QCOMPARE(focused(), after);
+
+    group->arrowButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(group->arrowButton, Qt::Key_Space);  // opens it; the owner lays it out
+    QVERIFY(!group->closed);
+    group->update_layout();
+    press_tab();
+    press_tab();
+    QCOMPARE(focused(), inside);
+}
+
+void TestKeyboard::wheel_needs_the_focus_data()
+{
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("ViewSlider") << false;
+    QTest::newRow("ViewSliderFloat") << true;
+}
+
+void TestKeyboard::wheel_needs_the_focus()
+{
+    QFETCH(bool, floating);
+    Window window;
+    QVERIFY(window.ready());
+    auto* page = new QWidget(&window.widget);
+    page->setGeometry(0, 0, 300, 200);
+    QWidget* slider = nullptr;
+    std::function<double()> value;
+    if (floating) {
+        auto* s = new ViewSliderFloat(page, QRect(10, 10, 85, 11), 0.0f, 1.0f, 0.5f);
+        value = [s] { return double(s->get_value()); };
+        slider = s;
+    } else {
+        auto* s = new ViewSlider(page, QRect(10, 10, 85, 11), 0, 100, 50);
+        value = [s] { return double(s->get_value()); };
+        slider = s;
+    }
+    page->show();
+    slider->show();
+    const double start = value();
+
+    // Ignored, so that Qt hands it on to the parent (for a scroll container, to scroll the page).
+    QVERIFY(!send_wheel(slider, 120));
+    QCOMPARE(value(), start);
+
+    slider->setFocus(Qt::TabFocusReason);
+    QVERIFY(send_wheel(slider, 120));
+    QVERIFY(value() > start);
+}
+
+void TestKeyboard::tab_container_switches_with_ctrl_tab()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* tabs = new ViewTabAndContent(&window.widget, QRect(0, 0, 500, 300));
+    QList<ViewBtnText*> insides;
+    for (const char* title : {"One", "Two", "Three"}) {
+        auto* content = new QWidget;
+        insides.append(new ViewBtnText(content, QRect(0, 0, 80, 25), QString::fromLatin1(title)));
+        tabs->add_tab(QString::fromLatin1(title), content);
+    }
+    tabs->show();
+    QSignalSpy clicks(tabs, &ViewTabAndContent::ViewTabAndContent_Clic);
+
+    insides[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(insides[0], Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex, 1u);
+    QVERIFY(tabs->contents[1]->isVisible());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(1).toUInt(), 1u);
+
+    // From the tab buttons the focus follows the selected one; Ctrl+Page Up wraps to the last.
+    tabs->buttons[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs->buttons[1], Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(focused(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex, 2u);
+    QCOMPARE(focused(), tabs->buttons[2]);
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex, 1u);
+}
+
+void TestKeyboard::swatch_and_time_readout_by_keyboard()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* swatch = new ViewParamsColor(&window.widget, QRect(0, 0, 40, 20));
+    int chooserRuns = 0;
+    swatch->colorChooser = [&chooserRuns](const QColor&, QWidget*) {
+        ++chooserRuns;
+        return QColor(Qt::blue);
+    };
+    auto* time = new ViewEditableTimeSpendTotal(&window.widget, QRect(0, 30, 300, 26));
+    time->set_total_value(100);
+    time->set_time_value(10);
+    window.widget.show();
+    swatch->show();
+    time->show();
+    QSignalSpy colours(swatch, &ViewParamsColor::ViewParamsColor_ValueChanged);
+
+    swatch->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(swatch, Qt::Key_Space);  // the swatch acts on the release: the whole click
+    QCOMPARE(chooserRuns, 1);
+    QCOMPARE(colours.count(), 1);
+
+    press_tab();
+    QCOMPARE(focused(), time);
+    QTest::keyClick(time, Qt::Key_Space, Qt::ControlModifier);  // Ctrl: the next display mode
+    QCOMPARE(time->displayMode, TimeModeTimecode);
+    QTest::keyClick(time, Qt::Key_Return);  // a plain press opens the entry on the current time
+    QVERIFY(time->entry->isVisible());
+    QVERIFY(time->entry->hasFocus());
+}
+
+void TestKeyboard::gallery_tabs_switch_pages_by_keyboard()
+{
+    Window window;
+    QVERIFY(window.ready());
+    ContentPanel* panel = open_gallery(&window.widget);
+    auto* tabs = panel->findChild<ViewTabAndContent*>();
+    QVERIFY(tabs);
+    QVERIFY(panel->page_count() > 1);
+
+    for (int i = panel->page_count() - 1; i >= 0; --i) {
+        ViewTabBtn* button = tabs->buttons[i];
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(panel->current_page(), i);
+        QVERIFY(panel->page(i)->isVisible());
+    }
+}
+
+void TestKeyboard::gallery_pages_tab_through_their_controls_in_creation_order()
+{
+    Window window;
+    QVERIFY(window.ready());
+    ContentPanel* panel = open_gallery(&window.widget);
+
+    for (int i = 0; i < panel->page_count(); ++i) {
+        panel->show_page(i);
+        GalleryPage* page = panel->page(i);
+        QList<QWidget*> controls;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
+                controls.append(child);
+        QVERIFY2(!controls.isEmpty(), qPrintable(QString::number(i)));
+
+        controls.first()->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> visited = {focused()};
+        for (int n = 1; n < controls.size(); ++n) {
+            press_tab();
+            visited.append(focused());
+        }
+        QCOMPARE(visited, controls);
+    }
+}
+
+void TestKeyboard::gallery_combo_menu_by_keyboard()
+{
+    Window window;
+    QVERIFY(window.ready());
+    ContentPanel* panel = open_gallery(&window.widget);
+    QSignalSpy log(panel, &ContentPanel::event_logged);
+    for (int i = 0; i < panel->page_count(); ++i) {
+        panel->show_page(i);
+        auto* combo = panel->page(i)->findChild<ViewCombobox*>();
+        if (!combo)
+            continue;
+        const int before = combo->currentIndex;
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, Qt::Key_Space);
+        auto* menu = window.widget.findChild<ViewItemsSubMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(focused(), menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(combo->currentIndex, before + 1);
+        QTRY_VERIFY(!window.widget.findChild<ViewItemsSubMenu*>());
+        QCOMPARE(focused(), combo);  // back where the keyboard was
+        return;
+    }
+    QFAIL("no page with a combo box");
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_Keyboard.moc"

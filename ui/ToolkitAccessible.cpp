@@ -1,0 +1,467 @@
+#include "ToolkitAccessible.h"
+
+#include "CustomItem.h"
+#include "KeyboardFocus.h"
+#include "ViewAudioMeterRedClip.h"
+#include "ViewBtnImage.h"
+#include "ViewBtnMuteSolo.h"
+#include "ViewBtnText.h"
+#include "ViewClosableParams.h"
+#include "ViewComboboxBase.h"
+#include "ViewEditableTimeSpendTotal.h"
+#include "ViewFileLink.h"
+#include "ViewItemMenu.h"
+#include "ViewItemsSubMenu.h"
+#include "ViewLabel.h"
+#include "ViewParamsColor.h"
+#include "ViewProgress.h"
+#include "ViewSlider.h"
+#include "ViewSliderFloat.h"
+#include "ViewTab.h"
+#include "ViewTabBtn.h"
+#include "ViewTaskProgressBar.h"
+#include "ViewVolumeControls.h"
+#include "View_SimpleImage.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using Role = QAccessible::Role;
+using State = QAccessible::State;
+
+struct Range
+{
+    double current = 0;
+    double minimum = 0;
+    double maximum = 0;
+    double step = 0;
+};
+
+// How one toolkit class looks to assistive tools. Unset parts fall back to the widget defaults
+// (the owner's accessible name and description, Qt's own states).
+struct Kind
+{
+    Role role = QAccessible::Client;
+    QString (*name)(QWidget*) = nullptr;
+    QString (*value)(QWidget*) = nullptr;
+    QString (*description)(QWidget*) = nullptr;
+    void (*state)(QWidget*, State&) = nullptr;
+    // The action that does what a click does; offered only while the widget is not disabled.
+    const QString& (*action)() = nullptr;
+    bool (*offersAction)(QWidget*) = nullptr;  // null: always, when not disabled
+    void (*act)(QWidget*) = nullptr;           // null: the widget's keyboard press
+    Range (*range)(QWidget*) = nullptr;        // a value interface when set
+    void (*setValue)(QWidget*, double) = nullptr;
+};
+
+template <class W>
+W* as(QWidget* widget)
+{
+    return static_cast<W*>(widget);
+}
+
+void press(QWidget* widget)
+{
+    KeyboardFocus::press(widget);
+}
+
+class ToolkitInterface : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    ToolkitInterface(QWidget* widget, const Kind& widgetKind)
+        : QAccessibleWidget(widget, widgetKind.role), kind(widgetKind)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QWidget* w = widget();
+        switch (t) {
+        case QAccessible::Name:
+            if (w->accessibleName().isEmpty() && kind.name)
+                return kind.name(w);
+            break;
+        case QAccessible::Description:
+            if (w->accessibleDescription().isEmpty() && kind.description)
+                return kind.description(w);
+            break;
+        case QAccessible::Value:
+            if (kind.value)
+                return kind.value(w);
+            break;
+        default:
+            break;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    State state() const override
+    {
+        State s = QAccessibleWidget::state();
+        if (kind.state)
+            kind.state(widget(), s);
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return kind.range ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (offers_action())
+            names << kind.action();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (offers_action() && actionName == kind.action()) {
+            (kind.act ? kind.act : press)(widget());
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    QVariant currentValue() const override { return kind.range(widget()).current; }
+    QVariant minimumValue() const override { return kind.range(widget()).minimum; }
+    QVariant maximumValue() const override { return kind.range(widget()).maximum; }
+    QVariant minimumStepSize() const override { return kind.range(widget()).step; }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (kind.setValue && ok && std::isfinite(number))
+            kind.setValue(widget(), number);
+    }
+
+private:
+    bool offers_action() const
+    {
+        return kind.action && !state().disabled && (!kind.offersAction || kind.offersAction(widget()));
+    }
+
+    const Kind& kind;
+};
+
+QString percent_text(long percent)
+{
+    return QStringLiteral("%1 %").arg(percent);
+}
+
+QString volume_text(const ViewVolumeControls* volume)
+{
+    if (volume->is_muted())
+        return QStringLiteral("Mute");
+    const float gain = volume->get_gain();
+    return QStringLiteral("%1 (%2 dB)")
+        .arg(percent_text(std::lround(gain * 100.0f)), QString::number(ViewVolumeControls::gain_to_db(gain), 'f', 1));
+}
+
+// The parameter group whose open/close triangle `button` is, or null.
+ViewClosableParams* group_of_triangle(QWidget* button)
+{
+    auto* group = qobject_cast<ViewClosableParams*>(button->parentWidget());
+    return group && group->arrowButton == button ? group : nullptr;
+}
+
+void group_state(const ViewClosableParams* group, State& s)
+{
+    if (!group->closable)
+        return;
+    s.expandable = true;
+    s.expanded = !group->closed;
+    s.collapsed = group->closed;
+}
+
+Range slider_range(QWidget* w)
+{
+    const auto* slider = as<ViewSlider>(w);
+    return {double(slider->get_value()), double(slider->get_minimum()), double(slider->get_maximum()), 1.0};
+}
+
+Range float_slider_range(QWidget* w)
+{
+    const auto* slider = as<ViewSliderFloat>(w);
+    // The keys and the wheel step by a hundredth of the range.
+    return {slider->get_value(), slider->get_minimum(), slider->get_maximum(),
+            (double(slider->get_maximum()) - slider->get_minimum()) / 100.0};
+}
+
+void send_move(QWidget* target, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(target->mapToGlobal(point)), Qt::NoButton,
+                     Qt::NoButton, QGuiApplication::keyboardModifiers());
+    QApplication::sendEvent(target, &move);
+}
+
+QString time_text(QWidget* w)
+{
+    const auto* time = as<ViewEditableTimeSpendTotal>(w);
+    return time->currentLabel->fullText + QLatin1Char(' ') + time->totalLabel->fullText;
+}
+
+// A map, not a hash: the entries are filled through references that later insertions must not move.
+std::map<QString, Kind> make_kinds()
+{
+    std::map<QString, Kind> kinds;
+
+    Kind& label = kinds[QStringLiteral("ViewLabel")];
+    label.role = QAccessible::StaticText;
+    label.name = [](QWidget* w) { return as<ViewLabel>(w)->fullText; };
+
+    Kind& textButton = kinds[QStringLiteral("ViewBtnText")];
+    textButton.role = QAccessible::Button;
+    textButton.name = label.name;
+    textButton.state = [](QWidget* w, State& s) { s.disabled |= !as<ViewBtnText>(w)->enabled; };
+    textButton.action = &QAccessibleActionInterface::pressAction;
+
+    Kind& pictureButton = kinds[QStringLiteral("ViewBtnImage")];
+    pictureButton.role = QAccessible::Button;
+    pictureButton.name = [](QWidget* w) {
+        // The triangle of a parameter group is named after the group.
+        if (w->toolTip().isEmpty())
+            if (const ViewClosableParams* group = group_of_triangle(w))
+                return group->titleLabel->fullText;
+        return w->toolTip();
+    };
+    pictureButton.state = [](QWidget* w, State& s) {
+        s.disabled |= !as<ViewBtnImage>(w)->enabled;
+        if (const ViewClosableParams* group = group_of_triangle(w))
+            group_state(group, s);
+    };
+    pictureButton.action = &QAccessibleActionInterface::pressAction;
+
+    Kind& picture = kinds[QStringLiteral("View_SimpleImage")];
+    picture.role = QAccessible::Graphic;
+    picture.name = [](QWidget* w) { return w->toolTip(); };
+
+    Kind& link = kinds[QStringLiteral("ViewFileLink")];
+    link.role = QAccessible::Link;
+    link.name = [](QWidget* w) { return as<ViewFileLink>(w)->label->fullText; };
+    link.description = [](QWidget* w) { return as<ViewFileLink>(w)->path; };
+    link.state = [](QWidget*, State& s) { s.linked = true; };
+    link.action = &QAccessibleActionInterface::pressAction;
+
+    Kind& tab = kinds[QStringLiteral("ViewTab")];
+    tab.role = QAccessible::PageTab;
+    tab.name = [](QWidget* w) { return as<ViewTab>(w)->text; };
+    tab.state = [](QWidget* w, State& s) {
+        s.selectable = true;
+        s.selected = as<ViewTab>(w)->selected;
+    };
+    tab.action = &QAccessibleActionInterface::pressAction;
+
+    Kind& tabButton = kinds[QStringLiteral("ViewTabBtn")];
+    tabButton.role = QAccessible::PageTab;
+    tabButton.name = [](QWidget* w) { return as<ViewTabBtn>(w)->selectedLabel->fullText; };
+    tabButton.state = [](QWidget* w, State& s) {
+        s.selectable = true;
+        s.selected = as<ViewTabBtn>(w)->selected;
+    };
+    tabButton.action = &QAccessibleActionInterface::pressAction;
+
+    kinds[QStringLiteral("ViewTabAndContent")].role = QAccessible::PageTabList;
+
+    Kind& combo = kinds[QStringLiteral("ViewComboboxBase")];
+    combo.role = QAccessible::ComboBox;
+    combo.name = [](QWidget* w) { return as<ViewComboboxBase>(w)->label->fullText; };
+    combo.value = combo.name;
+    combo.state = [](QWidget* w, State& s) {
+        s.hasPopup = true;
+        s.disabled |= !as<ViewComboboxBase>(w)->enabled;
+    };
+    combo.action = &QAccessibleActionInterface::pressAction;
+
+    Kind& group = kinds[QStringLiteral("ViewClosableParams")];
+    group.role = QAccessible::Grouping;
+    group.name = [](QWidget* w) { return as<ViewClosableParams>(w)->titleLabel->fullText; };
+    group.state = [](QWidget* w, State& s) { group_state(as<ViewClosableParams>(w), s); };
+    group.action = &QAccessibleActionInterface::toggleAction;
+    group.offersAction = [](QWidget* w) { return as<ViewClosableParams>(w)->closable; };
+    group.act = [](QWidget* w) { press(as<ViewClosableParams>(w)->arrowButton); };
+
+    kinds[QStringLiteral("ViewBarInsertScroll")].role = QAccessible::Separator;
+
+    Kind& slider = kinds[QStringLiteral("ViewSlider")];
+    slider.role = QAccessible::Slider;
+    slider.value = [](QWidget* w) {
+        // The slider of a volume strip is in percent.
+        if (const auto* volume = qobject_cast<ViewVolumeControls*>(w->parentWidget()))
+            return volume_text(volume);
+        return QString::number(as<ViewSlider>(w)->get_value());
+    };
+    slider.range = &slider_range;
+    slider.setValue = [](QWidget* w, double v) {
+        const Range r = slider_range(w);
+        as<ViewSlider>(w)->user_changed(static_cast<int32_t>(std::clamp(std::round(v), r.minimum, r.maximum)));
+    };
+
+    Kind& floatSlider = kinds[QStringLiteral("ViewSliderFloat")];
+    floatSlider.role = QAccessible::Slider;
+    floatSlider.value = [](QWidget* w) { return QString::number(as<ViewSliderFloat>(w)->get_value(), 'g', 6); };
+    floatSlider.range = &float_slider_range;
+    floatSlider.setValue = [](QWidget* w, double v) {
+        const Range r = float_slider_range(w);
+        as<ViewSliderFloat>(w)->user_changed(static_cast<float>(std::clamp(v, r.minimum, r.maximum)));
+    };
+
+    Kind& volume = kinds[QStringLiteral("ViewVolumeControls")];
+    volume.role = QAccessible::Grouping;
+    volume.name = [](QWidget*) { return QStringLiteral("Volume"); };
+    volume.value = [](QWidget* w) { return volume_text(as<ViewVolumeControls>(w)); };
+
+    Kind& muteSolo = kinds[QStringLiteral("ViewBtnMuteSolo")];
+    muteSolo.role = QAccessible::Button;
+    muteSolo.name = [](QWidget* w) { return as<ViewBtnMuteSolo>(w)->is_solo() ? QStringLiteral("S") : QStringLiteral("M"); };
+    muteSolo.description = [](QWidget* w) {
+        const auto* button = as<ViewBtnMuteSolo>(w);
+        return (button->is_solo() ? QStringLiteral("Solo channel %1") : QStringLiteral("Mute channel %1"))
+            .arg(button->channel_number());
+    };
+    muteSolo.state = [](QWidget* w, State& s) {
+        const auto* button = as<ViewBtnMuteSolo>(w);
+        s.checkable = true;
+        s.checked = button->is_on();
+        s.disabled |= !button->is_enabled();
+    };
+    muteSolo.action = &QAccessibleActionInterface::toggleAction;
+
+    kinds[QStringLiteral("ViewBtnRunPauseStopProcess")].role = QAccessible::Grouping;
+
+    Kind& bar = kinds[QStringLiteral("ViewProgress")];
+    bar.role = QAccessible::ProgressBar;
+    bar.range = [](QWidget* w) {
+        return Range{std::round(double(as<ViewProgress>(w)->get_fraction()) * 100.0), 0, 100, 1};
+    };
+    bar.value = [](QWidget* w) { return percent_text(std::lround(as<ViewProgress>(w)->get_fraction() * 100.0f)); };
+
+    Kind& taskBar = kinds[QStringLiteral("ViewTaskProgressBar")];
+    taskBar.role = QAccessible::ProgressBar;
+    taskBar.range = [](QWidget* w) { return Range{double(as<ViewTaskProgressBar>(w)->get_percent()), 0, 100, 1}; };
+    taskBar.value = [](QWidget* w) { return percent_text(long(as<ViewTaskProgressBar>(w)->get_percent())); };
+
+    Kind& clip = kinds[QStringLiteral("ViewAudioMeterRedClip")];
+    clip.role = QAccessible::Indicator;
+    clip.name = [](QWidget*) { return QStringLiteral("Clip"); };
+    clip.value = [](QWidget* w) {
+        const auto* meter = as<ViewAudioMeterRedClip>(w);
+        return meter->is_active() && meter->is_clipped() ? QStringLiteral("Clipping") : QStringLiteral("No clipping");
+    };
+
+    Kind& swatch = kinds[QStringLiteral("ViewParamsColor")];
+    swatch.role = QAccessible::Button;
+    swatch.name = [](QWidget*) { return QStringLiteral("Colour"); };
+    swatch.value = [](QWidget* w) { return as<ViewParamsColor>(w)->currentColor.name(); };
+    swatch.action = &QAccessibleActionInterface::pressAction;
+
+    kinds[QStringLiteral("ViewItemsSubMenu")].role = QAccessible::PopupMenu;
+
+    Kind& menuRow = kinds[QStringLiteral("ViewItemMenu")];
+    menuRow.role = QAccessible::MenuItem;
+    menuRow.name = [](QWidget* w) { return as<ViewItemMenu>(w)->label->fullText; };
+    menuRow.state = [](QWidget* w, State& s) {
+        const auto* row = as<ViewItemMenu>(w);
+        s.disabled |= !row->enabled;
+        s.checkable = row->checkMark != nullptr;
+        s.checked = row->checkMark != nullptr;
+        s.hasPopup = row->hasSubmenu;
+        s.hotTracked = row->is_highlighted();
+        s.focused = row->is_highlighted();
+    };
+    // A press chooses a row; a row with a submenu opens it, as the pointer over it does.
+    menuRow.action = &QAccessibleActionInterface::pressAction;
+    menuRow.act = [](QWidget* w) {
+        auto* row = as<ViewItemMenu>(w);
+        QWidget* menu = row->parentWidget();
+        if (row->hasSubmenu)
+            send_move(menu, row->geometry().center());
+        else
+            KeyboardFocus::send_press(menu, row->geometry().center());
+    };
+
+    Kind& time = kinds[QStringLiteral("ViewEditableTimeSpendTotal")];
+    time.role = QAccessible::Clock;
+    time.name = &time_text;
+    time.value = [](QWidget* w) {
+        return QStringLiteral("%1 (%2)").arg(time_text(w), as<ViewEditableTimeSpendTotal>(w)->display_mode_name());
+    };
+    time.action = &QAccessibleActionInterface::pressAction;
+
+    Kind& item = kinds[QStringLiteral("CustomItem")];
+    item.role = QAccessible::CheckBox;
+    item.name = [](QWidget* w) { return as<CustomItem>(w)->label->fullText; };
+    item.state = [](QWidget* w, State& s) {
+        s.checkable = true;
+        s.checked = as<CustomItem>(w)->checked;
+    };
+    item.action = &QAccessibleActionInterface::toggleAction;
+
+    return kinds;
+}
+
+const std::map<QString, Kind>& kinds()
+{
+    static const std::map<QString, Kind> table = make_kinds();
+    return table;
+}
+
+QAccessibleInterface* toolkit_factory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const auto found = kinds().find(className);
+    return found == kinds().end() ? nullptr : new ToolkitInterface(widget, found->second);
+}
+
+// Registered when the library is loaded, before any widget can be asked for.
+[[maybe_unused]] const bool factoryInstalled = [] {
+    QAccessible::installFactory(&toolkit_factory);
+    return true;
+}();
+
+}  // namespace
+
+namespace ToolkitAccessible {
+
+void value_changed(QObject* widget, const QVariant& value)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void state_changed(QObject* widget, Changed what)
+{
+    if (!QAccessible::isActive())
+        return;
+    State changed;
+    switch (what) {
+    case Changed::Selected:
+        changed.selected = true;
+        break;
+    case Changed::Checked:
+        changed.checked = true;
+        break;
+    case Changed::Expanded:
+        changed.expanded = true;
+        changed.collapsed = true;
+        break;
+    }
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace ToolkitAccessible

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessible>
+#include <QVariant>
+
+class QObject;
+
+// What assistive tools (screen readers) see of the toolkit's custom-painted widgets. Every
+// toolkit class gets its interface from one factory, registered when the library is loaded:
+// its role, a name (the text shown, or the tooltip of a picture button), its states, a value
+// where it has one, and the press or toggle action that does what a click does.
+namespace ToolkitAccessible {
+
+enum class Changed { Selected, Checked, Expanded };
+
+// Tell listening tools that a widget's value or one of its states changed; nothing happens while
+// none listens.
+void value_changed(QObject* widget, const QVariant& value);
+void state_changed(QObject* widget, Changed what);
+
+}  // namespace ToolkitAccessible
