@@ -19,7 +19,8 @@ string(APPEND _qrc "</qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc" CONTENT "${_qrc}")
 
 # The generated source registers the collection from a static initialiser when the library loads.
-qt_add_resources(_rcc_sources "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc")
+# Stored uncompressed: the faces are read at start-up, and inflating them cost more than their size.
+qt_add_resources(_rcc_sources "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc" OPTIONS --no-compress)
 set(OSTREVANE_RESOURCE_SOURCES ${_rcc_sources})
 
 # Desktop integration: the freedesktop entry and hicolor icons stand in for a program-file icon.
