@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
+class DialogLogs;
 class GalleryPage;
-class ViewLabel;
+class ViewBtnText;
 class ViewTabAndContent;
+class ViewTextScrollable;
 
 // The panel below the main window's menu bar: the gallery of toolkit widgets, one page per family,
-// with the last user action shown along the bottom.
+// switched with the toolkit's tab container, over the event log where every widget signal of the
+// pages is written as one line.
 class ContentPanel : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int logHeight = 72;
+
     explicit ContentPanel(QWidget* parent);
 
     // Called once, at the end of the main window's construction.
@@ -22,21 +28,29 @@ public:
     void relayout();
 
     void add_page(const QString& title, GalleryPage* page);
+    // Builds the page on its first showing.
     void show_page(int index);
     int page_count() const { return static_cast<int>(pages.size()); }
     GalleryPage* page(int index) const { return pages.value(index); }
     int current_page() const { return currentPage; }
 
     QStringList eventLines;
+    ViewTabAndContent* tabs = nullptr;
+    ViewTextScrollable* logView = nullptr;
+    ViewBtnText* fullLogButton = nullptr;
+    ViewBtnText* clearLogButton = nullptr;
+    DialogLogs* fullLog = nullptr;  // the last one opened
 
 signals:
     void event_logged(const QString& line);
+
+public slots:
+    void act_full_log();
+    void act_clear_log();
 
 private:
     void log_event(const QString& line);
 
     QList<GalleryPage*> pages;
-    ViewTabAndContent* tabs = nullptr;
-    ViewLabel* lastEvent = nullptr;
     int currentPage = -1;
 };

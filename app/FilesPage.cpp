@@ -1,5 +1,6 @@
 #include "FilesPage.h"
 
+#include "PageFlow.h"
 #include "Theme.h"
 #include "ViewChooseFolder.h"
 #include "ViewChoosePath.h"
@@ -12,6 +13,13 @@
 
 namespace {
 
+constexpr int twoColumnWidth = 700;
+constexpr int linkHeight = 22;
+constexpr int linkCaptionWidth = 150;
+constexpr int chooserHeight = 45;
+constexpr int minThumbnailSide = 120;
+constexpr int maxThumbnailSide = 260;
+
 struct LinkSample
 {
     const char* caption;
@@ -23,8 +31,13 @@ struct LinkSample
 FilesPage::FilesPage(QWidget* parent)
     : GalleryPage(parent)
 {
+}
+
+void FilesPage::build()
+{
     const QString program = QCoreApplication::applicationFilePath();
     const QString programFolder = QCoreApplication::applicationDirPath();
+    captions.append(add_caption(tr("File links of each link type (a click opens, reveals or asks for a target)")));
     const LinkSample samples[] = {
         {"0 file name, reveals", program},
         {"1 full path, reveals", program},
@@ -35,70 +48,60 @@ FilesPage::FilesPage(QWidget* parent)
     };
     uint32_t type = 0;
     for (const LinkSample& sample : samples) {
-        linkCaptions.append(new ViewLabel(this, QRect(), QString::fromLatin1(sample.caption), 0));
-        auto* link = new ViewFileLink(this, QRect(), type);
+        auto* caption = new ViewLabel(content(), QRect(), QString::fromLatin1(sample.caption), 0);
+        log_signals(caption);
+        linkCaptions.append(caption);
+        auto* link = new ViewFileLink(content(), QRect(), type);
         link->senderTag = type++;
         link->set_path(sample.path);
-        connect(link, &ViewFileLink::ViewFileLink_ChooseNewPath, this, [this](uint32_t tag, const QString& path) {
-            emit event_logged(QStringLiteral("ViewFileLink_ChooseNewPath tag=%1 path=%2").arg(tag).arg(path));
-        });
+        log_signals(link);
         links.append(link);
     }
 
-    folderChooser = new ViewChooseFolder(this, QRect(), tr("Output folder"));
+    captions.append(add_caption(tr("Folder chooser and path choosers for a folder (several values) and a file")));
+    folderChooser = new ViewChooseFolder(content(), QRect(), tr("Output folder"));
     folderChooser->senderTag = 10;
     folderChooser->set_path(programFolder);
-    connect(folderChooser, &ViewChooseFolder::ViewChooseFolder_FolderChange, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewChooseFolder_FolderChange tag=%1 path=%2").arg(tag).arg(folderChooser->path()));
-    });
+    log_signals(folderChooser, [this] { return QStringLiteral("path=%1").arg(folderChooser->path()); });
 
-    folderPathChooser = new ViewChoosePath(this, QRect(), true, tr("Choose a folder"));
+    folderPathChooser = new ViewChoosePath(content(), QRect(), true, tr("Choose a folder"));
     folderPathChooser->senderTag = 11;
     folderPathChooser->set_multiple_values(true);
-    filePathChooser = new ViewChoosePath(this, QRect(), false, tr("Choose a file"));
+    filePathChooser = new ViewChoosePath(content(), QRect(), false, tr("Choose a file"));
     filePathChooser->senderTag = 12;
-    for (ViewChoosePath* chooser : {folderPathChooser, filePathChooser}) {
-        connect(chooser, &ViewChoosePath::ViewChoosePathDelegate_PathChange, this, [this, chooser](uint32_t tag) {
-            emit event_logged(QStringLiteral("ViewChoosePathDelegate_PathChange tag=%1 path=%2").arg(tag).arg(chooser->path()));
-        });
-    }
+    filePathChooser->set_path(program);
+    for (ViewChoosePath* chooser : {folderPathChooser, filePathChooser})
+        log_signals(chooser, [chooser] { return QStringLiteral("path=%1").arg(chooser->path()); });
 
-    thumbnailCaption = new ViewLabel(this, QRect(), tr("Drop a picture or a video below"), 0);
-    thumbnail = new ViewThumbnailDragDropFile(this, QRect(), {"png", "jpg", "jpeg", "mov", "mp4"});
+    captions.append(add_caption(tr("Drop a picture or a video below")));
+    thumbnail = new ViewThumbnailDragDropFile(content(), QRect(), {"png", "jpg", "jpeg", "mov", "mp4"});
     thumbnail->senderTag = 13;
     Theme::set_background(thumbnail, QPalette::Window, Theme::panel());
     thumbnail->set_image(QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png"));
-    connect(thumbnail, &ViewThumbnailDragDropFile::ViewThumbnailDragDropFile_DropNewFile, this,
-            [this](uint32_t tag, const QString& file) {
-                emit event_logged(QStringLiteral("ViewThumbnailDragDropFile_DropNewFile tag=%1 file=%2").arg(tag).arg(file));
-            });
-    connect(thumbnail, &ViewThumbnailDragDropFile::ViewThumbnailDragDropFile_DropUnsupportedFile, this,
-            [this](uint32_t tag, const QString& file, const QStringList& extensions) {
-                emit event_logged(QStringLiteral("ViewThumbnailDragDropFile_DropUnsupportedFile tag=%1 file=%2 exts=%3")
-                                      .arg(tag)
-                                      .arg(file, extensions.join(',')));
-            });
+    log_signals(thumbnail);
 }
 
-void FilesPage::relayout()
+int FilesPage::place(int width, int visibleHeight)
 {
-    const int margin = 10;
-    const int captionWidth = 150;
-    const int columnWidth = qMax(200, (width() - 3 * margin) / 2);
-    int y = margin;
+    const bool twoColumns = width >= twoColumnWidth;
+    const int columnWidth = twoColumns ? (width - 3 * margin) / 2 : width - 2 * margin;
+    PageFlow flow(margin, margin, columnWidth);
+    flow.caption(captions[0]);
     for (int i = 0; i < links.size(); ++i) {
-        linkCaptions[i]->setGeometry(margin, y, captionWidth, 22);
-        links[i]->setGeometry(margin + captionWidth, y, qMax(50, columnWidth - captionWidth), 22);
-        y += 26;
+        linkCaptions[i]->setGeometry(flow.left(), flow.top(), linkCaptionWidth, linkHeight);
+        links[i]->setGeometry(flow.left() + linkCaptionWidth, flow.top(), columnWidth - linkCaptionWidth, linkHeight);
+        flow.skip(linkHeight + 4);
     }
-    y += margin;
-    for (QWidget* chooser : {static_cast<QWidget*>(folderChooser), static_cast<QWidget*>(folderPathChooser),
-                             static_cast<QWidget*>(filePathChooser)}) {
-        chooser->setGeometry(margin, y, columnWidth, 45);
-        y += 45 + margin;
-    }
-    const int right = 2 * margin + columnWidth;
-    thumbnailCaption->setGeometry(right, margin, columnWidth, 22);
-    const int side = qBound(40, height() - 3 * margin - 22, qMin(columnWidth, 260));
-    thumbnail->setGeometry(right, 2 * margin + 22, side, side);
+    flow.skip(PageFlow::gap);
+    flow.caption(captions[1]);
+    for (QWidget* chooser : std::initializer_list<QWidget*>{folderChooser, folderPathChooser, filePathChooser})
+        flow.block(chooser, chooserHeight);
+
+    PageFlow right(twoColumns ? 2 * margin + columnWidth : margin, twoColumns ? margin : flow.bottom(), columnWidth);
+    right.caption(captions[2]);
+    const int roomBelow = twoColumns ? visibleHeight - right.top() - margin : maxThumbnailSide;
+    const int side = qBound(minThumbnailSide, qMin(roomBelow, columnWidth), maxThumbnailSide);
+    thumbnail->resize(side, side);
+    right.row({thumbnail});
+    return qMax(flow.bottom(), right.bottom());
 }

@@ -18,14 +18,18 @@ class FilesPage : public GalleryPage
 
 public:
     explicit FilesPage(QWidget* parent);
-    void relayout() override;
 
-private:
-    QList<ViewLabel*> linkCaptions;
-    QList<ViewFileLink*> links;
+    QList<ViewFileLink*> links;  // link type i at index i
     ViewChooseFolder* folderChooser = nullptr;
     ViewChoosePath* folderPathChooser = nullptr;
     ViewChoosePath* filePathChooser = nullptr;
-    ViewLabel* thumbnailCaption = nullptr;
     ViewThumbnailDragDropFile* thumbnail = nullptr;
+
+protected:
+    void build() override;
+    int place(int width, int visibleHeight) override;
+
+private:
+    QList<ViewLabel*> linkCaptions;
+    QList<ViewLabel*> captions;
 };

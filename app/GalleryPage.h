@@ -1,24 +1,60 @@
 #pragma once
 
+#include "SignalLogger.h"
+
 #include <QString>
 #include <QWidget>
 
+class ViewLabel;
+class ViewSimpleScroll;
+
 // One page of the content panel's gallery: a family of toolkit widgets, created and wired the way
-// an owner would, each user action reported as one line of the event log.
+// an owner would, each of their signals written as one line of the event log. A page builds its
+// widgets the first time it is shown and places them on a scroll container's content, so a page
+// taller than the space it gets scrolls instead of being cut off.
 class GalleryPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit GalleryPage(QWidget* parent) : QWidget(parent) {}
+    static constexpr int margin = 10;
 
-    // Places the page's widgets for its current size.
-    virtual void relayout() = 0;
+    explicit GalleryPage(QWidget* parent);
+
+    // Builds the widgets on the first call; later calls do nothing.
+    void ensure_built();
+    bool is_built() const { return built; }
+
+    // Places the widgets for the page's current size; a vertical bar appears when they need more
+    // height than the page has.
+    void relayout();
+
+    // Where the page's widgets live (null until built).
+    QWidget* content() const;
+    ViewSimpleScroll* scroll_container() const { return scroll; }
+    const SignalLogger* signal_logger() const { return logger; }
 
 signals:
     // One line per signal: its name, the sender tag and the arguments.
     void event_logged(const QString& line);
 
 protected:
-    void resizeEvent(QResizeEvent*) override { relayout(); }
+    // Creates the page's widgets with content() as their parent.
+    virtual void build() = 0;
+    // Places the widgets for a content of that width, the visible height given as a hint for
+    // parts that may grow; returns the content height used, bottom margin included.
+    virtual int place(int width, int visibleHeight) = 0;
+
+    // Every toolkit signal of the widget goes to the event log, followed by state() when given.
+    void log_signals(QObject* widget, SignalLogger::StateReader state = {});
+    // A word-wrapped explanation on the page, logged like any other label.
+    ViewLabel* add_caption(const QString& text);
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ViewSimpleScroll* scroll = nullptr;
+    SignalLogger* logger = nullptr;
+    bool built = false;
 };

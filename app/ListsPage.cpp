@@ -1,68 +1,286 @@
 #include "ListsPage.h"
 
+#include "CustomItem.h"
+#include "DataItemMenu.h"
+#include "DataSourceSubMenu.h"
+#include "PageFlow.h"
 #include "ViewCheckbox.h"
+#include "ViewClosableParams.h"
+#include "ViewCombobox.h"
+#include "ViewCombobox2.h"
 #include "ViewDragAndDropFilesList.h"
+#include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewListCheckbox.h"
 #include "ViewListLabel.h"
+#include "ViewParamsColor.h"
+#include "ViewSimpleScroll.h"
+#include "ViewVerticalSplit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+constexpr int twoColumnWidth = 700;
+constexpr int filesHeight = 130;
+constexpr int minSplitterHeight = 160;
+constexpr int minGroupsHeight = 160;
+constexpr int minPaneWidth = 120;
+constexpr int moreRatesSection = 1;
+constexpr int groupLineStep = 26;
+
+enum Tag : uint32_t {
+    filesTag = 1,
+    linesTag,
+    channelsTag,
+    loopTag,
+    rateTag,
+    codecTag,
+    swatchTag,
+    firstGroupTag = 10,
+};
+
+}  // namespace
 
 ListsPage::ListsPage(QWidget* parent)
     : GalleryPage(parent)
 {
-    filesCaption = new ViewLabel(this, QRect(), tr("Drop files here; right-click for Remove and Clear All"), 1);
-    files = new ViewDragAndDropFilesList(this, QRect(0, 0, 300, 200));
-    files->senderTag = 1;
-    connect(files, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewDragAndDropFilesListDelegate_ListChanged tag=%1 entries=%2")
-                              .arg(tag)
-                              .arg(files->entries.size()));
+}
+
+ListsPage::~ListsPage()
+{
+    // The menu is a child of the window, not of the page: it would outlive its owner.
+    delete openMenu;
+}
+
+void ListsPage::build()
+{
+    build_lists();
+    build_combo_boxes();
+    build_small_choices();
+    build_groups();
+}
+
+void ListsPage::build_lists()
+{
+    captions.append(add_caption(tr("File list: drop files from the file manager; right-click for Remove and Clear All")));
+    files = new ViewDragAndDropFilesList(content(), QRect(0, 0, 300, filesHeight));
+    files->senderTag = filesTag;
+    files->add_files({QCoreApplication::applicationFilePath()});
+    log_signals(files, [this] { return QStringLiteral("entries=%1").arg(files->entries.size()); });
+
+    captions.append(add_caption(tr("A splitter holds a label list and a checkbox list: drag the line between them")));
+    splitter = new ViewVerticalSplit(content(), QRect(0, 0, 300, minSplitterHeight));
+    splitter->setChildrenCollapsible(false);
+    connect(splitter, &QSplitter::splitterMoved, this, [this](int pos, int index) {
+        emit event_logged(QStringLiteral("splitterMoved pos=%1 index=%2").arg(pos).arg(index));
     });
 
-    linesCaption = new ViewLabel(this, QRect(), tr("Frame rates"), 1);
-    lines = new ViewListLabel(this, QRect(0, 0, 200, 150));
-    lines->senderTag = 2;
+    lines = new ViewListLabel(splitter->firstPane, QRect(0, 0, 150, minSplitterHeight));
+    lines->senderTag = linesTag;
     lines->set_lines({"23.976", "24", "25", "29.97 drop frame", "29.97", "30", "48", "50", "59.94", "60"});
-    connect(lines, &ViewListLabel::ViewListLabelDelegate_ClicLine, this, [this](uint32_t tag, uint32_t index) {
-        emit event_logged(QStringLiteral("ViewListLabelDelegate_ClicLine tag=%1 nIndexLine=%2").arg(tag).arg(index));
-    });
+    log_signals(lines);
 
-    channels = new ViewListCheckbox(this, QRect(0, 0, 200, 150), tr("All channels"));
-    channels->senderTag = 3;
+    channels = new ViewListCheckbox(splitter->secondPane, QRect(0, 0, 150, minSplitterHeight), tr("All channels"));
+    channels->senderTag = channelsTag;
     for (const char* name : {"Left", "Right", "Centre", "LFE", "Left surround", "Right surround"})
         channels->add_row(QString::fromLatin1(name), true);
     channels->allCheckbox->set_checked(true);
-    connect(channels, &ViewListCheckbox::ViewListCheckbox_StateChanged, this, [this](uint32_t tag) {
+    log_signals(channels, [this] {
         QString states;
         for (ViewCheckbox* row : std::as_const(channels->rows))
             states += row->is_checked() ? QLatin1Char('1') : QLatin1Char('0');
-        emit event_logged(QStringLiteral("ViewListCheckbox_StateChanged tag=%1 rows=%2").arg(tag).arg(states));
+        return QStringLiteral("rows=%1").arg(states);
     });
 
-    loop = new ViewCheckbox(this, QRect(0, 0, 200, 20), tr("Loop playback"), 5, 0);
-    loop->senderTag = 4;
-    connect(loop, &ViewCheckbox::ViewCheckboxDelegate, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewCheckboxDelegate tag=%1 checked=%2").arg(tag).arg(loop->is_checked()));
-    });
+    // Each list fills its pane, whenever the splitter gives the pane a new size.
+    for (QWidget* pane : {splitter->firstPane, splitter->secondPane}) {
+        pane->setMinimumWidth(minPaneWidth);
+        pane->installEventFilter(this);
+    }
 }
 
-void ListsPage::relayout()
+void ListsPage::build_combo_boxes()
 {
-    const int margin = 10;
-    const int captionHeight = 24;
-    const int rightWidth = 220;
-    const int leftWidth = qMax(150, width() - 3 * margin - rightWidth);
-    const int listHeight = qMax(60, height() - 2 * margin - captionHeight);
-    filesCaption->setGeometry(margin, margin, leftWidth, captionHeight);
-    files->setGeometry(margin, margin + captionHeight, leftWidth, listHeight);
+    captions.append(add_caption(tr("Combo boxes open the toolkit's menu: frame rate with a submenu, "
+                                   "codec (Ctrl+click steps, Alt+click resets)")));
+    rateCombo = new ViewCombobox(content(), QRect(0, 0, 160, 26));
+    rateCombo->senderTag = rateTag;
+    for (const char* rate : {"23.976", "24", "25", "29.97", "30"})
+        rateCombo->dataSource->add_item(QString::fromLatin1(rate));
+    DataItemMenu* more = rateCombo->dataSource->add_item(tr("More rates"));
+    more->submenu = new DataSourceSubMenu(more);
+    more->submenu->section = moreRatesSection;
+    for (const char* rate : {"48", "50", "59.94", "60"})
+        more->submenu->add_item(QString::fromLatin1(rate));
+    more->submenu->add_item(QStringLiteral("120"))->enabled = false;
+    rateCombo->set_current_index(2);
+    log_signals(rateCombo);
+    connect(rateCombo, &ViewCombobox::ViewCombobox_Clic, this,
+            [this](uint32_t tag, Qt::KeyboardModifiers, DataSourceSubMenu* source) { open_menu(rateCombo, tag, source); });
 
-    const int x = 2 * margin + leftWidth;
-    int y = margin;
-    linesCaption->setGeometry(x, y, rightWidth, captionHeight);
-    y += captionHeight;
-    const int boxHeight = qMax(75, (height() - 4 * margin - captionHeight - 20) / 2);
-    lines->setGeometry(x, y, rightWidth, boxHeight);
-    y += boxHeight + margin;
-    channels->setGeometry(x, y, rightWidth, boxHeight);
-    y += boxHeight + margin;
-    loop->setGeometry(x, y, rightWidth, 20);
+    codecCombo = new ViewCombobox2(content(), QRect(0, 0, 160, 26));
+    codecCombo->senderTag = codecTag;
+    for (const char* codec : {"H.264", "H.265", "ProRes 422", "DNxHR"})
+        codecCombo->dataSource->add_item(QString::fromLatin1(codec));
+    codecCombo->defaultIndex = 2;
+    codecCombo->set_current_index(2);
+    log_signals(codecCombo, [this] { return QStringLiteral("index=%1").arg(codecCombo->currentIndex); });
+    connect(codecCombo, &ViewCombobox2::ViewCombobox2_Clic, this,
+            [this](uint32_t tag, DataSourceSubMenu* source) { open_menu(codecCombo, tag, source); });
+}
+
+void ListsPage::build_small_choices()
+{
+    captions.append(add_caption(tr("Checkbox, colour swatch (Alt+click resets) and a custom menu item")));
+    loop = new ViewCheckbox(content(), QRect(0, 0, 140, 26), tr("Loop playback"), 5, 0);
+    loop->senderTag = loopTag;
+    log_signals(loop, [this] { return QStringLiteral("checked=%1").arg(SignalLogger::bool_text(loop->is_checked())); });
+
+    swatch = new ViewParamsColor(content(), QRect(0, 0, 60, 26));
+    swatch->senderTag = swatchTag;
+    swatch->currentColor = QColor(106, 186, 253);
+    log_signals(swatch);
+
+    preset = new CustomItem(content(), QRect(0, 0, 200, 25), tr("Broadcast HD"));
+    log_signals(preset);
+}
+
+void ListsPage::build_groups()
+{
+    captions.append(add_caption(tr("Parameter groups in a scroll container (Ctrl+click a triangle opens or closes all)")));
+    groupsScroll = new ViewSimpleScroll(content(), QRect(0, 0, 300, minGroupsHeight));
+    log_signals(groupsScroll);
+    const QList<QPair<QString, QStringList>> definitions = {
+        {tr("Video"), {tr("Codec: ProRes 422 HQ"), tr("Frame rate: 25"), tr("Size: 1920 x 1080")}},
+        {tr("Audio"), {tr("Channels: 2"), tr("Sample rate: 48000 Hz")}},
+        {tr("Timecode"), {tr("Start: 10:00:00:00"), tr("Drop frame: no")}},
+        {tr("Output"), {tr("Folder: ~/Renders"), tr("Overwrite: ask"), tr("Naming: clip_####")}},
+    };
+    uint32_t tag = firstGroupTag;
+    for (const auto& [title, parameters] : definitions) {
+        auto* group = new ViewClosableParams(groupsScroll->contentWidget, QRect(0, 0, 300, 25), title);
+        group->senderTag = tag++;
+        int y = 4;
+        for (const QString& line : parameters) {
+            auto* parameter = new ViewLabel(group->contentWidget, QRect(35, y, 250, 22), line, 1);
+            log_signals(parameter);
+            y += groupLineStep;
+        }
+        group->contentHeight = y + 4;
+        log_signals(group);
+        connect(group, &ViewClosableParams::ViewClosableParams_OpenCloseGroup, this, &ListsPage::stack_groups);
+        connect(group, &ViewClosableParams::ViewClosableParams_OpenCloseAllGroup, this, [this](uint32_t, bool closed) {
+            for (ViewClosableParams* each : std::as_const(groups))
+                each->set_closed(closed);
+            stack_groups();
+        });
+        groups.append(group);
+    }
+    groups.first()->set_closed(false);
+}
+
+void ListsPage::open_menu(ViewComboboxBase* combo, uint32_t tag, DataSourceSubMenu* source)
+{
+    if (openMenu)
+        return;
+    // The anchor is in window coordinates, so the menu covers the whole window.
+    QWidget* window = combo->window();
+    openMenu = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), source);
+    openMenu->senderTag = tag;
+    openMenu->src_obj_tag = QStringLiteral("ListsPage");
+    log_signals(openMenu);
+    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this,
+            [this, combo](const QString&, uint32_t, uint index, uint section) {
+                apply_choice(combo, index, section);
+                close_menu();
+            });
+    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, &ListsPage::close_menu);
+    openMenu->show();
+}
+
+void ListsPage::apply_choice(ViewComboboxBase* combo, uint index, uint section)
+{
+    DataSourceSubMenu* source = combo->dataSource;
+    if (section == 0) {
+        combo->set_current_index(static_cast<int32_t>(index));
+        return;
+    }
+    // A submenu choice: its parent entry becomes current, showing the chosen text, and the
+    // submenu ticks it.
+    for (uint32_t i = 0; i < source->get_count(); ++i) {
+        DataItemMenu* parent = source->get_item(i);
+        if (!parent->has_submenu() || parent->submenu->section != static_cast<int32_t>(section))
+            continue;
+        for (uint32_t j = 0; j < parent->submenu->get_count(); ++j)
+            parent->submenu->get_item(j)->checked = (j == index);
+        combo->set_current_index(static_cast<int32_t>(i));
+        combo->label->set_text(parent->submenu->get_item_text(index));
+        return;
+    }
+}
+
+void ListsPage::close_menu()
+{
+    if (!openMenu)
+        return;
+    openMenu->hide();
+    openMenu->deleteLater();
+    openMenu = nullptr;
+}
+
+void ListsPage::stack_groups()
+{
+    const int width = groupsScroll->contentWidget->width();
+    int y = 0;
+    for (ViewClosableParams* group : std::as_const(groups)) {
+        const int height = group->current_height();
+        group->setGeometry(0, y, width, height);
+        group->update_layout();
+        y += height;
+    }
+    // Room below the last group: a content only a few pixels taller than the container would get
+    // no bar and lose its bottom edge.
+    groupsScroll->fit_content(y + margin);
+    // The bar may have come or gone and changed the width the groups have.
+    if (groupsScroll->contentWidget->width() != width)
+        stack_groups();
+}
+
+bool ListsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == splitter->firstPane)
+            lines->setGeometry(splitter->firstPane->rect());
+        else if (watched == splitter->secondPane)
+            channels->setGeometry(splitter->secondPane->rect());
+    }
+    return GalleryPage::eventFilter(watched, event);
+}
+
+int ListsPage::place(int width, int visibleHeight)
+{
+    const bool twoColumns = width >= twoColumnWidth;
+    const int columnWidth = twoColumns ? (width - 3 * margin) / 2 : width - 2 * margin;
+    PageFlow lists(margin, margin, columnWidth);
+    lists.caption(captions[0]);
+    lists.block(files, filesHeight);
+    lists.caption(captions[1]);
+    const int splitterHeight = twoColumns ? qMax(minSplitterHeight, visibleHeight - lists.top() - margin)
+                                          : minSplitterHeight;
+    lists.block(splitter, splitterHeight);
+
+    PageFlow choices(twoColumns ? 2 * margin + columnWidth : margin, twoColumns ? margin : lists.bottom(), columnWidth);
+    choices.caption(captions[2]);
+    choices.row({rateCombo, codecCombo});
+    choices.caption(captions[3]);
+    choices.row({loop, swatch, preset});
+    choices.caption(captions[4]);
+    const int groupsHeight = twoColumns ? qMax(minGroupsHeight, visibleHeight - choices.top() - margin)
+                                        : 2 * minGroupsHeight;
+    choices.block(groupsScroll, groupsHeight);
+    groupsScroll->update_scroll_layout();
+    stack_groups();
+    return qMax(lists.bottom(), choices.bottom());
 }

@@ -1,12 +1,14 @@
 #include "MediaPage.h"
 
+#include "PageFlow.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnMuteSolo.h"
 #include "ViewBtnRunPauseStopProcess.h"
 #include "ViewBtnText.h"
+#include "ViewEditableTimeSpendTotal.h"
+#include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
-#include "ViewSlider.h"
-#include "ViewSliderFloat.h"
+#include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 #include "ViewVolumeControls.h"
 
@@ -14,109 +16,111 @@
 
 namespace {
 
-constexpr int margin = 10;
-constexpr int captionHeight = 22;
-constexpr int rowGap = 16;
 constexpr int channelCount = 4;
 constexpr int channelButtonSize = 20;
+constexpr uint32_t rate = 25;
+constexpr uint32_t totalFrames = rate * 7200;
 
 // The simulated task's own finished states.
 constexpr uint32_t taskStopped = 6;
 constexpr uint32_t taskEnded = 8;
+
+enum Tag : uint32_t { timecodeTag = 1, processTag = 3, newTaskTag = 4 };
 
 }  // namespace
 
 MediaPage::MediaPage(QWidget* parent)
     : GalleryPage(parent)
 {
-    build_sliders();
+}
+
+void MediaPage::build()
+{
+    build_time();
     build_audio();
     build_task();
 }
 
-void MediaPage::build_sliders()
+void MediaPage::build_time()
 {
-    captions.append(new ViewLabel(this, QRect(), tr("Sliders (Ctrl+click resets, arrows, Page Up/Down, Home/End, wheel)"), 1));
+    captions.append(add_caption(tr("Timecode entry: type 1:2:3:4, 90:00 or 1;2;3;4 and press Return")));
+    timecodeEntry = new ViewEntryTimecode(content(), QRect(0, 0, 200, 26));
+    timecodeEntry->senderTag = timecodeTag;
+    timecodeEntry->set_text(QStringLiteral("00:00:00:00"));
+    log_signals(timecodeEntry, [this] { return QStringLiteral("text=%1").arg(timecodeEntry->text()); });
 
-    slider = new ViewSlider(this, QRect(0, 0, 85, 11), 0, 100, 50);
-    slider->senderTag = 1;
-    connect(slider, &ViewSlider::ViewSlider_Changed, this, [this](uint32_t tag, uint32_t value) {
-        emit event_logged(QStringLiteral("ViewSlider_Changed tag=%1 value=%2").arg(tag).arg(static_cast<int32_t>(value)));
-    });
+    captions.append(add_caption(tr("Position at 25 fps, timecode from 01:00:00:00. Ctrl-click or right-click to "
+                                   "change the display; click the current time to type a time, or +10 / -1:00 "
+                                   "to move by an offset")));
+    position = new ViewEditableTimeSpendTotal(content(), QRect(0, 0, 320, 26));
+    position->set_frame_rate(float(rate), FrameRate{rate, 1});
+    position->set_start_offset(rate * 3600);
+    position->set_total_value(totalFrames);
+    position->set_time_value(rate * 3602 + 11);
+    log_signals(position);
+    connect(position, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValue, this,
+            [this](uint32_t frame) { move_to(frame); });
+    connect(position, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValueByOffset, this,
+            [this](int64_t offset) { move_to(int64_t(position->currentFrames) + offset); });
+}
 
-    sliderFloat = new ViewSliderFloat(this, QRect(0, 0, 85, 11), -1.0f, 1.0f, 0.0f);
-    sliderFloat->senderTag = 2;
-    connect(sliderFloat, &ViewSliderFloat::ViewSliderFloat_Changed, this, [this](uint32_t tag, float value) {
-        emit event_logged(QStringLiteral("ViewSliderFloat_Changed tag=%1 value=%2").arg(tag).arg(value));
-    });
+void MediaPage::move_to(int64_t frame)
+{
+    position->set_time_value(static_cast<uint32_t>(qBound<int64_t>(0, frame, totalFrames)));
 }
 
 void MediaPage::build_audio()
 {
-    captions.append(new ViewLabel(this, QRect(), tr("Volume (Ctrl+click on the percentage resets) and clip indicator"), 1));
-
-    volume = new ViewVolumeControls(this, QRect(0, 0, 180, 32));
-    clip = new ViewAudioMeterRedClip(this, QRect(0, 0, 12, 12));
+    captions.append(add_caption(tr("Volume (Ctrl+click on the percentage resets) and clip indicator")));
+    volume = new ViewVolumeControls(content(), QRect(0, 0, 180, 32));
+    clip = new ViewAudioMeterRedClip(content(), QRect(0, 0, 12, 12));
+    log_signals(volume);
     connect(volume, &ViewVolumeControls::viewVolumeGainChanged, this, [this](float gainDb) {
-        emit event_logged(QStringLiteral("viewVolumeGainChanged gainDb=%1").arg(gainDb));
         // Anything above unity gain would clip a full-scale signal.
         clip->set_clipped(gainDb > 0.0f);
     });
-    connect(volume, &ViewVolumeControls::viewVolumeMuted, this, [this] {
-        emit event_logged(QStringLiteral("viewVolumeMuted"));
-        clip->set_clipped(false);
-    });
+    connect(volume, &ViewVolumeControls::viewVolumeMuted, this, [this] { clip->set_clipped(false); });
 
-    captions.append(new ViewLabel(this, QRect(), tr("Channels: mute and solo"), 1));
+    captions.append(add_caption(tr("Channels: mute and solo (the last channel is disabled)")));
     for (uint32_t channel = 1; channel <= channelCount; ++channel) {
         for (uint32_t solo : {0u, 1u}) {
-            auto* button = new ViewBtnMuteSolo(this, QRect(0, 0, channelButtonSize, channelButtonSize), channel, solo);
+            auto* button = new ViewBtnMuteSolo(content(), QRect(0, 0, channelButtonSize, channelButtonSize), channel, solo);
             button->resize(channelButtonSize, channelButtonSize);
-            connect(button, &ViewBtnMuteSolo::viewBtnMuteChanged, this, [this, button](uint32_t channelNum) {
-                emit event_logged(QStringLiteral("viewBtnMuteChanged channel=%1 on=%2").arg(channelNum).arg(button->is_on()));
-            });
-            connect(button, &ViewBtnMuteSolo::viewBtnSoloChanged, this, [this, button](uint32_t channelNum) {
-                emit event_logged(QStringLiteral("viewBtnSoloChanged channel=%1 on=%2").arg(channelNum).arg(button->is_on()));
-            });
+            log_signals(button, [button] { return QStringLiteral("on=%1").arg(SignalLogger::bool_text(button->is_on())); });
             channelButtons.append(button);
         }
     }
-    // The last channel shows a button that ignores clicks.
     channelButtons.last()->set_on(true);
     channelButtons.last()->set_enabled(false);
 }
 
 void MediaPage::build_task()
 {
-    captions.append(new ViewLabel(this, QRect(), tr("Task: run, pause, stop"), 1));
-
-    process = new ViewBtnRunPauseStopProcess(this, QRect(0, 0, 70, 32));
-    process->senderTag = 3;
-    progress = new ViewTaskProgressBar(this, QRect(0, 0, 240, 28));
-    newTask = new ViewBtnText(this, QRect(0, 0, 90, 26), tr("New task"));
+    captions.append(add_caption(tr("Task: run, pause, stop; New task queues another")));
+    process = new ViewBtnRunPauseStopProcess(content(), QRect(0, 0, 70, 32));
+    process->senderTag = processTag;
+    log_signals(process);
+    progress = new ViewTaskProgressBar(content(), QRect(0, 0, 200, 28));
+    thinProgress = new ViewProgress(content(), QRect(0, 0, 200, 6));
+    newTask = new ViewBtnText(content(), QRect(0, 0, 90, 26), tr("New task"));
     newTask->set_default_colors();
-    newTask->senderTag = 4;
+    newTask->senderTag = newTaskTag;
+    log_signals(newTask);
 
     taskTimer = new QTimer(this);
     taskTimer->setInterval(taskTickMs);
     connect(taskTimer, &QTimer::timeout, this, &MediaPage::advance_task);
 
-    connect(process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_play, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewBtnRunPauseStopProcess_clic_play tag=%1").arg(tag));
-        set_task_state(ViewBtnRunPauseStopProcess::Running);
-    });
-    connect(process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_pause, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewBtnRunPauseStopProcess_clic_pause tag=%1").arg(tag));
-        set_task_state(ViewBtnRunPauseStopProcess::Paused);
-    });
-    connect(process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_stop, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewBtnRunPauseStopProcess_clic_stop tag=%1").arg(tag));
-        set_task_state(taskStopped);
-    });
-    connect(newTask, &ViewBtnText::ViewBtnText_Clic, this, [this](uint32_t tag, Qt::KeyboardModifiers flags) {
-        emit event_logged(QStringLiteral("ViewBtnText_Clic tag=%1 flags=%2").arg(tag).arg(flags.toInt()));
+    connect(process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_play, this,
+            [this] { set_task_state(ViewBtnRunPauseStopProcess::Running); });
+    connect(process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_pause, this,
+            [this] { set_task_state(ViewBtnRunPauseStopProcess::Paused); });
+    connect(process, &ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess_clic_stop, this,
+            [this] { set_task_state(taskStopped); });
+    connect(newTask, &ViewBtnText::ViewBtnText_Clic, this, [this] {
         taskPercent = 0;
         progress->set_percent(0);
+        thinProgress->set_fraction(0.0f);
         set_task_state(ViewBtnRunPauseStopProcess::InQueue);
     });
 }
@@ -134,40 +138,38 @@ void MediaPage::advance_task()
 {
     taskPercent = qMin<uint32_t>(taskPercent + 1, 100);
     progress->set_percent(taskPercent);
+    thinProgress->set_fraction(taskPercent / 100.0f);
     if (taskPercent == 100)
         set_task_state(taskEnded);
 }
 
-void MediaPage::relayout()
+int MediaPage::place(int width, int)
 {
-    const int captionWidth = qMax(100, width() - 2 * margin);
-    int y = margin;
-    auto place_caption = [&](int index) {
-        captions[index]->setGeometry(margin, y, captionWidth, captionHeight);
-        y += captionHeight + 4;
-    };
+    PageFlow flow(margin, margin, width - 2 * margin);
+    flow.caption(captions[0]);
+    flow.row({timecodeEntry});
+    flow.caption(captions[1]);
+    position->resize(qMin(320, flow.width()), position->height());
+    flow.row({position});
 
-    place_caption(0);
-    slider->move(margin, y);
-    sliderFloat->move(margin + 85 + 2 * margin, y);
-    y += 11 + rowGap;
+    flow.caption(captions[2]);
+    flow.row({volume, clip});
+    // The indicator sits on the strip's middle line.
+    clip->move(clip->x(), volume->y() + (volume->height() - clip->height()) / 2);
 
-    place_caption(1);
-    volume->move(margin, y);
-    clip->move(margin + volume->width() + margin, y + (volume->height() - clip->height()) / 2);
-    y += volume->height() + rowGap;
-
-    place_caption(2);
-    int x = margin;
+    flow.caption(captions[3]);
+    int x = flow.left();
     for (int i = 0; i < channelButtons.size(); ++i) {
-        channelButtons[i]->move(x, y);
+        channelButtons[i]->move(x, flow.top());
         // A small gap inside a channel's pair, a wider one between channels.
         x += channelButtonSize + (i % 2 == 0 ? 2 : 12);
     }
-    y += channelButtonSize + rowGap;
+    flow.skip(channelButtonSize + PageFlow::gap);
 
-    place_caption(3);
-    process->move(margin, y);
-    progress->move(margin + process->width() + margin, y + 2);
-    newTask->move(progress->x() + progress->width() + margin, y + 3);
+    flow.caption(captions[4]);
+    flow.row({process, progress, newTask});
+    // The thin bar runs under the task bar.
+    thinProgress->setGeometry(progress->x(), progress->y() + progress->height() + 4, progress->width(), thinProgress->height());
+    flow.skip(thinProgress->height() + 4);
+    return flow.bottom();
 }

@@ -9,40 +9,48 @@ class ViewAudioMeterRedClip;
 class ViewBtnMuteSolo;
 class ViewBtnRunPauseStopProcess;
 class ViewBtnText;
+class ViewEditableTimeSpendTotal;
+class ViewEntryTimecode;
 class ViewLabel;
-class ViewSlider;
-class ViewSliderFloat;
+class ViewProgress;
 class ViewTaskProgressBar;
 class ViewVolumeControls;
 
-// Sliders, a volume strip with its clip indicator, mute/solo channel buttons, and run/pause/stop
-// steering a simulated task whose progress moves a bar.
+// Time and media, owned the way a player would own them: a timecode entry, a position read-out
+// that moves to the times typed into it, a volume strip with its clip indicator, mute/solo channel
+// buttons, and run/pause/stop steering a simulated task whose progress moves a bar.
 class MediaPage : public GalleryPage
 {
     Q_OBJECT
 
 public:
     explicit MediaPage(QWidget* parent);
-    void relayout() override;
 
     static constexpr int taskTickMs = 40;
 
-private:
-    void build_sliders();
-    void build_audio();
-    void build_task();
-    void set_task_state(uint32_t state);
-    void advance_task();
-
-    QList<ViewLabel*> captions;
-    ViewSlider* slider = nullptr;
-    ViewSliderFloat* sliderFloat = nullptr;
+    ViewEntryTimecode* timecodeEntry = nullptr;
+    ViewEditableTimeSpendTotal* position = nullptr;
     ViewVolumeControls* volume = nullptr;
     ViewAudioMeterRedClip* clip = nullptr;
     QList<ViewBtnMuteSolo*> channelButtons;
     ViewBtnRunPauseStopProcess* process = nullptr;
     ViewTaskProgressBar* progress = nullptr;
+    ViewProgress* thinProgress = nullptr;
     ViewBtnText* newTask = nullptr;
+
+protected:
+    void build() override;
+    int place(int width, int visibleHeight) override;
+
+private:
+    void build_time();
+    void build_audio();
+    void build_task();
+    void move_to(int64_t frame);
+    void set_task_state(uint32_t state);
+    void advance_task();
+
+    QList<ViewLabel*> captions;
     QTimer* taskTimer = nullptr;
     uint32_t taskPercent = 0;
 };

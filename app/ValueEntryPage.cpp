@@ -1,5 +1,6 @@
 #include "ValueEntryPage.h"
 
+#include "PageFlow.h"
 #include "ViewLabel.h"
 #include "ViewSlider.h"
 #include "ViewSliderFloat.h"
@@ -11,16 +12,18 @@
 
 namespace {
 
-constexpr int margin = 10;
-constexpr int captionHeight = 22;
-constexpr int rowGap = 16;
 const QRect spinBoxRect(0, 0, 140, 25);
 const QRect evalSpinBoxRect(0, 0, 170, 25);
+const QRect sliderRect(0, 0, 120, 11);
 
 }  // namespace
 
 ValueEntryPage::ValueEntryPage(QWidget* parent)
     : GalleryPage(parent)
+{
+}
+
+void ValueEntryPage::build()
 {
     build_entry();
     build_spin_boxes();
@@ -30,81 +33,57 @@ ValueEntryPage::ValueEntryPage(QWidget* parent)
 
 void ValueEntryPage::build_entry()
 {
-    captions.append(new ViewLabel(this, QRect(), tr("Text entry (Return or a click elsewhere ends the edit)"), 1));
-    entry = new ViewTextEntry(this, QRect(0, 0, 300, 25));
+    captions.append(add_caption(tr("Text entry (Return or a click elsewhere ends the edit)")));
+    entry = new ViewTextEntry(content(), QRect(0, 0, 300, 25));
     entry->senderTag = 1;
     entry->set_text(tr("Type here"));
-    connect(entry, &ViewTextEntry::ViewTextEntry_EndEdit, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewTextEntry_EndEdit tag=%1 text=%2").arg(tag).arg(entry->text()));
-    });
+    log_signals(entry, [this] { return QStringLiteral("text=%1").arg(entry->text()); });
 }
 
 void ValueEntryPage::build_spin_boxes()
 {
-    captions.append(new ViewLabel(this, QRect(), tr("Spin boxes: float 0 to 10, integer -10 to 100 (Alt+click resets)"), 1));
+    captions.append(add_caption(tr("Spin boxes: float 0 to 10, integer -10 to 100 (Alt+click resets)")));
     // These report without a tag or a value: the owner reads the value back.
-    spinFloat = new ViewSpinBoxFloat(this, spinBoxRect, 2.5f, 0.0f, 10.0f);
-    connect(spinFloat, &ViewSpinBoxFloat::act_spinbox_value_changed, this, [this] {
-        emit event_logged(QStringLiteral("act_spinbox_value_changed ViewSpinBoxFloat value=%1").arg(spinFloat->get_value()));
-    });
-    spinInt = new ViewSpinBoxInt(this, spinBoxRect, 5, -10, 100);
-    connect(spinInt, &ViewSpinBoxInt::act_spinbox_value_changed, this, [this] {
-        emit event_logged(QStringLiteral("act_spinbox_value_changed ViewSpinBoxInt value=%1").arg(spinInt->get_value()));
-    });
+    spinFloat = new ViewSpinBoxFloat(content(), spinBoxRect, 2.5f, 0.0f, 10.0f);
+    log_signals(spinFloat, [this] { return QStringLiteral("ViewSpinBoxFloat value=%1").arg(spinFloat->get_value()); });
+    spinInt = new ViewSpinBoxInt(content(), spinBoxRect, 5, -10, 100);
+    log_signals(spinInt, [this] { return QStringLiteral("ViewSpinBoxInt value=%1").arg(spinInt->get_value()); });
 }
 
 void ValueEntryPage::build_evaluating_spin_boxes()
 {
-    captions.append(new ViewLabel(
-        this, QRect(), tr("Evaluating spin boxes: float 0 to 10, integer -1000 to 1000 (type 2*pi, 7/2, 1+...)"), 1));
-    spinFloatEval = new ViewSpinBoxFloatEval(this, evalSpinBoxRect, 1.0f, 0.0f, 10.0f);
+    captions.append(add_caption(
+        tr("Evaluating spin boxes: float 0 to 10, integer -1000 to 1000 (type 2*pi, 7/2, 1+...)")));
+    spinFloatEval = new ViewSpinBoxFloatEval(content(), evalSpinBoxRect, 1.0f, 0.0f, 10.0f);
     spinFloatEval->senderTag = 3;
-    connect(spinFloatEval, &ViewSpinBoxFloatEval::ViewSpinboxFloatEval_Changed, this, [this](uint32_t tag, float value) {
-        emit event_logged(QStringLiteral("ViewSpinboxFloatEval_Changed tag=%1 value=%2").arg(tag).arg(value));
-    });
-    connect(spinFloatEval, &ViewSpinBoxFloatEval::ViewSpinboxFloatEval_ValueResetToDefault, this, [this](uint32_t tag) {
-        emit event_logged(QStringLiteral("ViewSpinboxFloatEval_ValueResetToDefault tag=%1").arg(tag));
-    });
-    spinIntEval = new ViewSpinBoxIntEval(this, evalSpinBoxRect, 0, -1000, 1000);
+    log_signals(spinFloatEval);
+    spinIntEval = new ViewSpinBoxIntEval(content(), evalSpinBoxRect, 0, -1000, 1000);
     spinIntEval->senderTag = 4;
-    connect(spinIntEval, &ViewSpinBoxIntEval::ViewSpinboxIntEval_Changed, this, [this](uint32_t tag, int32_t value) {
-        emit event_logged(QStringLiteral("ViewSpinboxIntEval_Changed tag=%1 value=%2").arg(tag).arg(value));
-    });
+    log_signals(spinIntEval);
 }
 
 void ValueEntryPage::build_sliders()
 {
-    captions.append(new ViewLabel(this, QRect(), tr("Sliders: integer 0 to 100, float -1 to 1 (Ctrl+click resets)"), 1));
-    slider = new ViewSlider(this, QRect(0, 0, 85, 11), 0, 100, 50);
+    captions.append(add_caption(tr("Sliders: integer 0 to 100, float -1 to 1 (Ctrl+click resets; arrows, "
+                                   "Page Up/Down, Home/End and the wheel step)")));
+    slider = new ViewSlider(content(), sliderRect, 0, 100, 50);
     slider->senderTag = 5;
-    connect(slider, &ViewSlider::ViewSlider_Changed, this, [this](uint32_t tag, uint32_t value) {
-        emit event_logged(QStringLiteral("ViewSlider_Changed tag=%1 value=%2").arg(tag).arg(static_cast<int32_t>(value)));
-    });
-    sliderFloat = new ViewSliderFloat(this, QRect(0, 0, 85, 11), -1.0f, 1.0f, 0.0f);
+    log_signals(slider);
+    sliderFloat = new ViewSliderFloat(content(), sliderRect, -1.0f, 1.0f, 0.0f);
     sliderFloat->senderTag = 6;
-    connect(sliderFloat, &ViewSliderFloat::ViewSliderFloat_Changed, this, [this](uint32_t tag, float value) {
-        emit event_logged(QStringLiteral("ViewSliderFloat_Changed tag=%1 value=%2").arg(tag).arg(value));
-    });
+    log_signals(sliderFloat);
 }
 
-void ValueEntryPage::relayout()
+int ValueEntryPage::place(int width, int)
 {
-    const int captionWidth = qMax(100, width() - 2 * margin);
-    int y = margin;
-    auto place_row = [&](int caption, QList<QWidget*> widgets) {
-        captions[caption]->setGeometry(margin, y, captionWidth, captionHeight);
-        y += captionHeight + 4;
-        int x = margin;
-        int rowHeight = 0;
-        for (QWidget* widget : widgets) {
-            widget->move(x, y);
-            x += widget->width() + 2 * margin;
-            rowHeight = qMax(rowHeight, widget->height());
-        }
-        y += rowHeight + rowGap;
-    };
-    place_row(0, {entry});
-    place_row(1, {spinFloat, spinInt});
-    place_row(2, {spinFloatEval, spinIntEval});
-    place_row(3, {slider, sliderFloat});
+    PageFlow flow(margin, margin, width - 2 * margin);
+    entry->resize(qMin(300, flow.width()), entry->height());
+    const QList<QList<QWidget*>> rows = {
+        {entry}, {spinFloat, spinInt}, {spinFloatEval, spinIntEval}, {slider, sliderFloat}};
+    for (int i = 0; i < rows.size(); ++i) {
+        flow.caption(captions[i]);
+        flow.row(rows[i], 2 * PageFlow::gap);
+        flow.skip(PageFlow::gap / 2);
+    }
+    return flow.bottom();
 }

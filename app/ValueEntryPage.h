@@ -20,7 +20,18 @@ class ValueEntryPage : public GalleryPage
 
 public:
     explicit ValueEntryPage(QWidget* parent);
-    void relayout() override;
+
+    ViewTextEntry* entry = nullptr;
+    ViewSpinBoxFloat* spinFloat = nullptr;
+    ViewSpinBoxInt* spinInt = nullptr;
+    ViewSpinBoxFloatEval* spinFloatEval = nullptr;
+    ViewSpinBoxIntEval* spinIntEval = nullptr;
+    ViewSlider* slider = nullptr;
+    ViewSliderFloat* sliderFloat = nullptr;
+
+protected:
+    void build() override;
+    int place(int width, int visibleHeight) override;
 
 private:
     void build_entry();
@@ -29,11 +40,4 @@ private:
     void build_sliders();
 
     QList<ViewLabel*> captions;
-    ViewTextEntry* entry = nullptr;
-    ViewSpinBoxFloat* spinFloat = nullptr;
-    ViewSpinBoxInt* spinInt = nullptr;
-    ViewSpinBoxFloatEval* spinFloatEval = nullptr;
-    ViewSpinBoxIntEval* spinIntEval = nullptr;
-    ViewSlider* slider = nullptr;
-    ViewSliderFloat* sliderFloat = nullptr;
 };

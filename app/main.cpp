@@ -1,4 +1,5 @@
 #include "AppStartup.h"
+#include "ContentPanel.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -10,6 +11,9 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         configure_application(app);
         auto* window = new MainWindow;
+        // Lets the screenshot script open the gallery on each of its pages in turn.
+        if (const int page = qEnvironmentVariableIntValue("OSTREVANE_START_PAGE"); page > 0)
+            window->contentPanel->show_page(page);
         window->show();
         result = app.exec();
         // The window goes before the application object.

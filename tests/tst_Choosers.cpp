@@ -394,6 +394,7 @@ private slots:
         window.resize(800, 500);
         auto* page = new FilesPage(&window);
         page->setGeometry(window.rect());
+        page->ensure_built();
         QStringList log;
         connect(page, &GalleryPage::event_logged, [&log](const QString& line) { log << line; });
 
@@ -406,8 +407,8 @@ private slots:
 
         QCOMPARE(log, QStringList({"ViewChooseFolder_FolderChange tag=10 path=/media/export",
                                    "ViewChoosePathDelegate_PathChange tag=11 path=/media/export",
-                                   "ViewThumbnailDragDropFile_DropUnsupportedFile tag=13 file=" + notes
-                                       + " exts=png,jpg,jpeg,mov,mp4"}));
+                                   "ViewThumbnailDragDropFile_DropUnsupportedFile tag=13 filePath=" + notes
+                                       + " arr_valid_exts=png,jpg,jpeg,mov,mp4"}));
     }
 
 private:

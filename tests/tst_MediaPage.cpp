@@ -1,11 +1,15 @@
 #include "MediaPage.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnImage.h"
+#include "ViewBtnMuteSolo.h"
 #include "ViewBtnRunPauseStopProcess.h"
 #include "ViewBtnText.h"
+#include "ViewEditableTimeSpendTotal.h"
+#include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
 #include "ViewSlider.h"
 #include "ViewTaskProgressBar.h"
+#include "ViewTextEntry.h"
 #include "ViewVolumeControls.h"
 
 #include <QSignalSpy>
@@ -15,22 +19,33 @@ namespace {
 
 struct PageFixture
 {
+    PageFixture()
+    {
+        page.resize(700, 400);
+        page.show();
+        page.activateWindow();
+    }
+
     MediaPage page{nullptr};
     QSignalSpy events{&page, &GalleryPage::event_logged};
-    ViewBtnRunPauseStopProcess* process = page.findChild<ViewBtnRunPauseStopProcess*>();
-    ViewLabel* caption = page.findChild<ViewTaskProgressBar*>()->findChild<ViewLabel*>();
-
-    PageFixture() { page.resize(700, 400); }
 
     ViewBtnImage* process_button(uint32_t tag) const
     {
-        for (ViewBtnImage* button : process->findChildren<ViewBtnImage*>())
+        for (ViewBtnImage* button : page.process->findChildren<ViewBtnImage*>())
             if (button->senderTag == tag)
                 return button;
         return nullptr;
     }
+    QStringList lines() const
+    {
+        QStringList result;
+        for (const QList<QVariant>& event : events)
+            result << event.first().toString();
+        return result;
+    }
     QString last_event() const { return events.isEmpty() ? QString() : events.last().first().toString(); }
-    int percent_shown() const { return caption->text().section(' ', 0, 0).toInt(); }
+    QString caption() const { return page.progress->findChild<ViewLabel*>()->text(); }
+    int percent_shown() const { return caption().section(' ', 0, 0).toInt(); }
 };
 
 }  // namespace
@@ -42,45 +57,68 @@ class TestMediaPage : public QObject
 private slots:
     // Press animations of picture buttons outlive their buttons briefly; let them finish and go.
     void cleanupTestCase() { QTest::qWait(250); }
-    void widgets_report_to_the_event_log();
+    void volume_drives_the_clip_indicator();
+    void position_moves_by_typed_times_and_offsets();
     void task_runs_pauses_and_stops();
 };
 
-void TestMediaPage::widgets_report_to_the_event_log()
+void TestMediaPage::volume_drives_the_clip_indicator()
 {
     PageFixture f;
-    auto* volume = f.page.findChild<ViewVolumeControls*>();
-    auto* clip = f.page.findChild<ViewAudioMeterRedClip*>();
-    ViewSlider* volumeSlider = volume->findChild<ViewSlider*>();
+    ViewSlider* volumeSlider = f.page.volume->findChild<ViewSlider*>();
 
     QTest::keyClick(volumeSlider, Qt::Key_End);
-    QCOMPARE(f.last_event(), QString("viewVolumeGainChanged gainDb=10.5655"));
-    QVERIFY(clip->is_clipped());
+    QCOMPARE(f.last_event(), QString("viewVolumeGainChanged nGainDb=10.5655"));
+    QVERIFY(f.page.clip->is_clipped());
     QTest::keyClick(volumeSlider, Qt::Key_Home);
     QCOMPARE(f.last_event(), QString("viewVolumeMuted"));
-    QVERIFY(!clip->is_clipped());
+    QVERIFY(!f.page.clip->is_clipped());
 
-    auto* pageSlider = f.page.findChild<ViewSlider*>(QString(), Qt::FindDirectChildrenOnly);
-    QTest::mouseClick(pageSlider, Qt::LeftButton, Qt::NoModifier, QPoint(80, 5));
-    QCOMPARE(f.last_event(), QString("ViewSlider_Changed tag=1 value=100"));
+    QTest::mousePress(f.page.channelButtons[3]->findChild<ViewLabel*>(), Qt::LeftButton);
+    QCOMPARE(f.last_event(), QString("viewBtnSoloChanged channelNum=2 on=true"));
+}
+
+void TestMediaPage::position_moves_by_typed_times_and_offsets()
+{
+    PageFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.page));
+    ViewEditableTimeSpendTotal* position = f.page.position;
+    const auto type = [position](const char* typed) {
+        QTest::mouseClick(position->currentLabel, Qt::LeftButton);
+        QTest::keyClick(position->entry, Qt::Key_Backspace);
+        QTest::keyClicks(position->entry, QString::fromLatin1(typed));
+        QTest::keyClick(position->entry, Qt::Key_Return);
+    };
+    const uint32_t start = position->currentFrames;
+    type("+10");
+    type("-1:00");
+    QCOMPARE(position->currentFrames, start + 10 - 25);
+    type("0:00:10:00");
+    QCOMPARE(position->currentFrames, 250u);
+    type("-10:00:00:00");  // before the start: held at frame 0
+    QCOMPARE(position->currentFrames, 0u);
+    QCOMPARE(f.lines(), (QStringList{"ViewEditableTimeSpendTotal_NewTimeValueByOffset nFrameOffset=10",
+                                     "ViewEditableTimeSpendTotal_NewTimeValueByOffset nFrameOffset=-25",
+                                     "ViewEditableTimeSpendTotal_NewTimeValue nFrame=250",
+                                     "ViewEditableTimeSpendTotal_NewTimeValueByOffset nFrameOffset=-900000"}));
 }
 
 void TestMediaPage::task_runs_pauses_and_stops()
 {
     PageFixture f;
-    QCOMPARE(f.caption->text(), QString("0 %"));
+    QCOMPARE(f.caption(), QString("0 %"));
 
     QTest::mouseClick(f.process_button(1), Qt::LeftButton);
     QCOMPARE(f.last_event(), QString("ViewBtnRunPauseStopProcess_clic_play tag=3"));
-    QCOMPARE(f.process->task_state(), 2u);
+    QCOMPARE(f.page.process->task_state(), 2u);
     QTRY_VERIFY(f.percent_shown() >= 2);
 
     QTest::mouseClick(f.process_button(1), Qt::LeftButton);
     QCOMPARE(f.last_event(), QString("ViewBtnRunPauseStopProcess_clic_pause tag=3"));
-    QCOMPARE(f.process->task_state(), 3u);
-    const QString pausedAt = f.caption->text();
+    QCOMPARE(f.page.process->task_state(), 3u);
+    const QString pausedAt = f.caption();
     QTest::qWait(3 * MediaPage::taskTickMs);
-    QCOMPARE(f.caption->text(), pausedAt);
+    QCOMPARE(f.caption(), pausedAt);
 
     QTest::mouseClick(f.process_button(2), Qt::LeftButton);
     QCOMPARE(f.last_event(), QString("ViewBtnRunPauseStopProcess_clic_stop tag=3"));
@@ -90,9 +128,9 @@ void TestMediaPage::task_runs_pauses_and_stops()
     QTest::mouseClick(f.process_button(2), Qt::LeftButton);
     QCOMPARE(f.events.count(), eventCount);
 
-    QTest::mouseClick(f.page.findChild<ViewBtnText*>(), Qt::LeftButton);
-    QCOMPARE(f.process->task_state(), 0u);
-    QCOMPARE(f.caption->text(), QString("0 %"));
+    QTest::mouseClick(f.page.newTask, Qt::LeftButton);
+    QCOMPARE(f.page.process->task_state(), 0u);
+    QCOMPARE(f.caption(), QString("0 %"));
 }
 
 QTEST_MAIN(TestMediaPage)

@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-#include "TimePage.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
@@ -86,7 +85,6 @@ private slots:
     void typed_time_is_reported_data();
     void typed_time_is_reported();
     void destroying_while_editing_reports_nothing();
-    void gallery_page_moves_by_typed_offsets();
 };
 
 void TestTimecodeWidgets::entry_normalises_typed_timecode_data()
@@ -302,31 +300,6 @@ void TestTimecodeWidgets::destroying_while_editing_reports_nothing()
     delete time;
     time = nullptr;
     QCOMPARE(invalid.size(), 0);
-}
-
-void TestTimecodeWidgets::gallery_page_moves_by_typed_offsets()
-{
-    TimePage page(&window);
-    page.setGeometry(0, 0, 400, 200);
-    page.show();
-    QSignalSpy logged(&page, &GalleryPage::event_logged);
-    ViewEditableTimeSpendTotal* position = page.position;
-    const uint32_t start = position->currentFrames;
-
-    for (const char* typed : {"+10", "-1:00"}) {
-        QTest::mouseClick(position->currentLabel, Qt::LeftButton);
-        QTest::keyClick(position->entry, Qt::Key_Backspace);
-        QTest::keyClicks(position->entry, QString::fromLatin1(typed));
-        QTest::keyClick(position->entry, Qt::Key_Return);
-    }
-    QCOMPARE(logged.size(), 2);
-    QCOMPARE(logged[0][0].toString(), QStringLiteral("ViewEditableTimeSpendTotal_NewTimeValueByOffset nFrameOffset=10"));
-    QCOMPARE(logged[1][0].toString(), QStringLiteral("ViewEditableTimeSpendTotal_NewTimeValueByOffset nFrameOffset=-25"));
-    QCOMPARE(position->currentFrames, start + 10 - 25);
-
-    QCOMPARE(position->currentLabel->text(), QStringLiteral("01:00:01:21"));
-    QTest::mouseClick(position->currentLabel, Qt::LeftButton, Qt::ControlModifier);
-    QCOMPARE(position->currentLabel->text(), QStringLiteral("02:00:01:21"));  // timecode from 01:00:00:00
 }
 
 QTEST_MAIN(TestTimecodeWidgets)

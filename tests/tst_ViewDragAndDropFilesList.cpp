@@ -173,6 +173,8 @@ private slots:
         f.list->resize(250, 200);
         QCOMPARE(f.list->contentWidget->width(), 250);
         QCOMPARE(f.list->rows[1]->geometry(), QRect(2, 39, 246, 35));
+        // Narrower than the content was: no horizontal bar for a content that fits again.
+        QCOMPARE(f.list->scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
     void overflowingListShowsItsBar()

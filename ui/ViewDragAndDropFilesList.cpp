@@ -46,12 +46,13 @@ ViewDragAndDropFilesList::~ViewDragAndDropFilesList() = default;
 
 void ViewDragAndDropFilesList::update_scroll_layout()
 {
+    // The content takes the new width first, so that the bars are chosen for the width it will have.
+    if (contentWidget->width() != width()) {
+        fit_content_width();
+        for (int j = 0; j < rows.size(); ++j)
+            place_row(j);
+    }
     ViewSimpleScroll::update_scroll_layout();
-    if (contentWidget->width() == width())
-        return;
-    fit_content_width();
-    for (int j = 0; j < rows.size(); ++j)
-        place_row(j);
 }
 
 void ViewDragAndDropFilesList::refresh_rows()

@@ -1,0 +1,69 @@
+#include "GalleryPage.h"
+
+#include "Theme.h"
+#include "ViewLabel.h"
+#include "ViewSimpleScroll.h"
+
+#include <QScrollArea>
+
+GalleryPage::GalleryPage(QWidget* parent)
+    : QWidget(parent)
+{
+    logger = new SignalLogger(this, [this](const QString& line) { emit event_logged(line); });
+}
+
+void GalleryPage::ensure_built()
+{
+    if (built)
+        return;
+    built = true;
+    // Created hidden and shown once filled, so the widgets appear with it even when the page is
+    // already on screen.
+    scroll = new ViewSimpleScroll(this, QRect(0, 0, width(), height()));
+    scroll->hide();
+    Theme::set_background(scroll->scrollArea, scroll->scrollArea->backgroundRole(), Theme::window_background());
+    Theme::set_background(scroll->contentWidget, scroll->contentWidget->backgroundRole(), Theme::window_background());
+    build();
+    relayout();
+    scroll->show();
+}
+
+QWidget* GalleryPage::content() const
+{
+    return scroll ? scroll->contentWidget : nullptr;
+}
+
+void GalleryPage::relayout()
+{
+    if (!built)
+        return;
+    scroll->setGeometry(rect());
+    scroll->fit_content(place(width(), height()));
+    // A vertical bar narrows the content: place again for the width that is left.
+    const int contentWidth = scroll->contentWidget->width();
+    if (contentWidth != width())
+        scroll->fit_content(place(contentWidth, height()));
+}
+
+void GalleryPage::log_signals(QObject* widget, SignalLogger::StateReader state)
+{
+    logger->watch(widget, std::move(state));
+}
+
+ViewLabel* GalleryPage::add_caption(const QString& text)
+{
+    auto* caption = new ViewLabel(content(), QRect(), text, 0);
+    caption->setWordWrap(true);
+    log_signals(caption);
+    return caption;
+}
+
+void GalleryPage::resizeEvent(QResizeEvent*)
+{
+    relayout();
+}
+
+void GalleryPage::showEvent(QShowEvent*)
+{
+    ensure_built();
+}
