@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -81,6 +82,23 @@ ContentPanel* open_gallery(QWidget* window)
     panel->start_up();
     panel->show();
     return panel;
+}
+
+// The page's controls in the order they were made: children in order, except that a splitter
+// keeps its panes in its own order rather than as its children.
+void collect_controls(QWidget* parent, QList<QWidget*>& controls)
+{
+    QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (auto* splitter = qobject_cast<QSplitter*>(parent)) {
+        children.clear();
+        for (int i = 0; i < splitter->count(); ++i)
+            children.append(splitter->widget(i));
+    }
+    for (QWidget* child : children) {
+        if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
+            controls.append(child);
+        collect_controls(child, controls);
+    }
 }
 
 using Make = QWidget* (*)(QWidget* parent, QObject** emitter, const char** signal);
@@ -487,9 +505,7 @@ void TestKeyboard::gallery_pages_tab_through_their_controls_in_creation_order()
         panel->show_page(i);
         GalleryPage* page = panel->page(i);
         QList<QWidget*> controls;
-        for (QWidget* child : page->findChildren<QWidget*>())
-            if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
-                controls.append(child);
+        collect_controls(page, controls);
         QVERIFY2(!controls.isEmpty(), qPrintable(QString::number(i)));
 
         controls.first()->setFocus(Qt::TabFocusReason);
