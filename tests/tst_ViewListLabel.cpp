@@ -64,6 +64,7 @@ private slots:
         const QList<ViewLabel*> before = list.lines;
         list.set_lines({"x", "y"});
         QCOMPARE(list.lines, before.mid(0, 2));
+        QVERIFY(before[2]->isHidden());  // dropped lines vanish before the event loop deletes them
         QCOMPARE(list.lines[1]->fullText, QString("y"));
         QCOMPARE(list.contentWidget->height(), 50);
         list.set_lines({"x", "y", "z"});

@@ -17,8 +17,12 @@ ViewListLabel::ViewListLabel(QWidget* parent, QRect geometry)
 
 void ViewListLabel::set_lines(const QStringList& texts)
 {
-    while (lines.size() > texts.size())
-        lines.takeLast()->deleteLater();
+    // Hidden at once: until the event loop deletes them they would still show and take clicks.
+    while (lines.size() > texts.size()) {
+        ViewLabel* surplus = lines.takeLast();
+        surplus->hide();
+        surplus->deleteLater();
+    }
     for (int i = 0; i < lines.size(); ++i)
         lines[i]->set_text(texts[i]);
     for (qsizetype i = lines.size(); i < texts.size(); ++i)
