@@ -60,8 +60,10 @@ private slots:
     void setLinesReusesLabels()
     {
         ViewListLabel list(nullptr, QRect(0, 0, 200, 100));
+        list.show();
         list.set_lines({"a", "b", "c"});
         const QList<ViewLabel*> before = list.lines;
+        QVERIFY(before[2]->isVisible());
         list.set_lines({"x", "y"});
         QCOMPARE(list.lines, before.mid(0, 2));
         QVERIFY(before[2]->isHidden());  // dropped lines vanish before the event loop deletes them
