@@ -6,17 +6,23 @@
 #include "ViewBtnImage.h"
 #include "ViewBtnMuteSolo.h"
 #include "ViewBtnText.h"
+#include "ViewCheckbox.h"
 #include "ViewClosableParams.h"
 #include "ViewCombobox.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewFileLink.h"
+#include "ViewItemLabelReorganisable.h"
 #include "ViewItemMenu.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
+#include "ViewListLabel.h"
 #include "ViewParamsColor.h"
 #include "ViewProgress.h"
 #include "ViewSlider.h"
 #include "ViewSliderFloat.h"
+#include "ViewSpinBoxFloat.h"
+#include "ViewSpinBoxInt.h"
+#include "ViewSpinBoxIntEval.h"
 #include "ViewTab.h"
 #include "ViewTabAndContent.h"
 #include "ViewTabBtn.h"
@@ -58,7 +64,7 @@ QStringList state_names(QAccessible::State s)
         {bool(s.disabled), "disabled"},     {bool(s.selectable), "selectable"}, {bool(s.selected), "selected"},
         {bool(s.checkable), "checkable"},   {bool(s.checked), "checked"},       {bool(s.expandable), "expandable"},
         {bool(s.expanded), "expanded"},     {bool(s.collapsed), "collapsed"},   {bool(s.linked), "linked"},
-        {bool(s.hasPopup), "hasPopup"},
+        {bool(s.hasPopup), "hasPopup"},     {bool(s.checkStateMixed), "mixed"},
     };
     for (const auto& flag : flags)
         if (flag.first)
@@ -92,6 +98,8 @@ private slots:
     void interfaces();
     void slider_values_data();
     void slider_values();
+    void spin_box_values_data();
+    void spin_box_values();
     void progress_value();
     void overlay_menu_and_its_rows();
     void owner_names_win();
@@ -208,6 +216,43 @@ void TestAccessibility::interfaces_data()
            })
         << int(QAccessible::Clock) << "00:00:00:10 / 00:00:04:00" << "00:00:00:10 / 00:00:04:00 (HH:MM:SS:FF)"
         << QStringList() << press << QStringList();
+    QTest::newRow("checkbox")
+        << Build([](QWidget* p) {
+               auto* box = new ViewCheckbox(p, QRect(0, 0, 200, 20), "Loop");
+               return Subject{box, count_of(box, &ViewCheckbox::ViewCheckboxDelegate)};
+           })
+        << int(QAccessible::CheckBox) << "Loop" << "" << QStringList{"checkable"} << toggle
+        << QStringList{"checkable", "checked"};
+    QTest::newRow("partially checked checkbox, resolved by a toggle")
+        << Build([](QWidget* p) {
+               auto* box = new ViewCheckbox(p, QRect(0, 0, 200, 20), "Loop");
+               box->partiallyChecked = true;
+               return Subject{box, count_of(box, &ViewCheckbox::ViewCheckboxDelegate)};
+           })
+        << int(QAccessible::CheckBox) << "Loop" << "" << QStringList{"checkable", "mixed"} << toggle
+        << QStringList{"checkable"};
+    QTest::newRow("list row")
+        << Build([](QWidget* p) {
+               auto* row = new ViewItemLabelReorganisable(p, QRect(0, 0, 200, 35));
+               row->set_row_text("clip.mov");
+               return Subject{row, count_of(row, &ViewItemReorganisable::ViewItemReorganisable_Clic)};
+           })
+        << int(QAccessible::ListItem) << "clip.mov" << "" << QStringList{"selectable"} << press
+        << QStringList{"selectable"};
+    QTest::newRow("line of a label list")
+        << Build([](QWidget* p) {
+               auto* list = new ViewListLabel(p, QRect(0, 0, 200, 100));
+               list->set_lines({"first", "second"});
+               return Subject{list->lines[1], count_of(list, &ViewListLabel::ViewListLabelDelegate_ClicLine)};
+           })
+        << int(QAccessible::StaticText) << "second" << "" << QStringList() << press << QStringList();
+    QTest::newRow("spin box, stepped by its actions")
+        << Build([](QWidget* p) {
+               auto* box = new ViewSpinBoxInt(p, QRect(0, 0, 120, 26), 5, 0, 10);
+               return Subject{box, count_of(box, &ViewSpinBoxInt::act_spinbox_value_changed)};
+           })
+        << int(QAccessible::SpinBox) << "" << "5" << QStringList() << QAccessibleActionInterface::increaseAction()
+        << QStringList();
     QTest::newRow("volume strip, in percent and dB")
         << Build([](QWidget* p) { return Subject{new ViewVolumeControls(p, QRect(0, 0, 180, 32)), nullptr}; })
         << int(QAccessible::Grouping) << "Volume" << "100 % (0.0 dB)" << QStringList() << "" << QStringList();
@@ -333,6 +378,54 @@ void TestAccessibility::slider_values()
     QCOMPARE(value->currentValue().toDouble(), 200 * scale);
     value->setCurrentValue(QStringLiteral("not a number"));
     QCOMPARE(reports(), 2);
+}
+
+void TestAccessibility::spin_box_values_data()
+{
+    QTest::addColumn<bool>("evaluating");
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("typed value") << false << 7.25 << 7.25 << "7.25";
+    QTest::newRow("clamped as typed text is") << false << 20.0 << 10.0 << "10";
+    QTest::newRow("evaluating, rounded") << true << 6.6 << 7.0 << "7";
+    QTest::newRow("evaluating, out of range gives the default") << true << 20.0 << 5.0 << "5";
+}
+
+void TestAccessibility::spin_box_values()
+{
+    QFETCH(bool, evaluating);
+    QFETCH(double, asked);
+    QFETCH(double, expected);
+    QFETCH(QString, text);
+
+    QWidget window;
+    QWidget* box = nullptr;
+    std::function<int()> reports;
+    if (evaluating) {
+        auto* b = new ViewSpinBoxIntEval(&window, QRect(0, 0, 150, 26), 5, 0, 10);
+        reports = count_of(b, &ViewSpinBoxIntEval::ViewSpinboxIntEval_Changed);
+        box = b;
+    } else {
+        auto* b = new ViewSpinBoxFloat(&window, QRect(0, 0, 150, 26), 5, 0, 10);
+        reports = count_of(b, &ViewSpinBoxFloat::act_spinbox_value_changed);
+        box = b;
+    }
+    QAccessibleValueInterface* value = interface_of(box)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), 5.0);
+    QCOMPARE(value->minimumValue().toDouble(), 0.0);
+    QCOMPARE(value->maximumValue().toDouble(), 10.0);
+    QCOMPARE(value->minimumStepSize().toDouble(), 1.0);
+
+    value->setCurrentValue(asked);  // as if typed and the edit ended
+    QCOMPARE(value->currentValue().toDouble(), expected);
+    QCOMPARE(interface_of(box)->text(QAccessible::Value), text);
+    QCOMPARE(reports(), 1);
+
+    interface_of(box)->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(value->currentValue().toDouble(), expected - 1);
 }
 
 void TestAccessibility::progress_value()

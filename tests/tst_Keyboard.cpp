@@ -3,26 +3,36 @@
 #include "DesktopLauncherSpy.h"
 #include "FocusRing.h"
 #include "GalleryPage.h"
+#include "SpinBoxKeys.h"
+#include "TestSupport.h"
 #include "Theme.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnMuteSolo.h"
 #include "ViewBtnText.h"
+#include "ViewCheckbox.h"
 #include "ViewClosableParams.h"
 #include "ViewCombobox.h"
 #include "ViewCombobox2.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewFileLink.h"
+#include "ViewItemLabelReorganisable.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
+#include "ViewListLabel.h"
 #include "ViewParamsColor.h"
 #include "ViewSlider.h"
 #include "ViewSliderFloat.h"
+#include "ViewSpinBoxFloat.h"
+#include "ViewSpinBoxFloatEval.h"
+#include "ViewSpinBoxInt.h"
+#include "ViewSpinBoxIntEval.h"
 #include "ViewTab.h"
 #include "ViewTabAndContent.h"
 #include "ViewTabBtn.h"
 #include "ViewTextEntry.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -101,6 +111,31 @@ void collect_controls(QWidget* parent, QList<QWidget*>& controls)
     }
 }
 
+// The four spin boxes, range 0 to 10 at 5; `signal` is the one each reports a change with.
+QWidget* make_spin_box(const QString& kind, QWidget* parent, const char** signal)
+{
+    const QRect geometry(0, 0, 120, 26);
+    if (kind == "float") {
+        *signal = SIGNAL(act_spinbox_value_changed());
+        return new ViewSpinBoxFloat(parent, geometry, 5, 0, 10);
+    }
+    if (kind == "int") {
+        *signal = SIGNAL(act_spinbox_value_changed());
+        return new ViewSpinBoxInt(parent, geometry, 5, 0, 10);
+    }
+    if (kind == "float eval") {
+        *signal = SIGNAL(ViewSpinboxFloatEval_Changed(uint32_t, float));
+        return new ViewSpinBoxFloatEval(parent, geometry, 5, 0, 10);
+    }
+    *signal = SIGNAL(ViewSpinboxIntEval_Changed(uint32_t, int32_t));
+    return new ViewSpinBoxIntEval(parent, geometry, 5, 0, 10);
+}
+
+double value_of(QWidget* spinBox)
+{
+    return SpinBoxKeys::of(spinBox)->values().value;
+}
+
 using Make = QWidget* (*)(QWidget* parent, QObject** emitter, const char** signal);
 
 }  // namespace
@@ -122,6 +157,11 @@ private slots:
     void collapsed_group_takes_its_content_out_of_the_tab_order();
     void wheel_needs_the_focus_data();
     void wheel_needs_the_focus();
+    void spin_box_keys_data();
+    void spin_box_keys();
+    void spin_box_keys_refuse_as_the_arrows_do_data();
+    void spin_box_keys_refuse_as_the_arrows_do();
+    void checkbox_and_list_rows_by_keyboard();
     void tab_container_switches_with_ctrl_tab();
     void swatch_and_time_readout_by_keyboard();
     void gallery_tabs_switch_pages_by_keyboard();
@@ -378,40 +418,171 @@ void TestKeyboard::collapsed_group_takes_its_content_out_of_the_tab_order()
 
 void TestKeyboard::wheel_needs_the_focus_data()
 {
-    QTest::addColumn<bool>("floating");
-    QTest::newRow("ViewSlider") << false;
-    QTest::newRow("ViewSliderFloat") << true;
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"slider", "float slider", "float", "int", "float eval", "int eval"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
 void TestKeyboard::wheel_needs_the_focus()
 {
-    QFETCH(bool, floating);
+    QFETCH(QString, kind);
     Window window;
     QVERIFY(window.ready());
     auto* page = new QWidget(&window.widget);
     page->setGeometry(0, 0, 300, 200);
-    QWidget* slider = nullptr;
+    QWidget* widget = nullptr;
+    QWidget* focusTaker = nullptr;
     std::function<double()> value;
-    if (floating) {
-        auto* s = new ViewSliderFloat(page, QRect(10, 10, 85, 11), 0.0f, 1.0f, 0.5f);
-        value = [s] { return double(s->get_value()); };
-        slider = s;
-    } else {
+    if (kind == "slider") {
         auto* s = new ViewSlider(page, QRect(10, 10, 85, 11), 0, 100, 50);
         value = [s] { return double(s->get_value()); };
-        slider = s;
+        widget = focusTaker = s;
+    } else if (kind == "float slider") {
+        auto* s = new ViewSliderFloat(page, QRect(10, 10, 85, 11), 0.0f, 1.0f, 0.5f);
+        value = [s] { return double(s->get_value()); };
+        widget = focusTaker = s;
+    } else {
+        const char* signal = nullptr;
+        widget = make_spin_box(kind, page, &signal);
+        focusTaker = widget->findChild<ViewTextEntry*>();
+        value = [widget] { return value_of(widget); };
     }
     page->show();
-    slider->show();
+    widget->show();
     const double start = value();
 
     // Ignored, so that Qt hands it on to the parent (for a scroll container, to scroll the page).
-    QVERIFY(!send_wheel(slider, 120));
+    QVERIFY(!send_wheel(widget, 120));
     QCOMPARE(value(), start);
 
-    slider->setFocus(Qt::TabFocusReason);
-    QVERIFY(send_wheel(slider, 120));
+    focusTaker->setFocus(Qt::TabFocusReason);
+    QVERIFY(send_wheel(widget, 120));
     QVERIFY(value() > start);
+}
+
+void TestKeyboard::spin_box_keys_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"float", "int", "float eval", "int eval"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestKeyboard::spin_box_keys()
+{
+    QFETCH(QString, kind);
+    Window window;
+    QVERIFY(window.ready());
+    const char* signal = nullptr;
+    QWidget* box = make_spin_box(kind, &window.widget, &signal);
+    box->show();
+    auto* entry = box->findChild<ViewTextEntry*>();
+    QSignalSpy changes(box, signal);
+    entry->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(entry, Qt::Key_Up);
+    QCOMPARE(value_of(box), 6.0);
+    QTest::keyClick(entry, Qt::Key_Down);
+    QCOMPARE(value_of(box), 5.0);
+    QCOMPARE(changes.count(), 2);  // one report per step, as an arrow click gives
+
+    QTest::keyClick(entry, Qt::Key_PageUp);  // ten steps, stopped by the maximum after five
+    QCOMPARE(value_of(box), 10.0);
+    QCOMPARE(changes.count(), 7);
+    QTest::keyClick(entry, Qt::Key_Up);  // the up arrow is disabled at the maximum
+    QCOMPARE(changes.count(), 7);
+    QTest::keyClick(entry, Qt::Key_PageDown);
+    QCOMPARE(value_of(box), 0.0);
+    QCOMPARE(changes.count(), 17);
+    QVERIFY(entry->hasFocus());
+
+    // Escape drops what was typed and ends the edit without a new value.
+    entry->selectAll();
+    QTest::keyClicks(entry, "7");
+    QCOMPARE(entry->text(), "7");
+    QTest::keyClick(entry, Qt::Key_Escape);
+    QCOMPARE(entry->text(), "0");
+    QVERIFY(!entry->hasFocus());
+    QCOMPARE(value_of(box), 0.0);
+    QCOMPARE(changes.count(), 17);
+
+    // Return still ends an edit with the typed value.
+    entry->setFocus(Qt::TabFocusReason);
+    entry->selectAll();
+    QTest::keyClicks(entry, "7");
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(value_of(box), 7.0);
+    QCOMPARE(changes.count(), 18);
+}
+
+void TestKeyboard::spin_box_keys_refuse_as_the_arrows_do_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("float") << "float";
+    QTest::newRow("float eval") << "float eval";
+}
+
+void TestKeyboard::spin_box_keys_refuse_as_the_arrows_do()
+{
+    QFETCH(QString, kind);
+    Window window;
+    QVERIFY(window.ready());
+    const char* signal = nullptr;
+    QWidget* box = make_spin_box(kind, &window.widget, &signal);
+    if (auto* plain = qobject_cast<ViewSpinBoxFloat*>(box))
+        plain->set_value(9.5f);
+    else
+        qobject_cast<ViewSpinBoxFloatEval*>(box)->set_value(9.5f);
+    box->show();
+    auto* entry = box->findChild<ViewTextEntry*>();
+    QSignalSpy changes(box, signal);
+    entry->setFocus(Qt::TabFocusReason);
+
+    LogCapture log;
+    QTest::keyClick(entry, Qt::Key_Up);  // 10.5 is refused, and still reported
+    QCOMPARE(value_of(box), 9.5);
+    QCOMPARE(changes.count(), 1);
+    QTest::keyClick(entry, Qt::Key_PageUp);  // stops at the first refusal
+    QCOMPARE(value_of(box), 9.5);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(log.lines.filter("set_value : invalid value : 10.5").size(), 2);
+}
+
+void TestKeyboard::checkbox_and_list_rows_by_keyboard()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* checkbox = new ViewCheckbox(&window.widget, QRect(0, 0, 200, 20), "Loop");
+    auto* row = new ViewItemLabelReorganisable(&window.widget, QRect(0, 30, 200, 35));
+    row->uuidScene = "row-1";
+    row->set_row_text("clip.mov");
+    auto* lines = new ViewListLabel(&window.widget, QRect(0, 70, 200, 100));
+    lines->set_lines({"first", "second"});
+    for (QWidget* w : {static_cast<QWidget*>(checkbox), static_cast<QWidget*>(row), static_cast<QWidget*>(lines)})
+        w->show();
+    QSignalSpy toggles(checkbox, &ViewCheckbox::ViewCheckboxDelegate);
+    QSignalSpy rowClicks(row, &ViewItemReorganisable::ViewItemReorganisable_Clic);
+    QSignalSpy rowRightClicks(row, &ViewItemReorganisable::ViewItemReorganisable_RightClic);
+    QSignalSpy lineClicks(lines, &ViewListLabel::ViewListLabelDelegate_ClicLine);
+
+    checkbox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(checkbox, Qt::Key_Space);
+    QVERIFY(checkbox->is_checked());
+    QCOMPARE(toggles.count(), 1);
+
+    press_tab();
+    QCOMPARE(focused(), row);
+    QTest::keyClick(row, Qt::Key_Return);  // rows report on the release: the key gives the whole click
+    QCOMPARE(rowClicks.count(), 1);
+    QCOMPARE(rowClicks.at(0).at(0).toString(), "row-1");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(row, &menuKey);  // the context-menu key: a right click on the row
+    QCOMPARE(rowRightClicks.count(), 1);
+    QCOMPARE(rowRightClicks.at(0).at(1).toPoint(), row->mapTo(&window.widget, row->rect().center()));
+
+    lines->lines[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lines->lines[1], Qt::Key_Space);
+    QCOMPARE(lineClicks.count(), 1);
+    QCOMPARE(lineClicks.at(0).at(1).toUInt(), 1u);
 }
 
 void TestKeyboard::tab_container_switches_with_ctrl_tab()

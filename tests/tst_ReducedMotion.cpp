@@ -1,5 +1,6 @@
 #include "ToolkitMotion.h"
 #include "ViewBtnImage.h"
+#include "ViewCheckbox.h"
 #include "ViewLabel.h"
 #include "ViewSlider.h"
 
@@ -95,6 +96,11 @@ void TestReducedMotion::animations_data()
         auto* label = new ViewLabel(parent, QRect(0, 0, 80, 20), "text");
         return Motion{[label] { label->fade_opacity(1.0f, 0.6f, 150); },
                       [label] { return near(opacity_of(label), 0.6); }};
+    });
+    QTest::newRow("checkbox knob and label fade") << Build([](QWidget* parent) {
+        auto* box = new ViewCheckbox(parent, QRect(0, 0, 200, 20), "Loop");
+        return Motion{[box] { box->user_toggle(); },
+                      [box] { return box->anim_state == 1.0 && near(opacity_of(box->label), 1.0); }};
     });
     QTest::newRow("slider fade") << Build([](QWidget* parent) {
         auto* slider = new ViewSlider(parent, QRect(0, 0, 85, 11), 0, 10, 5);

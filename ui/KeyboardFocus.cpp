@@ -3,6 +3,7 @@
 #include "FocusRing.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -36,6 +37,12 @@ void KeyboardFocus::show_ring(QWidget* host)
         new KeyboardFocus(host, false, nullptr, Gesture::Press);
 }
 
+bool KeyboardFocus::is_pressable(const QWidget* host)
+{
+    const KeyboardFocus* access = of(host);
+    return access && access->pressable;
+}
+
 bool KeyboardFocus::press(QWidget* host)
 {
     const KeyboardFocus* access = of(host);
@@ -45,21 +52,21 @@ bool KeyboardFocus::press(QWidget* host)
     return true;
 }
 
-void KeyboardFocus::send_press(QWidget* target, QPoint point, Gesture gesture)
+void KeyboardFocus::send_press(QWidget* target, QPoint point, Gesture gesture, Qt::MouseButton button)
 {
     // The widgets read the modifiers from the application, as for a real press.
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     const QPointF local(point);
     const QPointF global(target->mapToGlobal(point));
-    QMouseEvent pressEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+    QMouseEvent pressEvent(QEvent::MouseButtonPress, local, global, button, button, modifiers);
     QApplication::sendEvent(target, &pressEvent);
     if (gesture == Gesture::Click) {
-        QMouseEvent releaseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, modifiers);
+        QMouseEvent releaseEvent(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
         QApplication::sendEvent(target, &releaseEvent);
     }
 }
 
-void KeyboardFocus::press_now() const
+void KeyboardFocus::press_now(Qt::MouseButton button) const
 {
     QWidget* receiver = target;
     if (!receiver) {
@@ -67,7 +74,7 @@ void KeyboardFocus::press_now() const
         if (!receiver)
             receiver = host;
     }
-    send_press(receiver, receiver->rect().center(), gesture);
+    send_press(receiver, receiver->rect().center(), gesture, button);
 }
 
 void KeyboardFocus::show_ring_now()
@@ -97,6 +104,12 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         if (ring)
             ring->setGeometry(host->rect());
         return false;
+    case QEvent::ContextMenu:
+        // The context-menu key (a right click arrives at the widget under the pointer instead).
+        if (!pressable || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        press_now(Qt::RightButton);
+        return true;
     case QEvent::KeyPress:
         break;
     default:

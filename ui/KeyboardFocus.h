@@ -8,8 +8,9 @@ class FocusRing;
 
 // Keyboard use of the toolkit's clickable widgets, in one place: Tab reaches the widget (in
 // creation order within its window, never by a click, so the pointer's behaviour is unchanged),
-// it shows the focus ring while it has the keyboard focus, and Space or Return act exactly as a
-// left press on it, with the keyboard modifiers held. Accessibility actions press the same way.
+// it shows the focus ring while it has the keyboard focus, Space or Return act exactly as a left
+// press on it, with the keyboard modifiers held, and the context-menu key as a right press.
+// Accessibility actions press the same way.
 class KeyboardFocus : public QObject
 {
     Q_OBJECT
@@ -27,12 +28,15 @@ public:
     // Only the focus ring, for widgets that take the focus and handle their keys themselves.
     static void show_ring(QWidget* host);
 
+    static bool is_pressable(const QWidget* host);
+
     // Does what a left press on a pressable `host` does, with the current keyboard modifiers.
     // False when `host` was not made pressable.
     static bool press(QWidget* host);
 
-    // A left press (and, for Click, its release) at `point` of `target`, as the pointer would.
-    static void send_press(QWidget* target, QPoint point, Gesture gesture = Gesture::Press);
+    // A press (and, for Click, its release) at `point` of `target`, as the pointer would.
+    static void send_press(QWidget* target, QPoint point, Gesture gesture = Gesture::Press,
+                           Qt::MouseButton button = Qt::LeftButton);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +45,7 @@ private:
     KeyboardFocus(QWidget* host, bool pressable, QWidget* target, Gesture gesture);
 
     static KeyboardFocus* of(const QWidget* host);
-    void press_now() const;
+    void press_now(Qt::MouseButton button = Qt::LeftButton) const;
     void show_ring_now();
 
     QWidget* const host;

@@ -1,6 +1,7 @@
 #include "SpinBoxLogic.h"
 
 #include "ExprEvaluate.h"
+#include "SpinBoxKeys.h"
 
 #include <QDebug>
 #include <type_traits>
@@ -11,6 +12,8 @@ SpinBoxLogic<T>::SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessage
       evaluator(kind == SpinBoxKind::Evaluating ? new ExprEvaluate(box) : nullptr),
       messages(boxMessages)
 {
+    new SpinBoxKeys(box, parts, std::is_integral_v<T>,
+                    [this] { return SpinBoxKeys::Values{double(value), double(minimum), double(maximum)}; });
 }
 
 template <typename T>

@@ -23,6 +23,11 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
     entry->align_center();
     upButton = new ViewBtnImage(box, arrowRect, upPicture);
     downButton = new ViewBtnImage(box, arrowRect, downPicture);
+    // The entry is the spin box's one Tab stop; its Up and Down keys press the arrows.
+    for (ViewBtnImage* arrow : {upButton, downButton})
+        arrow->setFocusPolicy(Qt::NoFocus);
+    upButton->setAccessibleName(QStringLiteral("Up"));
+    downButton->setAccessibleName(QStringLiteral("Down"));
     if (kind == SpinBoxKind::Evaluating) {
         errorPicture = new View_SimpleImage(box, QRect(0, 0, 25, 25), errorPicturePath);
         errorPicture->hide();

@@ -2,15 +2,19 @@
 
 #include "CustomItem.h"
 #include "KeyboardFocus.h"
+#include "SpinBoxKeys.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnMuteSolo.h"
 #include "ViewBtnText.h"
+#include "ViewCheckbox.h"
 #include "ViewClosableParams.h"
 #include "ViewComboboxBase.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewFileLink.h"
+#include "ViewItemLabelReorganisable.h"
 #include "ViewItemMenu.h"
+#include "ViewItemReorganisable.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewParamsColor.h"
@@ -43,6 +47,12 @@ struct Range
     double step = 0;
 };
 
+struct Action
+{
+    const QString& (*name)();
+    void (*act)(QWidget*) = nullptr;  // null: the widget's keyboard press
+};
+
 // How one toolkit class looks to assistive tools. Unset parts fall back to the widget defaults
 // (the owner's accessible name and description, Qt's own states).
 struct Kind
@@ -52,10 +62,10 @@ struct Kind
     QString (*value)(QWidget*) = nullptr;
     QString (*description)(QWidget*) = nullptr;
     void (*state)(QWidget*, State&) = nullptr;
-    // The action that does what a click does; offered only while the widget is not disabled.
-    const QString& (*action)() = nullptr;
-    bool (*offersAction)(QWidget*) = nullptr;  // null: always, when not disabled
-    void (*act)(QWidget*) = nullptr;           // null: the widget's keyboard press
+    // The action that does what a click does, and any others; offered only while the widget is
+    // not disabled.
+    QList<Action> actions;
+    bool (*offersActions)(QWidget*) = nullptr;  // null: always, when not disabled
     Range (*range)(QWidget*) = nullptr;        // a value interface when set
     void (*setValue)(QWidget*, double) = nullptr;
 };
@@ -119,16 +129,21 @@ public:
     QStringList actionNames() const override
     {
         QStringList names;
-        if (offers_action())
-            names << kind.action();
+        if (offers_actions())
+            for (const Action& action : kind.actions)
+                names << action.name();
         return names + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& actionName) override
     {
-        if (offers_action() && actionName == kind.action()) {
-            (kind.act ? kind.act : press)(widget());
-            return;
+        if (offers_actions()) {
+            for (const Action& action : kind.actions) {
+                if (actionName == action.name()) {
+                    (action.act ? action.act : press)(widget());
+                    return;
+                }
+            }
         }
         QAccessibleWidget::doAction(actionName);
     }
@@ -146,9 +161,9 @@ public:
     }
 
 private:
-    bool offers_action() const
+    bool offers_actions() const
     {
-        return kind.action && !state().disabled && (!kind.offersAction || kind.offersAction(widget()));
+        return !state().disabled && (!kind.offersActions || kind.offersActions(widget()));
     }
 
     const Kind& kind;
@@ -219,12 +234,15 @@ std::map<QString, Kind> make_kinds()
     Kind& label = kinds[QStringLiteral("ViewLabel")];
     label.role = QAccessible::StaticText;
     label.name = [](QWidget* w) { return as<ViewLabel>(w)->fullText; };
+    // A label that stands for a control (a line of a list) can be pressed.
+    label.actions = {{&QAccessibleActionInterface::pressAction}};
+    label.offersActions = [](QWidget* w) { return KeyboardFocus::is_pressable(w); };
 
     Kind& textButton = kinds[QStringLiteral("ViewBtnText")];
     textButton.role = QAccessible::Button;
     textButton.name = label.name;
     textButton.state = [](QWidget* w, State& s) { s.disabled |= !as<ViewBtnText>(w)->enabled; };
-    textButton.action = &QAccessibleActionInterface::pressAction;
+    textButton.actions = {{&QAccessibleActionInterface::pressAction}};
 
     Kind& pictureButton = kinds[QStringLiteral("ViewBtnImage")];
     pictureButton.role = QAccessible::Button;
@@ -240,7 +258,7 @@ std::map<QString, Kind> make_kinds()
         if (const ViewClosableParams* group = group_of_triangle(w))
             group_state(group, s);
     };
-    pictureButton.action = &QAccessibleActionInterface::pressAction;
+    pictureButton.actions = {{&QAccessibleActionInterface::pressAction}};
 
     Kind& picture = kinds[QStringLiteral("View_SimpleImage")];
     picture.role = QAccessible::Graphic;
@@ -251,7 +269,7 @@ std::map<QString, Kind> make_kinds()
     link.name = [](QWidget* w) { return as<ViewFileLink>(w)->label->fullText; };
     link.description = [](QWidget* w) { return as<ViewFileLink>(w)->path; };
     link.state = [](QWidget*, State& s) { s.linked = true; };
-    link.action = &QAccessibleActionInterface::pressAction;
+    link.actions = {{&QAccessibleActionInterface::pressAction}};
 
     Kind& tab = kinds[QStringLiteral("ViewTab")];
     tab.role = QAccessible::PageTab;
@@ -260,7 +278,7 @@ std::map<QString, Kind> make_kinds()
         s.selectable = true;
         s.selected = as<ViewTab>(w)->selected;
     };
-    tab.action = &QAccessibleActionInterface::pressAction;
+    tab.actions = {{&QAccessibleActionInterface::pressAction}};
 
     Kind& tabButton = kinds[QStringLiteral("ViewTabBtn")];
     tabButton.role = QAccessible::PageTab;
@@ -269,7 +287,7 @@ std::map<QString, Kind> make_kinds()
         s.selectable = true;
         s.selected = as<ViewTabBtn>(w)->selected;
     };
-    tabButton.action = &QAccessibleActionInterface::pressAction;
+    tabButton.actions = {{&QAccessibleActionInterface::pressAction}};
 
     kinds[QStringLiteral("ViewTabAndContent")].role = QAccessible::PageTabList;
 
@@ -281,15 +299,15 @@ std::map<QString, Kind> make_kinds()
         s.hasPopup = true;
         s.disabled |= !as<ViewComboboxBase>(w)->enabled;
     };
-    combo.action = &QAccessibleActionInterface::pressAction;
+    combo.actions = {{&QAccessibleActionInterface::pressAction}};
 
     Kind& group = kinds[QStringLiteral("ViewClosableParams")];
     group.role = QAccessible::Grouping;
     group.name = [](QWidget* w) { return as<ViewClosableParams>(w)->titleLabel->fullText; };
     group.state = [](QWidget* w, State& s) { group_state(as<ViewClosableParams>(w), s); };
-    group.action = &QAccessibleActionInterface::toggleAction;
-    group.offersAction = [](QWidget* w) { return as<ViewClosableParams>(w)->closable; };
-    group.act = [](QWidget* w) { press(as<ViewClosableParams>(w)->arrowButton); };
+    group.actions = {{&QAccessibleActionInterface::toggleAction,
+                      [](QWidget* w) { press(as<ViewClosableParams>(w)->arrowButton); }}};
+    group.offersActions = [](QWidget* w) { return as<ViewClosableParams>(w)->closable; };
 
     kinds[QStringLiteral("ViewBarInsertScroll")].role = QAccessible::Separator;
 
@@ -335,7 +353,7 @@ std::map<QString, Kind> make_kinds()
         s.checked = button->is_on();
         s.disabled |= !button->is_enabled();
     };
-    muteSolo.action = &QAccessibleActionInterface::toggleAction;
+    muteSolo.actions = {{&QAccessibleActionInterface::toggleAction}};
 
     kinds[QStringLiteral("ViewBtnRunPauseStopProcess")].role = QAccessible::Grouping;
 
@@ -363,7 +381,7 @@ std::map<QString, Kind> make_kinds()
     swatch.role = QAccessible::Button;
     swatch.name = [](QWidget*) { return QStringLiteral("Colour"); };
     swatch.value = [](QWidget* w) { return as<ViewParamsColor>(w)->currentColor.name(); };
-    swatch.action = &QAccessibleActionInterface::pressAction;
+    swatch.actions = {{&QAccessibleActionInterface::pressAction}};
 
     kinds[QStringLiteral("ViewItemsSubMenu")].role = QAccessible::PopupMenu;
 
@@ -380,15 +398,14 @@ std::map<QString, Kind> make_kinds()
         s.focused = row->is_highlighted();
     };
     // A press chooses a row; a row with a submenu opens it, as the pointer over it does.
-    menuRow.action = &QAccessibleActionInterface::pressAction;
-    menuRow.act = [](QWidget* w) {
+    menuRow.actions = {{&QAccessibleActionInterface::pressAction, [](QWidget* w) {
         auto* row = as<ViewItemMenu>(w);
         QWidget* menu = row->parentWidget();
         if (row->hasSubmenu)
             send_move(menu, row->geometry().center());
         else
             KeyboardFocus::send_press(menu, row->geometry().center());
-    };
+    }}};
 
     Kind& time = kinds[QStringLiteral("ViewEditableTimeSpendTotal")];
     time.role = QAccessible::Clock;
@@ -396,7 +413,7 @@ std::map<QString, Kind> make_kinds()
     time.value = [](QWidget* w) {
         return QStringLiteral("%1 (%2)").arg(time_text(w), as<ViewEditableTimeSpendTotal>(w)->display_mode_name());
     };
-    time.action = &QAccessibleActionInterface::pressAction;
+    time.actions = {{&QAccessibleActionInterface::pressAction}};
 
     Kind& item = kinds[QStringLiteral("CustomItem")];
     item.role = QAccessible::CheckBox;
@@ -405,7 +422,48 @@ std::map<QString, Kind> make_kinds()
         s.checkable = true;
         s.checked = as<CustomItem>(w)->checked;
     };
-    item.action = &QAccessibleActionInterface::toggleAction;
+    item.actions = {{&QAccessibleActionInterface::toggleAction}};
+
+    Kind& checkbox = kinds[QStringLiteral("ViewCheckbox")];
+    checkbox.role = QAccessible::CheckBox;
+    checkbox.name = [](QWidget* w) {
+        const ViewLabel* text = as<ViewCheckbox>(w)->label;
+        return text ? text->fullText : QString();
+    };
+    checkbox.state = [](QWidget* w, State& s) {
+        const auto* box = as<ViewCheckbox>(w);
+        s.checkable = true;
+        s.checked = box->checked && !box->partiallyChecked;
+        s.checkStateMixed = box->partiallyChecked;
+        s.disabled |= !box->enabled;
+    };
+    checkbox.actions = {{&QAccessibleActionInterface::toggleAction}};
+
+    Kind& row = kinds[QStringLiteral("ViewItemReorganisable")];
+    row.role = QAccessible::ListItem;
+    row.state = [](QWidget* w, State& s) {
+        s.selectable = true;
+        s.selected = as<ViewItemReorganisable>(w)->selected;
+    };
+    row.actions = {{&QAccessibleActionInterface::pressAction}};
+    Kind& labelRow = kinds[QStringLiteral("ViewItemLabelReorganisable")] = row;
+    labelRow.name = [](QWidget* w) { return as<ViewItemLabelReorganisable>(w)->label->fullText; };
+
+    for (const char* list : {"ViewListLabel", "ViewListCheckbox", "ViewDragAndDropFilesList"})
+        kinds[QString::fromLatin1(list)].role = QAccessible::List;
+
+    Kind spinBox;
+    spinBox.role = QAccessible::SpinBox;
+    spinBox.value = [](QWidget* w) { return SpinBoxKeys::of(w)->value_text(); };
+    spinBox.range = [](QWidget* w) {
+        const SpinBoxKeys::Values v = SpinBoxKeys::of(w)->values();
+        return Range{v.value, v.minimum, v.maximum, 1.0};
+    };
+    spinBox.setValue = [](QWidget* w, double v) { SpinBoxKeys::of(w)->enter_value(v); };
+    spinBox.actions = {{&QAccessibleActionInterface::increaseAction, [](QWidget* w) { SpinBoxKeys::of(w)->step(+1); }},
+                       {&QAccessibleActionInterface::decreaseAction, [](QWidget* w) { SpinBoxKeys::of(w)->step(-1); }}};
+    for (const char* box : {"ViewSpinBoxFloat", "ViewSpinBoxInt", "ViewSpinBoxFloatEval", "ViewSpinBoxIntEval"})
+        kinds[QString::fromLatin1(box)] = spinBox;
 
     return kinds;
 }

@@ -1,6 +1,9 @@
 #include "ViewCheckbox.h"
 
+#include "KeyboardFocus.h"
 #include "Theme.h"
+#include "ToolkitAccessible.h"
+#include "ToolkitMotion.h"
 #include "ViewLabel.h"
 
 #include <QPainter>
@@ -39,6 +42,7 @@ ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text,
     }
     refresh_look();
     update();
+    KeyboardFocus::make_pressable(this, this);
 }
 
 bool ViewCheckbox::is_checked() const
@@ -52,6 +56,7 @@ void ViewCheckbox::set_checked(bool value)
         return;
     checked = value;
     refresh_look();
+    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Checked);
 }
 
 void ViewCheckbox::refresh_look()
@@ -78,7 +83,8 @@ void ViewCheckbox::user_toggle()
     const float labelTo = checked ? labelOpacityOn : labelOpacityOff;
     animation->setKeyValueAt(0.0, from);
     animation->setKeyValueAt(1.0, 1.0 - from);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    ToolkitMotion::start(animation);
+    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Checked);
     if (label)
         label->fade_opacity(labelFrom, labelTo, animationMs);
     emit act_mouse_clic();

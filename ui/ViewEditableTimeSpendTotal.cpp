@@ -4,7 +4,6 @@
 #include "ViewLabel.h"
 #include "ViewTextEntry.h"
 
-#include <QContextMenuEvent>
 #include <QDebug>
 #include <QMenu>
 #include <QMouseEvent>
@@ -42,8 +41,8 @@ ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect ge
     }
     connect(entry, &ViewTextEntry::ViewTextEntry_EndEdit, this, &ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit);
     connect(entry, &ViewTextEntry::ViewTextEntry_Clic, this, &ViewEditableTimeSpendTotal::ViewTextEntry_Clic);
-    // Space and Return act on the current time (type a time; with Ctrl, change the display); the
-    // context-menu key opens the display menu.
+    // The keys act on the current time: Space and Return type a time (with Ctrl, change the
+    // display), the context-menu key opens the display menu.
     KeyboardFocus::make_pressable(this, currentLabel);
 }
 
@@ -180,21 +179,7 @@ QMenu* ViewEditableTimeSpendTotal::create_context_menu()
 
 void ViewEditableTimeSpendTotal::ViewLabel_RightClic(uint32_t, const QMouseEvent* event)
 {
-    run_context_menu(event->globalPosition().toPoint());
-}
-
-void ViewEditableTimeSpendTotal::contextMenuEvent(QContextMenuEvent* event)
-{
-    // Right-clicks reach the labels first; only the context-menu key is answered here.
-    if (event->reason() != QContextMenuEvent::Keyboard) {
-        QWidget::contextMenuEvent(event);
-        return;
-    }
-    run_context_menu(currentLabel->mapToGlobal(currentLabel->rect().center()));
-}
-
-void ViewEditableTimeSpendTotal::run_context_menu(QPoint position)
-{
+    const QPoint position = event->globalPosition().toPoint();
     QPointer<QMenu> menu = create_context_menu();
     menu->exec(position);
     delete menu.data();  // already gone if this widget was destroyed while the menu ran

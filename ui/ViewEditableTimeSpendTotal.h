@@ -65,12 +65,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TimeDisplayMode effective_mode() const;
     void show_total();
     void show_time();
     void place_children();
-    void run_context_menu(QPoint globalPosition);
 };

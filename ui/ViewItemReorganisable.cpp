@@ -1,5 +1,6 @@
 #include "ViewItemReorganisable.h"
 
+#include "KeyboardFocus.h"
 #include "WindowPosition.h"
 
 #include <QDebug>
@@ -10,6 +11,8 @@ ViewItemReorganisable::ViewItemReorganisable(QWidget* parent, QRect geometry)
     : QWidget(parent)
 {
     setGeometry(geometry);
+    // Rows report on the release: a key gives them the whole click (the context-menu key a right one).
+    KeyboardFocus::make_pressable(this, this, KeyboardFocus::Gesture::Click);
 }
 
 int ViewItemReorganisable::get_need_height()

@@ -1,5 +1,6 @@
 #include "ViewListLabel.h"
 
+#include "KeyboardFocus.h"
 #include "ViewLabel.h"
 
 #include <QMouseEvent>
@@ -46,6 +47,7 @@ void ViewListLabel::append_label(const QString& text)
     line->senderTag = static_cast<uint32_t>(lines.size());
     connect(line, &ViewLabel::ViewLabel_Clic, this, &ViewListLabel::ViewLabel_Clic);
     connect(line, &ViewLabel::ViewLabel_RightClic, this, &ViewListLabel::ViewLabel_RightClic);
+    KeyboardFocus::make_pressable(line, line);
     line->show();
     lines.append(line);
 }
