@@ -103,6 +103,7 @@ private slots:
     void progress_value();
     void overlay_menu_and_its_rows();
     void owner_names_win();
+    void elided_label_shows_its_whole_text_as_tooltip();
 };
 
 void TestAccessibility::interfaces_data()
@@ -502,6 +503,37 @@ void TestAccessibility::owner_names_win()
     entry->set_text("typed");
     QCOMPARE(interface_of(entry)->role(), QAccessible::EditableText);
     QCOMPARE(interface_of(entry)->text(QAccessible::Value), "typed");
+}
+
+void TestAccessibility::elided_label_shows_its_whole_text_as_tooltip()
+{
+    const QString text = QStringLiteral("/media/projects/2024/final_cut_v12.mov");
+    ViewLabel label(nullptr, QRect(0, 0, 60, 20));
+    label.show();  // resizes reach a shown label at once
+    label.set_elide_middle();
+    label.set_text(text);
+    QVERIFY(label.text() != text);
+    QCOMPARE(label.toolTip(), text);
+
+    label.resize(1000, 20);  // the whole text fits: no tooltip
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.toolTip(), QString());
+    label.resize(60, 20);
+    QCOMPARE(label.toolTip(), text);
+    label.set_text("short");
+    QCOMPARE(label.toolTip(), QString());
+
+    // A tooltip of the owner's stays, elided or not.
+    label.setToolTip("Output file");
+    label.set_text(text);
+    QCOMPARE(label.toolTip(), "Output file");
+    label.resize(1000, 20);
+    QCOMPARE(label.toolTip(), "Output file");
+
+    // Without eliding a label is never given one.
+    ViewLabel plain(nullptr, QRect(0, 0, 60, 20), text);
+    plain.set_text(text + text);
+    QCOMPARE(plain.toolTip(), QString());
 }
 
 QTEST_MAIN(TestAccessibility)
