@@ -16,8 +16,10 @@ int main(int argc, char** argv)
             window->contentPanel->show_page(page);
         window->show();
         result = app.exec();
-        // The window goes before the application object.
+        // The window goes before the application object; what it handed to deleteLater() (the About
+        // box) is deleted now, as the event loop that would have done it has ended.
         delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return result;
 }
