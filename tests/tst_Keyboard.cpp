@@ -1,3 +1,4 @@
+#include "BaseDialog.h"
 #include "ContentPanel.h"
 #include "DataSourceSubMenu.h"
 #include "DesktopLauncherSpy.h"
@@ -164,6 +165,7 @@ private slots:
     void checkbox_and_list_rows_by_keyboard();
     void tab_container_switches_with_ctrl_tab();
     void swatch_and_time_readout_by_keyboard();
+    void dialog_buttons_by_keyboard();
     void gallery_tabs_switch_pages_by_keyboard();
     void gallery_pages_tab_through_their_controls_in_creation_order();
     void gallery_combo_menu_by_keyboard();
@@ -646,6 +648,24 @@ void TestKeyboard::swatch_and_time_readout_by_keyboard()
     QTest::keyClick(time, Qt::Key_Return);  // a plain press opens the entry on the current time
     QVERIFY(time->entry->isVisible());
     QVERIFY(time->entry->hasFocus());
+}
+
+void TestKeyboard::dialog_buttons_by_keyboard()
+{
+    BaseDialog dialog(nullptr, QRect(0, 0, 400, 200), "Question");
+    ViewBtnText* ok = dialog.add_btn_ok("OK");
+    ViewBtnText* cancel = dialog.add_btn_cancel("Cancel");
+    QSignalSpy cancelled(&dialog, &BaseDialog::clic_btn_dialog_2);
+    dialog.show_dialog(false);
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    QCOMPARE(focused(), ok);  // the dialog opens with the keyboard on its first button
+    press_tab();
+    QCOMPARE(focused(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestKeyboard::gallery_tabs_switch_pages_by_keyboard()
