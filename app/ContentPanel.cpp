@@ -15,7 +15,7 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int margin = 10;
+constexpr int margin = GalleryPage::margin;
 constexpr int buttonWidth = 80;
 constexpr int buttonHeight = 25;
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LabelsPage.h"
 
 #include "PageFlow.h"
+#include "Theme.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
@@ -52,7 +53,7 @@ void LabelsPage::build_labels()
     log_signals(elidedLabel);
     fadingLabel = new ViewLabel(content(), QRect(0, 0, 150, labelHeight), tr("Fading label"), 10);
     fadingLabel->set_align_center();
-    fadingLabel->set_background_color(QColor(35, 45, 54));
+    fadingLabel->set_background_color(Theme::panel());
     fadingLabel->senderTag = 21;
     log_signals(fadingLabel);
 }

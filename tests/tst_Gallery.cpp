@@ -154,6 +154,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("initial 800 x 600") << QSize(800, 600);
         QTest::newRow("minimum 470 x 550") << QSize(470, 550);
+        QTest::newRow("two columns from 700") << QSize(700, 550);
+        QTest::newRow("large 1400 x 1000") << QSize(1400, 1000);
     }
 
     void everyPageFitsThePanel()
