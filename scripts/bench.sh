@@ -28,8 +28,8 @@ done
 : > "$results/startup.txt"
 : > "$results/label_memory.txt"
 for _ in $(seq "$runs"); do
-  "$build/bench/startup_probe" ostrevane >> "$results/startup.txt" 2>/dev/null
-  "$build/bench/startup_probe" bare >> "$results/startup.txt" 2>/dev/null
+  OSTREVANE_LAUNCH_NS=$(date +%s%N) "$build/bench/startup_probe" ostrevane >> "$results/startup.txt" 2>/dev/null
+  OSTREVANE_LAUNCH_NS=$(date +%s%N) "$build/bench/startup_probe" bare >> "$results/startup.txt" 2>/dev/null
   "$build/bench/label_memory_probe" view >> "$results/label_memory.txt" 2>/dev/null
   "$build/bench/label_memory_probe" plain >> "$results/label_memory.txt" 2>/dev/null
 done

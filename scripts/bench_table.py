@@ -54,9 +54,12 @@ def main(results):
                      statistics.median(memory["plain"]["labels_rss_kib"]), "kib", 1.3))
 
     startup = probe(results / "startup.txt")
-    lines.append(row("start-up to first frame: MainWindow vs bare QMainWindow",
+    lines.append(row("start-up from main to first frame: MainWindow vs bare QMainWindow",
                      statistics.median(startup["ostrevane"]["startup_ms"]),
                      statistics.median(startup["bare"]["startup_ms"]), "ms", 1.5))
+    lines.append(row("start-up from process launch to first frame: MainWindow vs bare QMainWindow",
+                     statistics.median(startup["ostrevane"]["launch_ms"]),
+                     statistics.median(startup["bare"]["launch_ms"]), "ms", 1.5))
     lines.append(row("peak resident memory at rest: application vs bare window",
                      statistics.median(startup["ostrevane"]["peak_rss_kib"]),
                      statistics.median(startup["bare"]["peak_rss_kib"]), "kib"))
