@@ -275,6 +275,10 @@ void TestSliders::set_value_clamps_with_message()
     floatSlider.set_value(1.5f);
     QCOMPARE(floatSlider.get_value(), 1.0f);
     QCOMPARE(log.lines, QStringList{"Warn val (1.500000) > Max val ( (1.000000)"});
+    log.clear();
+    floatSlider.set_value(-0.25f);
+    QCOMPARE(floatSlider.get_value(), 0.0f);
+    QCOMPARE(log.lines, QStringList{"Warn val (-0.250000) < Min val ( (0.000000)"});
 }
 
 void TestSliders::paints_fill_and_knob_data()

@@ -99,4 +99,14 @@ Move move_for_wheel(const QWheelEvent* event, int& pending)
     return {Move::Steps, notches, 0};
 }
 
+int wheel_notches(const QWidget* slider, QWheelEvent* event, int& pending)
+{
+    if (!owns_wheel(slider)) {
+        event->ignore();
+        return 0;
+    }
+    event->accept();
+    return move_for_wheel(event, pending).smallSteps;
+}
+
 }  // namespace SliderTrack

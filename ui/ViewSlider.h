@@ -42,9 +42,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int32_t value_at(int x) const;
-    float fraction() const;
-    void move_by(int64_t delta);
     void fade_to(double opacity, float durationMs);
 
     int32_t minimum;

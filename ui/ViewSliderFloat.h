@@ -36,10 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    float value_at(int x) const;
-    float fraction() const;
-    void move_by(float delta);
-
     float minimum;
     float maximum;
     float defaultValue;
