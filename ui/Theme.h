@@ -19,6 +19,8 @@ inline QColor text_dimmed() { return QColor(213, 213, 213); }
 inline QColor text_accent() { return QColor(106, 186, 253); }
 inline QColor text_unselected_tab() { return QColor(100, 102, 103); }
 inline QColor knob_disabled() { return QColor(160, 160, 160); }
+inline QColor clip_lit() { return QColor(245, 70, 70); }
+inline QColor meter_unlit() { return QColor(23, 29, 35); }  // unlit clip lights, empty meter bars
 
 // Application-wide menus (set on the application object at start-up).
 inline constexpr const char* menuStyleSheet =

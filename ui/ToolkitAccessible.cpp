@@ -17,6 +17,7 @@
 #include "ViewItemReorganisable.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
+#include "ViewLevelMeter.h"
 #include "ViewParamsColor.h"
 #include "ViewProgress.h"
 #include "ViewSlider.h"
@@ -30,9 +31,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -45,6 +49,20 @@ struct Range
     double minimum = 0;
     double maximum = 0;
     double step = 0;
+};
+
+// Parts of a widget that are no widgets of their own (the channels of a level meter): each is a
+// child of the widget's interface, with a role, name, value, description and place of its own.
+struct Parts
+{
+    Role role = QAccessible::Client;
+    int (*count)(QWidget*) = nullptr;  // null: no parts
+    QString (*name)(QWidget*, int) = nullptr;
+    QString (*value)(QWidget*, int) = nullptr;
+    QString (*description)(QWidget*, int) = nullptr;
+    QRect (*rect)(QWidget*, int) = nullptr;   // in the widget's coordinates
+    Range (*range)(QWidget*, int) = nullptr;  // a value interface when set
+    void (*press)(QWidget*, int) = nullptr;   // a press action when set
 };
 
 struct Action
@@ -68,6 +86,7 @@ struct Kind
     bool (*offersActions)(QWidget*) = nullptr;  // null: always, when not disabled
     Range (*range)(QWidget*) = nullptr;        // a value interface when set
     void (*setValue)(QWidget*, double) = nullptr;
+    Parts parts;
 };
 
 template <class W>
@@ -81,12 +100,141 @@ void press(QWidget* widget)
     KeyboardFocus::press(widget);
 }
 
+// One part of a widget (Parts); it lives as long as the widget's own interface.
+class PartInterface : public QAccessibleInterface, public QAccessibleValueInterface, public QAccessibleActionInterface
+{
+public:
+    PartInterface(QWidget* widget, const Parts& widgetParts, int partIndex)
+        : owner(widget), parts(widgetParts), index(partIndex)
+    {
+    }
+
+    bool isValid() const override { return owner && index < parts.count(owner); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner ? owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return parts.role; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        const auto get = t == QAccessible::Name ? parts.name
+                       : t == QAccessible::Value ? parts.value
+                       : t == QAccessible::Description ? parts.description
+                                                       : nullptr;
+        return get ? get(owner, index) : QString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid() || !parts.rect)
+            return {};
+        const QRect local = parts.rect(owner, index);
+        return QRect(owner->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    State state() const override
+    {
+        State s;
+        if (!isValid() || !owner->isVisible())
+            s.invisible = true;
+        s.readOnly = true;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && parts.range)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ActionInterface && parts.press)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QVariant currentValue() const override { return range().current; }
+    QVariant minimumValue() const override { return range().minimum; }
+    QVariant maximumValue() const override { return range().maximum; }
+    QVariant minimumStepSize() const override { return range().step; }
+    void setCurrentValue(const QVariant&) override {}  // a measured value: read only
+
+    QStringList actionNames() const override
+    {
+        return parts.press && isValid() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && parts.press && isValid())
+            parts.press(owner, index);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    Range range() const { return isValid() && parts.range ? parts.range(owner, index) : Range{}; }
+
+    QPointer<QWidget> owner;
+    const Parts& parts;
+    const int index;
+};
+
 class ToolkitInterface : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
     ToolkitInterface(QWidget* widget, const Kind& widgetKind)
         : QAccessibleWidget(widget, widgetKind.role), kind(widgetKind)
     {
+    }
+
+    ~ToolkitInterface() override
+    {
+        for (QAccessible::Id id : partIds)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override
+    {
+        return kind.parts.count ? kind.parts.count(widget()) : QAccessibleWidget::childCount();
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (!kind.parts.count)
+            return QAccessibleWidget::child(index);
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (partIds.size() <= size_t(index))
+            partIds.resize(size_t(index) + 1, 0);
+        if (!partIds[index]) {
+            auto* part = new PartInterface(widget(), kind.parts, index);
+            partIds[index] = QAccessible::registerAccessibleInterface(part);
+        }
+        return QAccessible::accessibleInterface(partIds[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!kind.parts.count)
+            return QAccessibleWidget::indexOfChild(child);
+        for (size_t i = 0; i < partIds.size(); ++i)
+            if (partIds[i] && QAccessible::accessibleInterface(partIds[i]) == child)
+                return int(i);
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (!kind.parts.count)
+            return QAccessibleWidget::childAt(x, y);
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* part = child(i); part->rect().contains(x, y))
+                return part;
+        return nullptr;
     }
 
     QString text(QAccessible::Text t) const override
@@ -167,6 +315,7 @@ private:
     }
 
     const Kind& kind;
+    mutable std::vector<QAccessible::Id> partIds;  // made when first asked for
 };
 
 QString percent_text(long percent)
@@ -377,6 +526,44 @@ std::map<QString, Kind> make_kinds()
         return meter->is_active() && meter->is_clipped() ? QStringLiteral("Clipping") : QStringLiteral("No clipping");
     };
 
+    Kind& meter = kinds[QStringLiteral("ViewLevelMeter")];
+    meter.role = QAccessible::Grouping;
+    meter.name = [](QWidget*) { return QStringLiteral("Level meter"); };
+    meter.description = [](QWidget* w) {
+        const auto* levels = as<ViewLevelMeter>(w);
+        QStringList clipping;
+        for (int c = 0; c < levels->channel_count(); ++c)
+            if (levels->clipped(c))
+                clipping << QString::number(c + 1);
+        return clipping.isEmpty() ? QStringLiteral("No clipping")
+                                  : QStringLiteral("Clipping on channel %1").arg(clipping.join(QStringLiteral(", ")));
+    };
+    meter.parts.role = QAccessible::ProgressBar;
+    meter.parts.count = [](QWidget* w) { return as<ViewLevelMeter>(w)->channel_count(); };
+    meter.parts.name = [](QWidget*, int c) { return QStringLiteral("Channel %1").arg(c + 1); };
+    meter.parts.value = [](QWidget* w, int c) {
+        const auto* levels = as<ViewLevelMeter>(w);
+        const float floor = levels->ballistics().floorDb;
+        const float db = levels->bar_db(c);
+        return db > floor ? QStringLiteral("%1 dB").arg(double(db), 0, 'f', 1)
+                          : QStringLiteral("Below %1 dB").arg(double(floor));
+    };
+    meter.parts.description = [](QWidget* w, int c) {
+        return as<ViewLevelMeter>(w)->clipped(c) ? QStringLiteral("Clipping") : QStringLiteral("No clipping");
+    };
+    meter.parts.rect = [](QWidget* w, int c) {
+        const auto* levels = as<ViewLevelMeter>(w);
+        return levels->bar_rect(c).united(levels->clip_rect(c));
+    };
+    meter.parts.range = [](QWidget* w, int c) {
+        const auto* levels = as<ViewLevelMeter>(w);
+        return Range{levels->bar_db(c), levels->ballistics().floorDb, ViewLevelMeter::topDb, 0.0};
+    };
+    // Pressing a channel does what a click on its clip light does.
+    meter.parts.press = [](QWidget* w, int c) {
+        KeyboardFocus::send_press(w, as<ViewLevelMeter>(w)->clip_rect(c).center());
+    };
+
     Kind& swatch = kinds[QStringLiteral("ViewParamsColor")];
     swatch.role = QAccessible::Button;
     swatch.name = [](QWidget*) { return QStringLiteral("Colour"); };
@@ -498,6 +685,14 @@ void value_changed(QObject* widget, const QVariant& value)
     if (!QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void description_changed(QObject* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

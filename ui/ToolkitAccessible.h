@@ -17,5 +17,6 @@ enum class Changed { Selected, Checked, Expanded };
 // none listens.
 void value_changed(QObject* widget, const QVariant& value);
 void state_changed(QObject* widget, Changed what);
+void description_changed(QObject* widget);
 
 }  // namespace ToolkitAccessible

@@ -24,6 +24,6 @@ void ViewAudioMeterRedClip::set_clipped(bool value)
 
 void ViewAudioMeterRedClip::update_clip_colour()
 {
-    const QColor colour = active && clipped ? QColor(245, 70, 70) : QColor(23, 29, 35);
+    const QColor colour = active && clipped ? Theme::clip_lit() : Theme::meter_unlit();
     Theme::set_background(this, backgroundRole(), colour);
 }

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "AudioLevels.h"
+#include "LevelBallistics.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+class QTimer;
+
+// A level meter of one or more channels, fed with audio samples by its owner: one bar per channel
+// on a dB scale from the floor to +3 dB with ticks and labels, coloured by zone, a peak-hold line,
+// and a clip light per channel at the top that stays lit until it is clicked (Alt-click clears them
+// all). It repaints at most 60 times a second however often blocks arrive; after the last block
+// the bars keep falling on their own, and once every channel is at rest the meter stops its timer.
+class ViewLevelMeter : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor lowColor READ low_color WRITE set_low_color)
+    Q_PROPERTY(QColor midColor READ mid_color WRITE set_mid_color)
+    Q_PROPERTY(QColor highColor READ high_color WRITE set_high_color)
+
+public:
+    static constexpr float topDb = 3.0f;
+    static constexpr float midFromDb = -18.0f;   // the bar is the mid colour from here
+    static constexpr float highFromDb = -6.0f;   // and the high colour from here
+    static constexpr int maxChannels = 64;
+    static constexpr int frameIntervalMs = 17;   // at most 60 repaints a second
+    static constexpr int idleAfterMs = 100;      // without a block for this long, the meter falls on its own
+
+    // A channel count outside 1 … maxChannels is brought into it (and logged).
+    explicit ViewLevelMeter(QWidget* parent = nullptr, QRect geometry = {}, int channels = 2,
+                            Qt::Orientation orientation = Qt::Vertical);
+
+    uint32_t senderTag = 0;
+
+    // Analyses a block of `frames` interleaved frames (one sample per channel each) and pushes
+    // each channel's peak with the block's duration. A null block or one without frames is
+    // ignored; a sample rate that is not a positive number measures the block but lets no time pass.
+    void push_samples(const float* interleaved, size_t frames, float sampleRate);
+
+    int channel_count() const { return static_cast<int>(channels.size()); }
+    Qt::Orientation orientation() const { return direction; }
+
+    // Every channel's ballistics start again from these settings: bars at the floor, clips off.
+    void set_ballistics(const LevelBallistics::Settings& settings);
+    LevelBallistics::Settings ballistics() const;
+
+    // Per channel; a channel outside the meter reads as at the floor and not clipped.
+    float bar_db(int channel) const;
+    float peak_hold_db(int channel) const;
+    bool clipped(int channel) const;
+    // Clears one channel's clip light, or every channel's for -1; reports nothing.
+    void reset_clip(int channel);
+
+    // Where a channel's bar (floor to +3 dB) and its clip light are, in the meter's coordinates.
+    QRect bar_rect(int channel) const;
+    QRect clip_rect(int channel) const;
+    // True while the meter's own timer runs (levels still moving or blocks arriving).
+    bool is_animating() const;
+
+    QColor low_color() const { return lowColour; }
+    QColor mid_color() const { return midColour; }
+    QColor high_color() const { return highColour; }
+    void set_low_color(const QColor& colour);
+    void set_mid_color(const QColor& colour);
+    void set_high_color(const QColor& colour);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public slots:
+    // For owners whose audio arrives on another thread: queue a copy of the block here with
+    // QMetaObject::invokeMethod(meter, "push_samples", Qt::QueuedConnection, ...).
+    void push_samples(const QVector<float>& interleaved, float sampleRate);
+
+signals:
+    // A click on a channel's clip light cleared it; channel -1: Alt-click cleared them all.
+    void ViewLevelMeter_ClipReset(uint32_t senderTag, int channel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Layout
+    {
+        std::vector<QRect> bars;
+        std::vector<QRect> clips;
+        QRect scale;  // where the ticks and their labels go
+    };
+
+    void compute_layout();
+    bool advance(float peakDb, int channel, float seconds);  // true when the channel changed
+    void tick();
+    void repaint_soon();
+    void note_clip_change();
+    int clip_at(QPoint point) const;
+    QRect span(const QRect& bar, float fromDb, float toDb) const;
+    float fraction_of(float db) const;
+    QColor zone_colour(float db) const;
+    void paint_scale(QPainter& painter) const;
+
+    std::vector<LevelBallistics> channels;
+    std::vector<ChannelLevel> levels;  // scratch for each block
+    Qt::Orientation direction;
+    Layout layout;
+    QColor lowColour{67, 191, 87};
+    QColor midColour{235, 200, 60};
+    QColor highColour{245, 70, 70};
+    QTimer* timer = nullptr;
+    QElapsedTimer clock;
+    qint64 lastBlockMs = 0;
+    qint64 lastAdvanceMs = 0;
+    bool dirty = false;
+};
