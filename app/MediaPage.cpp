@@ -1,6 +1,7 @@
 #include "MediaPage.h"
 
 #include "PageFlow.h"
+#include "SweepToneGenerator.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnMuteSolo.h"
 #include "ViewBtnRunPauseStopProcess.h"
@@ -8,6 +9,7 @@
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
+#include "ViewLevelMeter.h"
 #include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 #include "ViewVolumeControls.h"
@@ -25,7 +27,7 @@ constexpr uint32_t totalFrames = rate * 7200;
 constexpr uint32_t taskStopped = 6;
 constexpr uint32_t taskEnded = 8;
 
-enum Tag : uint32_t { timecodeTag = 1, processTag = 3, newTaskTag = 4 };
+enum Tag : uint32_t { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5 };
 
 }  // namespace
 
@@ -39,6 +41,7 @@ void MediaPage::build()
     build_time();
     build_audio();
     build_task();
+    build_meter();
 }
 
 void MediaPage::build_time()
@@ -143,6 +146,16 @@ void MediaPage::advance_task()
         set_task_state(taskEnded);
 }
 
+void MediaPage::build_meter()
+{
+    meterCaption = add_caption(tr("Level meter: a tone sweeping in level with a clipping burst every 5 s; click a "
+                                  "red clip light to clear it, Alt-click clears both"));
+    meter = new ViewLevelMeter(content(), QRect(0, 0, 60, 180));
+    meter->senderTag = meterTag;
+    log_signals(meter);
+    toneGenerator = new SweepToneGenerator(meter);
+}
+
 int MediaPage::place(int width, int)
 {
     PageFlow flow(margin, margin, width - 2 * margin);
@@ -171,5 +184,8 @@ int MediaPage::place(int width, int)
     // The thin bar runs under the task bar.
     thinProgress->setGeometry(progress->x(), progress->y() + progress->height() + 4, progress->width(), thinProgress->height());
     flow.skip(thinProgress->height() + 4);
+
+    flow.caption(meterCaption);
+    flow.row({meter});
     return flow.bottom();
 }

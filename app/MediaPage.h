@@ -5,6 +5,7 @@
 #include <QList>
 
 class QTimer;
+class SweepToneGenerator;
 class ViewAudioMeterRedClip;
 class ViewBtnMuteSolo;
 class ViewBtnRunPauseStopProcess;
@@ -12,6 +13,7 @@ class ViewBtnText;
 class ViewEditableTimeSpendTotal;
 class ViewEntryTimecode;
 class ViewLabel;
+class ViewLevelMeter;
 class ViewProgress;
 class ViewTaskProgressBar;
 class ViewVolumeControls;
@@ -37,6 +39,8 @@ public:
     ViewTaskProgressBar* progress = nullptr;
     ViewProgress* thinProgress = nullptr;
     ViewBtnText* newTask = nullptr;
+    ViewLevelMeter* meter = nullptr;
+    SweepToneGenerator* toneGenerator = nullptr;
 
 protected:
     void build() override;
@@ -46,11 +50,13 @@ private:
     void build_time();
     void build_audio();
     void build_task();
+    void build_meter();
     void move_to(int64_t frame);
     void set_task_state(uint32_t state);
     void advance_task();
 
     QList<ViewLabel*> captions;
+    ViewLabel* meterCaption = nullptr;
     QTimer* taskTimer = nullptr;
     uint32_t taskPercent = 0;
 };
