@@ -81,6 +81,13 @@ def main(results):
                         ("BM_FileListShrinkTo10/iterations:5", "file list, shrink to 10 rows")):
         if name in files:
             lines.append(row(f"{title} vs QListWidget filled with 10,000", files[name]["real_time"], peer, "ms"))
+
+    meter = gbench(results / "bench_level_meter.json")
+    frame_us = 1e6 / 60
+    for name, title in (("BM_LevelMeterPushSamples", "level meter, `push_samples` of 8 channels × 1,024 frames"),
+                        ("BM_LevelMeterPaint8Channels", "level meter, painting 8 channels")):
+        if name in meter:
+            lines.append(row(f"{title} vs the budget of one 60 Hz frame", meter[name]["real_time"], frame_us, "µs", 0.1))
     print("\n".join(lines))
 
 

@@ -184,6 +184,8 @@ void TestLevelMeterLevels::ballistics_follow_timed_pushes_data()
     QTest::newRow("negative time counts as 0") << Steps{-12, 0, -infinite, -1} << -12.0f << -12.0f << false << false;
     QTest::newRow("NaN time counts as 0") << Steps{-12, 0, -infinite, notANumber} << -12.0f << -12.0f << false << false;
     QTest::newRow("infinite time lets everything fall") << Steps{-12, 0, -infinite, infinite} << -60.0f << -60.0f << false << true;
+    QTest::newRow("infinite times, one after the other")
+        << Steps{-6, infinite, -30, infinite, -infinite, infinite} << -60.0f << -60.0f << false << true;
     QTest::newRow("NaN peak counts as silence") << Steps{-12, 0, notANumber, 0.5} << -17.0f << -12.0f << false << false;
     QTest::newRow("an infinite peak clips and can fall back")
         << Steps{infinite, 0, -infinite, infinite} << -60.0f << -60.0f << true << true;

@@ -55,11 +55,11 @@ void LevelBallistics::push(float peakDb, float elapsedSeconds)
         marker = bar;
         heldSeconds = 0.0f;
     } else {
-        const float before = heldSeconds;
+        // Counted from what was left of the hold, not from the (saturating) total held time.
+        const float holdLeft = std::max(0.0f, config.peakHoldSeconds - heldSeconds);
         heldSeconds = std::min(heldSeconds + elapsed, largest);
-        const float pastHold = heldSeconds - std::max(before, config.peakHoldSeconds);
-        if (heldSeconds > config.peakHoldSeconds && pastHold > 0.0f)
-            marker -= fall(config.decayDbPerSecond, pastHold);
+        if (elapsed > holdLeft)
+            marker -= fall(config.decayDbPerSecond, elapsed - holdLeft);
         marker = std::max(marker, bar);
     }
 
