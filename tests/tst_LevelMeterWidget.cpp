@@ -4,6 +4,8 @@
 #include "ViewLevelMeter.h"
 
 #include <QAccessible>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -113,6 +115,9 @@ void TestLevelMeterWidget::full_scale_latches_and_a_click_clears()
     QTest::mousePress(&meter, Qt::RightButton, Qt::NoModifier, meter.clip_rect(clicked).center());
     QCOMPARE(resets.count(), 0);
 
+    // The pointer over a light shows it can be clicked.
+    QTest::mouseMove(&meter, meter.clip_rect(clicked).center());
+    QVERIFY(QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::PointingHandCursor);
     QTest::mousePress(&meter, Qt::LeftButton, modifiers, meter.clip_rect(clicked).center());
     QTest::mouseRelease(&meter, Qt::LeftButton, Qt::NoModifier, meter.clip_rect(clicked).center());
     QCOMPARE(resets.count(), 1);
@@ -120,6 +125,8 @@ void TestLevelMeterWidget::full_scale_latches_and_a_click_clears()
     for (int c = 0; c < 3; ++c)
         QCOMPARE(meter.clipped(c), clippedAfter[c]);
     QCOMPARE(meter.grab().toImage().pixelColor(meter.clip_rect(clicked).center()), Theme::meter_unlit());
+    QTest::mouseMove(&meter, meter.bar_rect(clicked).center());
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestLevelMeterWidget::falls_on_its_own_then_stops_its_timer()

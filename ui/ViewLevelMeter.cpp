@@ -59,6 +59,7 @@ ViewLevelMeter::ViewLevelMeter(QWidget* parent, QRect geometry, int channelCount
       direction(orientation)
 {
     FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
+    setMouseTracking(true);  // the pointing hand over the clip lights
     timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(frameIntervalMs);
@@ -367,6 +368,25 @@ void ViewLevelMeter::mousePressEvent(QMouseEvent* event)
     const int cleared = QGuiApplication::keyboardModifiers() & Qt::AltModifier ? -1 : channel;
     reset_clip(cleared);
     emit ViewLevelMeter_ClipReset(senderTag, cleared);
+}
+
+void ViewLevelMeter::mouseMoveEvent(QMouseEvent* event)
+{
+    if (clip_at(event->position().toPoint()) >= 0)
+        hoverCursor.push();
+    else
+        hoverCursor.pop();
+    event->ignore();
+}
+
+void ViewLevelMeter::leaveEvent(QEvent*)
+{
+    hoverCursor.pop();
+}
+
+void ViewLevelMeter::hideEvent(QHideEvent*)
+{
+    hoverCursor.pop();
 }
 
 void ViewLevelMeter::resizeEvent(QResizeEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioLevels.h"
+#include "HoverCursor.h"
 #include "LevelBallistics.h"
 
 #include <QColor>
@@ -89,6 +90,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -118,6 +122,7 @@ private:
     QColor lowColour{67, 191, 87};
     QColor midColour{235, 200, 60};
     QColor highColour{245, 70, 70};
+    HoverCursor hoverCursor;  // over a clip light
     QTimer* timer = nullptr;
     QElapsedTimer clock;
     qint64 lastBlockMs = 0;
