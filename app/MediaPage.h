@@ -3,14 +3,17 @@
 #include "GalleryPage.h"
 
 #include <QList>
+#include <QPointer>
 
 class QTimer;
 class ViewAudioMeterRedClip;
 class ViewBtnMuteSolo;
 class ViewBtnRunPauseStopProcess;
 class ViewBtnText;
+class ViewCombobox;
 class ViewEditableTimeSpendTotal;
 class ViewEntryTimecode;
+class ViewItemsSubMenu;
 class ViewLabel;
 class ViewProgress;
 class ViewTaskProgressBar;
@@ -25,10 +28,12 @@ class MediaPage : public GalleryPage
 
 public:
     explicit MediaPage(QWidget* parent);
+    ~MediaPage() override;
 
     static constexpr int taskTickMs = 40;
 
     ViewEntryTimecode* timecodeEntry = nullptr;
+    ViewCombobox* entryRate = nullptr;  // the timecode entry's frame rate
     ViewEditableTimeSpendTotal* position = nullptr;
     ViewVolumeControls* volume = nullptr;
     ViewAudioMeterRedClip* clip = nullptr;
@@ -44,6 +49,9 @@ protected:
 
 private:
     void build_time();
+    void build_entry_rate();
+    void open_rate_menu();
+    void apply_entry_rate(int32_t index);
     void build_audio();
     void build_task();
     void move_to(int64_t frame);
@@ -52,5 +60,6 @@ private:
 
     QList<ViewLabel*> captions;
     QTimer* taskTimer = nullptr;
+    QPointer<ViewItemsSubMenu> rateMenu;  // over the window while open
     uint32_t taskPercent = 0;
 };
