@@ -62,6 +62,17 @@ std::unique_ptr<ViewEntryTimecode> editing_entry(QWidget* window, const QString&
     return entry;
 }
 
+// What the read-out reports, one word each: "value N", "offset N" or "invalid".
+void record_reports(ViewEditableTimeSpendTotal* time, QObject* context, QStringList& reports)
+{
+    QObject::connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValue, context,
+                     [&reports](uint32_t n) { reports << QStringLiteral("value %1").arg(n); });
+    QObject::connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValueByOffset, context,
+                     [&reports](int64_t n) { reports << QStringLiteral("offset %1").arg(n); });
+    QObject::connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_InvalidNewTime, context,
+                     [&reports] { reports << QStringLiteral("invalid"); });
+}
+
 void wheel(QWidget* widget, QPoint position, int delta)
 {
     QWheelEvent event(position, widget->mapToGlobal(position), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -303,12 +314,7 @@ void TestTimecodeWidgets::typed_time_is_reported()
     }
     const QString shownBefore = time->currentLabel->text();
     QStringList reports;
-    connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValue, this,
-            [&](uint32_t n) { reports << QStringLiteral("value %1").arg(n); });
-    connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValueByOffset, this,
-            [&](int64_t n) { reports << QStringLiteral("offset %1").arg(n); });
-    connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_InvalidNewTime, this,
-            [&] { reports << QStringLiteral("invalid"); });
+    record_reports(time, this, reports);
 
     QTest::mouseClick(time->currentLabel, Qt::LeftButton);
     QVERIFY(time->currentLabel->isHidden());
@@ -398,9 +404,11 @@ void TestTimecodeWidgets::entry_refuses_text_that_is_not_a_time()
     auto entry = editing_entry(&window, QStringLiteral("1:0:0:0"));
     entry->senderTag = 7;
     entry->set_frame_rate(pal, false);
+    QTest::keyClick(entry.get(), Qt::Key_Return);
     QCOMPARE(entry->text(), QStringLiteral("01:00:00:00"));
     QSignalSpy invalid(entry.get(), &ViewEntryTimecode::ViewEntryTimecode_Invalid);
 
+    entry->set_focus();
     entry->set_text(typed);
     QTest::keyClick(entry.get(), Qt::Key_Return);
 
@@ -637,12 +645,7 @@ void TestTimecodeWidgets::typed_time_follows_the_display_mode()
     time->set_start_offset(offset);
     time->set_display_mode(static_cast<TimeDisplayMode>(mode));
     QStringList reports;
-    connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValue, this,
-            [&](uint32_t n) { reports << QStringLiteral("value %1").arg(n); });
-    connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValueByOffset, this,
-            [&](int64_t n) { reports << QStringLiteral("offset %1").arg(n); });
-    connect(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_InvalidNewTime, this,
-            [&] { reports << QStringLiteral("invalid"); });
+    record_reports(time, this, reports);
 
     QTest::mouseClick(time->currentLabel, Qt::LeftButton);
     QCOMPARE(time->entry->has_frame_rate(), mode == TimeModeTimecode);

@@ -160,7 +160,7 @@ void ViewEntryTimecode::set_frame_rate(FrameRate newRate, bool dropFrame)
     hide_error();
     const ParsedTimecode label = read_label(text());
     lastGood = label.ok ? label.fields : TimecodeFields{};
-    if (label.ok && rewriteOnEndEdit)
+    if (label.ok && rewriteOnEndEdit && !hasFocus())  // what is being typed is read at the end
         set_text(label_text(lastGood));
 }
 
