@@ -136,6 +136,7 @@ private slots:
     void unchanged_edit_reports_the_shown_frame();
     void typed_time_follows_the_display_mode_data();
     void typed_time_follows_the_display_mode();
+    void readout_entry_steps_labels_of_its_rate();
 };
 
 void TestTimecodeWidgets::entry_normalises_typed_timecode_data()
@@ -509,6 +510,7 @@ void TestTimecodeWidgets::entry_steps_the_field_under_the_cursor_data()
     QTest::newRow("ten hours back wrap") << pal << false << "05:00:00:00" << 1 << down << true << "19:00:00:00";
     QTest::newRow("short text is read first") << pal << false << "1:2" << 3 << up << false << "00:00:01:03";
     QTest::newRow("unreadable text is left") << pal << false << "1:x" << 0 << up << false << "1:x";
+    QTest::newRow("a signed offset is left") << pal << false << "+10" << 3 << up << false << "+10";
 }
 
 void TestTimecodeWidgets::entry_steps_the_field_under_the_cursor()
@@ -655,6 +657,28 @@ void TestTimecodeWidgets::typed_time_follows_the_display_mode()
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Fail to parse Str TC"));
     QTest::keyClick(time->entry, Qt::Key_Return);
     QCOMPARE(reports, QStringList{reported});
+}
+
+void TestTimecodeWidgets::readout_entry_steps_labels_of_its_rate()
+{
+    time->set_start_offset(25 * 3600);
+    time->set_display_mode(TimeModeTimecode);
+    QSignalSpy values(time, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValue);
+    QTest::mouseClick(time->currentLabel, Qt::LeftButton);
+    QCOMPARE(time->entry->toolTip(), QStringLiteral("HH:MM:SS:FF at 25 fps"));
+    QTest::keyClick(time->entry, Qt::Key_End);
+    QTest::keyClick(time->entry, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(time->entry->text(), QStringLiteral("02:00:02:21"));
+    QTest::keyClick(time->entry, Qt::Key_Return);
+    QCOMPARE(values.size(), 1);
+    QCOMPARE(values[0][0].toUInt(), current25 + 10);
+
+    // Other modes' texts are not labels of the exact rate: the entry gets none.
+    time->set_display_mode(TimeModeClock);
+    QTest::mouseClick(time->currentLabel, Qt::LeftButton);
+    QVERIFY(!time->entry->has_frame_rate());
+    QTest::keyClick(time->entry, Qt::Key_Up);
+    QCOMPARE(time->entry->text(), QStringLiteral("01:00:02.440"));
 }
 
 QTEST_MAIN(TestTimecodeWidgets)

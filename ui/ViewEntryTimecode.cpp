@@ -270,8 +270,10 @@ void ViewEntryTimecode::step_field_at(int position, int64_t units)
 {
     const QString typed = text();
     const ParsedTimecode label = read_label(typed);
-    if (!label.ok)
-        return;  // nothing to step from; the end of the edit reports the text
+    // Nothing to step from (the end of the edit reports the text); a sign makes the text an
+    // offset, which an owner reads itself, not a label.
+    if (!label.ok || typed.contains(QLatin1Char('+')) || typed.contains(QLatin1Char('-')))
+        return;
     const QList<QPair<int, int>> spans = field_spans(typed);
     const int index = field_index_at(typed, position);
     const int place = qBound(0, int(spans.size()) - 1 - index, 3);  // 0 frames ... 3 hours
