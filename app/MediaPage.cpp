@@ -1,13 +1,16 @@
 #include "MediaPage.h"
 
+#include "DataSourceSubMenu.h"
 #include "PageFlow.h"
 #include "SweepToneGenerator.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnMuteSolo.h"
 #include "ViewBtnRunPauseStopProcess.h"
 #include "ViewBtnText.h"
+#include "ViewCombobox.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewEntryTimecode.h"
+#include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewLevelMeter.h"
 #include "ViewProgress.h"
@@ -15,6 +18,7 @@
 #include "ViewVolumeControls.h"
 
 #include <QTimer>
+#include <iterator>
 
 namespace {
 
@@ -27,13 +31,33 @@ constexpr uint32_t totalFrames = rate * 7200;
 constexpr uint32_t taskStopped = 6;
 constexpr uint32_t taskEnded = 8;
 
-enum Tag : uint32_t { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5 };
+enum Tag : uint32_t { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5, entryRateTag = 6 };
+
+// The timecode entry's rates, in the rate box's order.
+struct EntryRate
+{
+    const char* name;
+    FrameRate rate;
+    bool dropFrame;
+};
+constexpr EntryRate entryRates[] = {
+    {"23.976", {24000, 1001}, false}, {"24", {24, 1}, false},       {"25", {25, 1}, false},
+    {"29.97 DF", {30000, 1001}, true}, {"29.97", {30000, 1001}, false}, {"30", {30, 1}, false},
+    {"50", {50, 1}, false},           {"59.94 DF", {60000, 1001}, true}, {"60", {60, 1}, false},
+};
+constexpr int32_t defaultEntryRate = 2;
 
 }  // namespace
 
 MediaPage::MediaPage(QWidget* parent)
     : GalleryPage(parent)
 {
+}
+
+MediaPage::~MediaPage()
+{
+    // The menu is a child of the window, not of the page: it would outlive its owner.
+    delete rateMenu.data();
 }
 
 void MediaPage::build()
@@ -50,7 +74,10 @@ void MediaPage::build_time()
     timecodeEntry = new ViewEntryTimecode(content(), QRect(0, 0, 200, 26));
     timecodeEntry->senderTag = timecodeTag;
     timecodeEntry->set_text(QStringLiteral("00:00:00:00"));
-    log_signals(timecodeEntry, [this] { return QStringLiteral("text=%1").arg(timecodeEntry->text()); });
+    log_signals(timecodeEntry, [this] {
+        return QStringLiteral("text=%1 frame=%2").arg(timecodeEntry->text()).arg(timecodeEntry->frame());
+    });
+    build_entry_rate();
 
     captions.append(add_caption(tr("Position at 25 fps, timecode from 01:00:00:00. Ctrl-click or right-click to "
                                    "change the display; click the current time to type a time, or +10 / -1:00 "
@@ -65,6 +92,46 @@ void MediaPage::build_time()
             [this](uint32_t frame) { move_to(frame); });
     connect(position, &ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal_NewTimeValueByOffset, this,
             [this](int64_t offset) { move_to(int64_t(position->currentFrames) + offset); });
+}
+
+void MediaPage::build_entry_rate()
+{
+    entryRate = new ViewCombobox(content(), QRect(0, 0, 110, 26));
+    entryRate->senderTag = entryRateTag;
+    for (const EntryRate& rate : entryRates)
+        entryRate->dataSource->add_item(QString::fromLatin1(rate.name));
+    log_signals(entryRate);
+    connect(entryRate, &ViewCombobox::ViewCombobox_Clic, this, &MediaPage::open_rate_menu);
+    apply_entry_rate(defaultEntryRate);
+}
+
+void MediaPage::open_rate_menu()
+{
+    if (rateMenu)
+        return;
+    QWidget* window = entryRate->window();
+    rateMenu = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), entryRate->dataSource);
+    rateMenu->senderTag = entryRateTag;
+    rateMenu->src_obj_tag = QStringLiteral("MediaPage");
+    log_signals(rateMenu);
+    const auto close = [this] {
+        rateMenu->hide();
+        rateMenu->deleteLater();
+    };
+    connect(rateMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this, close](const QString&, uint32_t, uint index) {
+        apply_entry_rate(static_cast<int32_t>(index));
+        close();
+    });
+    connect(rateMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, close);
+    rateMenu->show();
+}
+
+void MediaPage::apply_entry_rate(int32_t index)
+{
+    if (index < 0 || index >= int32_t(std::size(entryRates)))
+        return;
+    entryRate->set_current_index(index);
+    timecodeEntry->set_frame_rate(entryRates[index].rate, entryRates[index].dropFrame);
 }
 
 void MediaPage::move_to(int64_t frame)
@@ -160,7 +227,7 @@ int MediaPage::place(int width, int)
 {
     PageFlow flow(margin, margin, width - 2 * margin);
     flow.caption(captions[0]);
-    flow.row({timecodeEntry});
+    flow.row({timecodeEntry, entryRate});
     flow.caption(captions[1]);
     position->resize(qMin(320, flow.width()), position->height());
     flow.row({position});

@@ -3,6 +3,7 @@
 #include "GalleryPage.h"
 
 #include <QList>
+#include <QPointer>
 
 class QTimer;
 class SweepToneGenerator;
@@ -10,8 +11,10 @@ class ViewAudioMeterRedClip;
 class ViewBtnMuteSolo;
 class ViewBtnRunPauseStopProcess;
 class ViewBtnText;
+class ViewCombobox;
 class ViewEditableTimeSpendTotal;
 class ViewEntryTimecode;
+class ViewItemsSubMenu;
 class ViewLabel;
 class ViewLevelMeter;
 class ViewProgress;
@@ -27,10 +30,12 @@ class MediaPage : public GalleryPage
 
 public:
     explicit MediaPage(QWidget* parent);
+    ~MediaPage() override;
 
     static constexpr int taskTickMs = 40;
 
     ViewEntryTimecode* timecodeEntry = nullptr;
+    ViewCombobox* entryRate = nullptr;  // the timecode entry's frame rate
     ViewEditableTimeSpendTotal* position = nullptr;
     ViewVolumeControls* volume = nullptr;
     ViewAudioMeterRedClip* clip = nullptr;
@@ -48,6 +53,9 @@ protected:
 
 private:
     void build_time();
+    void build_entry_rate();
+    void open_rate_menu();
+    void apply_entry_rate(int32_t index);
     void build_audio();
     void build_task();
     void build_meter();
@@ -58,5 +66,6 @@ private:
     QList<ViewLabel*> captions;
     ViewLabel* meterCaption = nullptr;
     QTimer* taskTimer = nullptr;
+    QPointer<ViewItemsSubMenu> rateMenu;  // over the window while open
     uint32_t taskPercent = 0;
 };

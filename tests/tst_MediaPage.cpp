@@ -4,8 +4,11 @@
 #include "ViewBtnMuteSolo.h"
 #include "ViewBtnRunPauseStopProcess.h"
 #include "ViewBtnText.h"
+#include "ViewCombobox.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewEntryTimecode.h"
+#include "ViewItemMenu.h"
+#include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewSlider.h"
 #include "ViewTaskProgressBar.h"
@@ -60,6 +63,7 @@ private slots:
     void volume_drives_the_clip_indicator();
     void position_moves_by_typed_times_and_offsets();
     void task_runs_pauses_and_stops();
+    void timecode_entry_follows_the_chosen_rate();
 };
 
 void TestMediaPage::volume_drives_the_clip_indicator()
@@ -131,6 +135,43 @@ void TestMediaPage::task_runs_pauses_and_stops()
     QTest::mouseClick(f.page.newTask, Qt::LeftButton);
     QCOMPARE(f.page.process->task_state(), 0u);
     QCOMPARE(f.caption(), QString("0 %"));
+}
+
+void TestMediaPage::timecode_entry_follows_the_chosen_rate()
+{
+    PageFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.page));
+    ViewEntryTimecode* entry = f.page.timecodeEntry;
+    QCOMPARE(f.page.entryRate->label->text(), QString("25"));
+    QCOMPARE(entry->toolTip(), QString("HH:MM:SS:FF at 25 fps"));
+
+    QTest::mousePress(f.page.entryRate->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    auto* menu = f.page.window()->findChild<ViewItemsSubMenu*>();
+    QVERIFY(menu);
+    ViewItemMenu* dropFrame = nullptr;
+    for (ViewItemMenu* row : menu->rows)
+        if (row->label->text() == "29.97 DF")
+            dropFrame = row;
+    QVERIFY(dropFrame);
+    QTest::mousePress(dropFrame->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(f.page.entryRate->label->text(), QString("29.97 DF"));
+    QCOMPARE(entry->toolTip(), QString("HH;MM;SS;FF drop-frame at 29.97 fps"));
+
+    const auto type = [entry](const QString& typed) {
+        entry->set_focus();
+        entry->selectAll();
+        QTest::keyClicks(entry, typed);
+        QTest::keyClick(entry, Qt::Key_Return);
+    };
+    f.events.clear();
+    type("00:01:00:00");
+    type("1:x");
+    // The entry rewrites the text on its own end-of-edit signal, before the log hears of it.
+    QCOMPARE(f.lines(), (QStringList{"end_text_edit tag=1 text=00;01;00;02 frame=1800",
+                                     "ViewTextEntry_EndEdit tag=1 text=00;01;00;02 frame=1800",
+                                     "ViewEntryTimecode_Invalid tag=1 text=1:x text=00;01;00;02 frame=1800",
+                                     "end_text_edit tag=1 text=00;01;00;02 frame=1800",
+                                     "ViewTextEntry_EndEdit tag=1 text=00;01;00;02 frame=1800"}));
 }
 
 QTEST_MAIN(TestMediaPage)

@@ -49,6 +49,14 @@ private slots:
     void drop_frame_matches_label_count_over_a_day();
     void hostile_texts_data();
     void hostile_texts();
+    void parse_reports_where_it_failed_data();
+    void parse_reports_where_it_failed();
+    void label_exists_data();
+    void label_exists();
+    void normalise_label_data();
+    void normalise_label();
+    void clock_fields_to_frames_data();
+    void clock_fields_to_frames();
 };
 
 void TestTimecodeFormats::timebase_and_drop_count_data()
@@ -309,6 +317,12 @@ void TestTimecodeFormats::drop_frame_matches_label_count_over_a_day()
             QFAIL(qPrintable(QStringLiteral("frame %1: %2, expected %3")
                                  .arg(frame).arg(fields_text(actual, true), fields_text(expected, true))));
         }
+        // The rounded day runs three frames past 23;59;59;29, into labels of hour 24.
+        if (expected.hours < 24
+            && (!timecode_label_exists(expected, rate, true)
+                || !same_fields(normalise_timecode_label(expected, rate, true), expected)))
+            QFAIL(qPrintable(QStringLiteral("label %1 of frame %2 is not a label of its own")
+                                 .arg(fields_text(expected, true)).arg(frame)));
         const uint32_t back = timecode_fields_to_frames(expected.hours, expected.minutes, expected.seconds,
                                                         expected.frames, rate, true);
         if (back != frame)
@@ -357,6 +371,135 @@ void TestTimecodeFormats::hostile_texts()
     const TimecodeFields& f = rest.fields;
     for (FrameRate rate : {ntsc30, pal, FrameRate{0, 0}})
         timecode_fields_to_frames(f.hours, f.minutes, f.seconds, f.frames, rate, true);
+}
+
+void TestTimecodeFormats::parse_reports_where_it_failed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("errorCharacter");
+
+    QTest::newRow("read") << "01:00:00:00" << 0;
+    QTest::newRow("NUL after a whole timecode") << QString::fromLatin1("1:2:3:4\0junk", 12) << 8;
+    QTest::newRow("NUL at the end") << QString::fromLatin1("1:2:3:4\0", 8) << 8;
+    QTest::newRow("NUL in an ignored field") << QString::fromLatin1("9\0:1:2:3:4", 11) << 2;
+    QTest::newRow("NUL alone") << QString(QChar(0)) << 1;
+    QTest::newRow("empty") << "" << 1;
+    QTest::newRow("letters in the frames") << "12:ab" << 4;
+    QTest::newRow("letters in the minutes") << "1:ab:2:3" << 3;
+}
+
+// A NUL used to end the text for the number reader: "1:2:3:4\0junk" was read as 01:02:03:04.
+void TestTimecodeFormats::parse_reports_where_it_failed()
+{
+    QFETCH(QString, text);
+    QFETCH(int, errorCharacter);
+    const ParsedTimecode parsed = parse_timecode_fields(text);
+    QCOMPARE(parsed.ok, errorCharacter == 0);
+    QCOMPARE(parsed.errorCharacter, errorCharacter);
+}
+
+void TestTimecodeFormats::label_exists_data()
+{
+    QTest::addColumn<FrameRate>("rate");
+    QTest::addColumn<bool>("dropFrame");
+    QTest::addColumn<QString>("label");  // h m s f
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("last label of the day at 25") << pal << false << "23 59 59 24" << true;
+    QTest::newRow("frame 25 at 25") << pal << false << "0 0 0 25" << false;
+    QTest::newRow("hour 24") << pal << false << "24 0 0 0" << false;
+    QTest::newRow("minute 60") << pal << false << "0 60 0 0" << false;
+    QTest::newRow("second 60") << pal << false << "0 0 60 0" << false;
+    QTest::newRow("last label of the day DF") << ntsc30 << true << "23 59 59 29" << true;
+    QTest::newRow("DF minute 1 frame 1 is skipped") << ntsc30 << true << "0 1 0 1" << false;
+    QTest::newRow("DF minute 1 frame 2") << ntsc30 << true << "0 1 0 2" << true;
+    QTest::newRow("DF tenth minute keeps frame 0") << ntsc30 << true << "0 10 0 0" << true;
+    QTest::newRow("DF skips only second 0") << ntsc30 << true << "0 1 1 0" << true;
+    QTest::newRow("without DF nothing is skipped") << ntsc30 << false << "0 1 0 0" << true;
+    QTest::newRow("59.94 DF frame 3 is skipped") << ntsc60 << true << "0 1 0 3" << false;
+    QTest::newRow("59.94 DF frame 4") << ntsc60 << true << "0 1 0 4" << true;
+    QTest::newRow("zero rate has no labels") << FrameRate{0, 1} << false << "0 0 0 0" << false;
+    QTest::newRow("zero denominator has no labels") << FrameRate{30000, 0} << true << "0 0 0 0" << false;
+}
+
+void TestTimecodeFormats::label_exists()
+{
+    QFETCH(FrameRate, rate);
+    QFETCH(bool, dropFrame);
+    QFETCH(QString, label);
+    QFETCH(bool, exists);
+    const QStringList f = label.split(QLatin1Char(' '));
+    const TimecodeFields fields{f[0].toUInt(), f[1].toUInt(), f[2].toUInt(), f[3].toUInt()};
+    QCOMPARE(timecode_label_exists(fields, rate, dropFrame), exists);
+}
+
+void TestTimecodeFormats::normalise_label_data()
+{
+    QTest::addColumn<FrameRate>("rate");
+    QTest::addColumn<bool>("dropFrame");
+    QTest::addColumn<QString>("typed");  // h m s f
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("DF ;00 moves to ;02") << ntsc30 << true << "0 1 0 0" << "00;01;00;02";
+    QTest::newRow("DF ;01 moves to ;02") << ntsc30 << true << "0 1 0 1" << "00;01;00;02";
+    QTest::newRow("DF tenth minute exists") << ntsc30 << true << "0 10 0 0" << "00;10;00;00";
+    QTest::newRow("DF frames carry") << ntsc30 << true << "0 0 0 45" << "00;00;01;15";
+    QTest::newRow("DF carry wraps the day") << ntsc30 << true << "23 59 59 30" << "00;00;00;00";
+    QTest::newRow("DF carry into a skipped label") << ntsc30 << true << "0 0 59 30" << "00;01;00;02";
+    QTest::newRow("59.94 DF ;03 moves to ;04") << ntsc60 << true << "0 1 0 3" << "00;01;00;04";
+    QTest::newRow("59.94 DF ;00 moves to ;04") << ntsc60 << true << "0 1 0 0" << "00;01;00;04";
+    QTest::newRow("25 carries into the minute") << pal << false << "0 0 59 25" << "00:01:00:00";
+    QTest::newRow("25 last label kept") << pal << false << "23 59 59 24" << "23:59:59:24";
+    QTest::newRow("without DF ;00 is kept") << ntsc30 << false << "0 1 0 0" << "00:01:00:00";
+    QTest::newRow("hours wrap at 24") << pal << false << "49 0 0 0" << "01:00:00:00";
+    QTest::newRow("minutes and seconds past 60") << pal << false << "0 61 61 0" << "01:02:01:00";
+    QTest::newRow("every field at the 32-bit maximum")
+        << pal << false << "4294967295 4294967295 4294967295 4294967295" << "11:34:46:20";
+    QTest::newRow("largest fields DF") << ntsc30 << true << "4294967295 4294967295 4294967295 4294967295"
+                                       << "01;56;11;15";
+    QTest::newRow("zero rate") << FrameRate{0, 1} << false << "1 2 3 4" << "00:00:00:00";
+    QTest::newRow("zero denominator") << FrameRate{25, 0} << true << "1 2 3 4" << "00;00;00;00";
+    QTest::newRow("largest rate") << FrameRate{maxFrames, 1} << false << "0 0 0 4294967295" << "00:00:01:00";
+}
+
+void TestTimecodeFormats::normalise_label()
+{
+    QFETCH(FrameRate, rate);
+    QFETCH(bool, dropFrame);
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    const QStringList f = typed.split(QLatin1Char(' '));
+    const TimecodeFields fields{f[0].toUInt(), f[1].toUInt(), f[2].toUInt(), f[3].toUInt()};
+    const TimecodeFields normalised = normalise_timecode_label(fields, rate, dropFrame);
+    QCOMPARE(fields_text(normalised, dropFrame), label);
+    if (timecode_timebase(rate) != 0)
+        QVERIFY(timecode_label_exists(normalised, rate, dropFrame));
+}
+
+void TestTimecodeFormats::clock_fields_to_frames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<uint32_t>("frames");
+
+    QTest::newRow("the shown clock time reads back") << "01:00:02.440" << 25.0f << 25u * 3602 + 11;
+    QTest::newRow("29.97") << "00:01:00.060" << 29.97f << 1800u;
+    QTest::newRow("half a frame rounds up") << "0:1.020" << 25.0f << 26u;
+    QTest::newRow("milliseconds past 999 carry") << "1500" << 25.0f << 38u;
+    QTest::newRow("saturates") << "4294967295:0:0.0" << 25.0f << maxFrames;
+    QTest::newRow("rate 0") << "1:00.000" << 0.0f << 0u;
+    QTest::newRow("NaN rate") << "1:00.000" << std::nanf("") << 0u;
+    QTest::newRow("infinite rate") << "0.001" << std::numeric_limits<float>::infinity() << maxFrames;
+}
+
+void TestTimecodeFormats::clock_fields_to_frames()
+{
+    QFETCH(QString, typed);
+    QFETCH(float, rate);
+    QFETCH(uint32_t, frames);
+    const ParsedTimecode parsed = parse_timecode_fields(typed);
+    QVERIFY(parsed.ok);
+    QCOMPARE(::clock_fields_to_frames(parsed.fields, rate), frames);
 }
 
 QTEST_APPLESS_MAIN(TestTimecodeFormats)

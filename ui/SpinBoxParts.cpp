@@ -1,5 +1,6 @@
 #include "SpinBoxParts.h"
 
+#include "ErrorPicture.h"
 #include "View_SimpleImage.h"
 
 #include <QGuiApplication>
@@ -9,7 +10,6 @@ namespace {
 
 const QString upPicture = QStringLiteral(":/Rsc/RESSOURCES_UI/SPINBOX_UP.png");
 const QString downPicture = QStringLiteral(":/Rsc/RESSOURCES_UI/SPINBOX_DOWN.png");
-const QString errorPicturePath = QStringLiteral(":/Rsc/RESSOURCES_UI/STATE_ENDED_ERROR.png");
 const QRect arrowRect(0, 0, 10, 7);
 constexpr int gap = 5;
 
@@ -28,10 +28,8 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
         arrow->setFocusPolicy(Qt::NoFocus);
     upButton->setAccessibleName(QStringLiteral("Up"));
     downButton->setAccessibleName(QStringLiteral("Down"));
-    if (kind == SpinBoxKind::Evaluating) {
-        errorPicture = new View_SimpleImage(box, QRect(0, 0, 25, 25), errorPicturePath);
-        errorPicture->hide();
-    }
+    if (kind == SpinBoxKind::Evaluating)
+        errorPicture = ErrorPicture::create(box);
     place(geometry.size());
 }
 
@@ -60,8 +58,7 @@ void SpinBoxParts::show_error(const QString& tooltip) const
 {
     if (!errorPicture)
         return;
-    errorPicture->setToolTip(tooltip);
-    errorPicture->show();
+    ErrorPicture::show(errorPicture, tooltip);
 }
 
 void SpinBoxParts::hide_error() const

@@ -1,6 +1,7 @@
 #include "ViewEditableTimeSpendTotal.h"
 
 #include "KeyboardFocus.h"
+#include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
 #include "ViewTextEntry.h"
 
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <utility>
 
 namespace {
 
@@ -30,7 +32,8 @@ ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect ge
     totalLabel = new ViewLabel(this, QRect(), QString(), 0);
     totalLabel->senderTag = totalTag;
     totalLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    entry = new ViewTextEntry(this, QRect());
+    entry = new ViewEntryTimecode(this, QRect());
+    entry->rewriteOnEndEdit = false;  // a sign or a clock time is read here, not rewritten
     entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     entry->hide();
     place_children();
@@ -156,6 +159,13 @@ void ViewEditableTimeSpendTotal::ViewLabel_Clic(uint32_t senderTag, Qt::Keyboard
     if (senderTag != currentTag || !hasValue)
         return;
     currentLabel->hide();
+    // Only the timecode mode shows labels of the exact rate; the entry steps and normalises them.
+    if (effective_mode() == TimeModeTimecode)
+        entry->set_frame_rate(exactRate, dropFrame);
+    else
+        entry->clear_frame_rate();
+    editShownText = currentLabel->text();
+    editShownFrame = currentFrames;
     entry->set_text(currentLabel->text());
     entry->show();
     entry->set_focus();
@@ -203,6 +213,14 @@ void ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit(uint32_t)
     entry->hide();
     entry->clearFocus();
 
+    // The shown text cannot always be read back exactly (clock time rounds, timecode adds the
+    // start offset): left as it was, the edit reports the frame that was shown.
+    const QString shown = std::exchange(editShownText, QString());
+    if (!shown.isEmpty() && entry->text() == shown) {
+        emit ViewEditableTimeSpendTotal_NewTimeValue(editShownFrame);
+        return;
+    }
+
     const ParsedTimecode parsed = parse_timecode_fields(typed.rest);
     if (!parsed.ok) {
         qDebug() << "Fail to parse Str TC : '" << typed.rest << "%'";
@@ -211,7 +229,7 @@ void ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit(uint32_t)
     }
     // The widget's own drop-frame flag counts, not the separators typed.
     const TimecodeFields& f = parsed.fields;
-    const uint32_t frames = timecode_fields_to_frames(f.hours, f.minutes, f.seconds, f.frames, exactRate, dropFrame);
+    const uint32_t frames = typed_frames(typed.rest, f, typed.sign != 0);
     if (typed.sign == 0)
         emit ViewEditableTimeSpendTotal_NewTimeValue(frames);
     else
@@ -230,4 +248,19 @@ void ViewEditableTimeSpendTotal::place_children()
     currentLabel->setGeometry(currentRect);
     entry->setGeometry(currentRect);
     totalLabel->setGeometry(middle + gap, 0, qMax(0, width() - middle - gap), height());
+}
+
+uint32_t ViewEditableTimeSpendTotal::typed_frames(const QString& text, const TimecodeFields& fields, bool offset) const
+{
+    const TimeDisplayMode mode = effective_mode();
+    if (mode == TimeModeClock)
+        return clock_fields_to_frames(fields, floatRate);
+    if (mode == TimeModeTimecode && !offset) {
+        // A label as the entry normalises it, shown with the start offset added.
+        const TimecodeFields label = entry->has_frame_rate() ? entry->read_label(text).fields : fields;
+        const uint32_t frames = timecode_fields_to_frames(label.hours, label.minutes, label.seconds, label.frames,
+                                                          exactRate, dropFrame);
+        return frames > startOffset ? frames - startOffset : 0;
+    }
+    return timecode_fields_to_frames(fields.hours, fields.minutes, fields.seconds, fields.frames, exactRate, dropFrame);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TimecodeFormats.h"
+#include "ViewEntryTimecode.h"
 
 #include <QRect>
 #include <QWidget>
@@ -25,7 +26,7 @@ public:
 
     ViewLabel* currentLabel = nullptr;  // tag 1
     ViewLabel* totalLabel = nullptr;    // tag 2
-    ViewTextEntry* entry = nullptr;     // visible only while a time is typed
+    ViewEntryTimecode* entry = nullptr; // visible only while a time is typed
     TimeDisplayMode displayMode = TimeModeHmsf;
     float floatRate = 25.0f;            // HH:MM:SS:FF and clock time
     FrameRate exactRate{25, 1};         // timecode and typed times
@@ -71,4 +72,11 @@ private:
     void show_total();
     void show_time();
     void place_children();
+
+    // A time typed in the current display mode, as a frame number or, with `offset`, a count of
+    // frames to move by.
+    uint32_t typed_frames(const QString& text, const TimecodeFields& fields, bool offset) const;
+    // What the entry was opened with: an edit that leaves it as it was reports this frame.
+    QString editShownText;
+    uint32_t editShownFrame = 0;
 };

@@ -1,18 +1,319 @@
 #include "ViewEntryTimecode.h"
 
+#include "ErrorPicture.h"
 #include "TimecodeFormats.h"
+#include "View_SimpleImage.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+constexpr int wheelNotch = 120;
+
+bool is_separator(QChar c)
+{
+    return c == QLatin1Char(':') || c == QLatin1Char(';') || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+// [start, end) of each field of the text, left to right.
+QList<QPair<int, int>> field_spans(const QString& text)
+{
+    QList<QPair<int, int>> spans;
+    int start = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || is_separator(text[i])) {
+            spans.append({start, i});
+            start = i + 1;
+        }
+    }
+    return spans;
+}
+
+// Index from the left of the field holding the cursor position: a cursor just after a separator
+// is in the next field.
+int field_index_at(const QString& text, int position)
+{
+    int index = 0;
+    for (int i = 0; i < qMin(position, int(text.size())); ++i)
+        index += is_separator(text[i]) ? 1 : 0;
+    return index;
+}
+
+QString rate_text(FrameRate rate)
+{
+    const double fps = std::round(double(rate.num) / double(rate.den) * 1000.0) / 1000.0;
+    QString text = QString::number(fps, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+bool has_drop_frame(FrameRate rate)
+{
+    return rate.den == 1001 && (rate.num == 30000 || rate.num == 60000);
+}
+
+// Frame numbers within one day of labels, in 64 bits (a large timebase fills more than 32).
+uint64_t frame_of(const TimecodeFields& label, uint64_t timebase, uint64_t dropped)
+{
+    const uint64_t minutes = uint64_t(label.hours) * 60 + label.minutes;
+    return timebase * (minutes * 60 + label.seconds) + label.frames - dropped * (minutes - minutes / 10);
+}
+
+TimecodeFields label_of(uint64_t frame, FrameRate rate, uint64_t timebase, bool dropFrame)
+{
+    if (dropFrame)  // only at 29.97 and 59.94: a day fits in 32 bits
+        return frames_to_timecode_fields(static_cast<uint32_t>(frame), 0, rate, true);
+    const uint64_t seconds = frame / timebase;
+    return TimecodeFields{static_cast<uint32_t>(seconds / 3600), static_cast<uint32_t>(seconds / 60 % 60),
+                          static_cast<uint32_t>(seconds % 60), static_cast<uint32_t>(frame % timebase)};
+}
+
+int64_t wrapped(int64_t value, int64_t period)
+{
+    const int64_t rest = value % period;
+    return rest < 0 ? rest + period : rest;
+}
+
+// The label `units` of one field away, wrapping at 24 hours. Frames step over the labels that do
+// not exist, one frame each; larger fields keep the frames and move a skipped label forward.
+TimecodeFields step_label(const TimecodeFields& label, int place, int64_t units, FrameRate rate, bool dropFrame)
+{
+    const uint64_t timebase = timecode_timebase(rate);
+    const uint64_t dropped = dropFrame ? timecode_drop_count(rate) : 0;
+    if (place == 0) {
+        const TimecodeFields endOfDay{24, 0, 0, 0};
+        const auto perDay = static_cast<int64_t>(frame_of(endOfDay, timebase, dropped));
+        const auto frame = static_cast<int64_t>(frame_of(label, timebase, dropped));
+        return label_of(static_cast<uint64_t>(wrapped(frame + units % perDay, perDay)), rate, timebase, dropFrame);
+    }
+    static constexpr int64_t unitSeconds[] = {0, 1, 60, 3600};
+    constexpr int64_t secondsPerDay = 86400;
+    const int64_t seconds = (int64_t(label.hours) * 60 + label.minutes) * 60 + label.seconds;
+    const int64_t moved = wrapped(seconds + (units % secondsPerDay) * unitSeconds[place], secondsPerDay);
+    const TimecodeFields stepped{static_cast<uint32_t>(moved / 3600), static_cast<uint32_t>(moved / 60 % 60),
+                                 static_cast<uint32_t>(moved % 60), label.frames};
+    return normalise_timecode_label(stepped, rate, dropFrame);
+}
+
+}  // namespace
 
 ViewEntryTimecode::ViewEntryTimecode(QWidget* parent, QRect geometry)
     : ViewTextEntry(parent, geometry)
 {
     connect(this, &ViewTextEntry::end_text_edit, this, &ViewEntryTimecode::end_text_edit);
+    errorPicture = ErrorPicture::create(this);
+    place_error_picture();
 }
 
 void ViewEntryTimecode::end_text_edit(uint32_t)
 {
+    if (!rewriteOnEndEdit)
+        return;
+    if (hasRate) {
+        const QString typed = text();
+        const ParsedTimecode label = read_label(typed);
+        if (label.ok)
+            lastGood = label.fields;
+        set_text(label_text(lastGood));
+        clearFocus();
+        if (label.ok) {
+            hide_error();
+            return;
+        }
+        show_error(label.errorCharacter);
+        emit ViewEntryTimecode_Invalid(senderTag, typed);
+        return;
+    }
     const ParsedTimecode parsed = parse_timecode_fields(text());
     const TimecodeFields& f = parsed.fields;
     set_text(parsed.ok ? timecode_fields_to_text(f.hours, f.minutes, f.seconds, f.frames, parsed.dropFrame)
                        : QStringLiteral("00:00:00:00"));
     clearFocus();
+}
+
+void ViewEntryTimecode::set_frame_rate(FrameRate newRate, bool dropFrame)
+{
+    if (timecode_timebase(newRate) == 0) {
+        qDebug("ViewEntryTimecode : set_frame_rate : no timecode at %u/%u", newRate.num, newRate.den);
+        clear_frame_rate();
+        return;
+    }
+    const bool unchanged = hasRate && rate.num == newRate.num && rate.den == newRate.den
+                           && dropFrameRequested == dropFrame;
+    if (unchanged)
+        return;
+    hasRate = true;
+    rate = newRate;
+    dropFrameRequested = dropFrame;
+    dropFrameInUse = dropFrame && has_drop_frame(newRate);
+    if (dropFrame && !dropFrameInUse)
+        qDebug("ViewEntryTimecode : set_frame_rate : no drop-frame at %u/%u, non-drop numbering used", newRate.num,
+               newRate.den);
+    setToolTip(format_text());
+    hide_error();
+    const ParsedTimecode label = read_label(text());
+    lastGood = label.ok ? label.fields : TimecodeFields{};
+    if (label.ok && rewriteOnEndEdit && !hasFocus())  // what is being typed is read at the end
+        set_text(label_text(lastGood));
+}
+
+void ViewEntryTimecode::clear_frame_rate()
+{
+    hasRate = false;
+    rate = FrameRate{0, 0};
+    dropFrameRequested = false;
+    dropFrameInUse = false;
+    lastGood = TimecodeFields{};
+    setToolTip(QString());
+    hide_error();
+}
+
+uint32_t ViewEntryTimecode::frame() const
+{
+    if (!hasRate)
+        return 0;
+    const ParsedTimecode label = read_label(text());
+    const TimecodeFields& f = label.ok ? label.fields : lastGood;
+    return timecode_fields_to_frames(f.hours, f.minutes, f.seconds, f.frames, rate, dropFrameInUse);
+}
+
+ParsedTimecode ViewEntryTimecode::read_label(const QString& typed) const
+{
+    ParsedTimecode parsed = parse_timecode_fields(typed);
+    if (parsed.ok && hasRate) {
+        parsed.fields = normalise_timecode_label(parsed.fields, rate, dropFrameInUse);
+        parsed.dropFrame = dropFrameInUse;
+    }
+    return parsed;
+}
+
+QString ViewEntryTimecode::format_text() const
+{
+    if (!hasRate)
+        return QString();
+    if (dropFrameInUse)
+        return QStringLiteral("HH;MM;SS;FF drop-frame at %1 fps").arg(rate_text(rate));
+    return QStringLiteral("HH:MM:SS:FF at %1 fps").arg(rate_text(rate));
+}
+
+QString ViewEntryTimecode::label_text(const TimecodeFields& label) const
+{
+    return timecode_fields_to_text(label.hours, label.minutes, label.seconds, label.frames, dropFrameInUse);
+}
+
+void ViewEntryTimecode::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (hasRate && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        const int units = modifiers == Qt::ShiftModifier ? 10 : 1;
+        switch (event->key()) {
+        case Qt::Key_Up:
+            step_field_at(cursorPosition(), units);
+            return;
+        case Qt::Key_Down:
+            step_field_at(cursorPosition(), -units);
+            return;
+        case Qt::Key_Home:
+            if (modifiers == Qt::NoModifier) {
+                select_field(0);
+                return;
+            }
+            break;
+        case Qt::Key_End:
+            if (modifiers == Qt::NoModifier) {
+                select_field(int(field_spans(text()).size()) - 1);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    ViewTextEntry::keyPressEvent(event);
+}
+
+bool ViewEntryTimecode::focusNextPrevChild(bool next)
+{
+    if (hasRate && hasFocus()) {
+        const int index = field_index_at(text(), cursorPosition());
+        const int target = index + (next ? 1 : -1);
+        if (target >= 0 && target < field_spans(text()).size()) {
+            select_field(target);
+            return true;
+        }
+    }
+    return ViewTextEntry::focusNextPrevChild(next);
+}
+
+void ViewEntryTimecode::wheelEvent(QWheelEvent* event)
+{
+    if (!hasRate || !hasFocus()) {
+        ViewTextEntry::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    wheelRemainder += event->angleDelta().y();
+    const int steps = wheelRemainder / wheelNotch;
+    wheelRemainder %= wheelNotch;
+    if (steps != 0)
+        step_field_at(cursorPositionAt(event->position().toPoint()), steps);
+}
+
+void ViewEntryTimecode::step_field_at(int position, int64_t units)
+{
+    const QString typed = text();
+    const ParsedTimecode label = read_label(typed);
+    // Nothing to step from (the end of the edit reports the text); a sign makes the text an
+    // offset, which an owner reads itself, not a label.
+    if (!label.ok || typed.contains(QLatin1Char('+')) || typed.contains(QLatin1Char('-')))
+        return;
+    const QList<QPair<int, int>> spans = field_spans(typed);
+    const int index = field_index_at(typed, position);
+    const int place = qBound(0, int(spans.size()) - 1 - index, 3);  // 0 frames ... 3 hours
+    const int offsetInField = position - spans[index].first;
+
+    set_text(label_text(step_label(label.fields, place, units, rate, dropFrameInUse)));
+    const QList<QPair<int, int>> newSpans = field_spans(text());
+    const QPair<int, int> field = newSpans[newSpans.size() - 1 - place];
+    setCursorPosition(qMin(field.first + qMax(0, offsetInField), field.second));
+}
+
+void ViewEntryTimecode::select_field(int index)
+{
+    const QList<QPair<int, int>> spans = field_spans(text());
+    const QPair<int, int> field = spans[qBound(0, index, int(spans.size()) - 1)];
+    setSelection(field.first, field.second - field.first);
+}
+
+void ViewEntryTimecode::show_error(int errorCharacter)
+{
+    ErrorPicture::show(errorPicture, QStringLiteral("Not a timecode (character %1) : expected %2")
+                                         .arg(errorCharacter)
+                                         .arg(format_text()));
+    setTextMargins(0, 0, errorPicture->width(), 0);
+}
+
+void ViewEntryTimecode::hide_error()
+{
+    errorPicture->hide();
+    setTextMargins(0, 0, 0, 0);
+}
+
+void ViewEntryTimecode::resizeEvent(QResizeEvent* event)
+{
+    ViewTextEntry::resizeEvent(event);
+    place_error_picture();
+}
+
+void ViewEntryTimecode::place_error_picture()
+{
+    // Inside the entry at its right edge, so the owner's layout needs no room for it.
+    errorPicture->move(width() - errorPicture->width(), (height() - errorPicture->height()) / 2);
 }

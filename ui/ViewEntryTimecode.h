@@ -1,10 +1,20 @@
 #pragma once
 
+#include "TimecodeFormats.h"
 #include "ViewTextEntry.h"
+
+class QWheelEvent;
+class View_SimpleImage;
 
 // A text entry for a timecode: when the edit ends, whatever was typed is rewritten as normalised
 // timecode text ("1:2:3:4" becomes "01:02:03:04", ";" or "," give drop-frame separators), or
 // "00:00:00:00" when it cannot be read.
+//
+// Given a frame rate, the entry knows which labels exist: a typed time is rewritten as the label
+// it stands for (carried, wrapped at 24 hours, skipped drop-frame labels moved forward), text
+// that is not a time is refused with ViewEntryTimecode_Invalid and the error picture while the
+// last good value stays, and while editing Up/Down step the field under the cursor (Shift: ten),
+// Home/End and Tab move between fields, the wheel steps the field under the pointer.
 class ViewEntryTimecode : public ViewTextEntry
 {
     Q_OBJECT
@@ -12,7 +22,54 @@ class ViewEntryTimecode : public ViewTextEntry
 public:
     ViewEntryTimecode(QWidget* parent, QRect geometry);
 
+    // An owner that reads the text itself when the edit ends (a sign, another format) turns this
+    // off; the rate still drives the keys and the tooltip.
+    bool rewriteOnEndEdit = true;
+
+    // Drop-frame numbering is used only at 30000/1001 and 60000/1001; asked for elsewhere, the
+    // entry counts without it and logs so. A rate without labels (timebase 0) is refused.
+    void set_frame_rate(FrameRate rate, bool dropFrame);
+    void clear_frame_rate();
+    bool has_frame_rate() const { return hasRate; }
+    FrameRate frame_rate() const { return rate; }
+    bool drop_frame() const { return dropFrameInUse; }
+
+    // Frame number of the label shown (the last good one while the text is not a time); 0
+    // without a rate.
+    uint32_t frame() const;
+    // The text parsed and, with a rate, normalised to the label it stands for.
+    ParsedTimecode read_label(const QString& text) const;
+    // "HH:MM:SS:FF at 25 fps", "HH;MM;SS;FF drop-frame at 29.97 fps"; empty without a rate.
+    QString format_text() const;
+    View_SimpleImage* error_picture() const { return errorPicture; }
+
+signals:
+    void ViewEntryTimecode_Invalid(uint32_t senderTag, const QString& text);
+
 public slots:
     // Connected to the entry's own end-of-edit signal, so it runs before ViewTextEntry_EndEdit.
     void end_text_edit(uint32_t tag_view);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString label_text(const TimecodeFields& label) const;
+    // Steps the field that holds text position `position` by `units` of that field.
+    void step_field_at(int position, int64_t units);
+    void select_field(int index);
+    void show_error(int errorCharacter);
+    void hide_error();
+    void place_error_picture();
+
+    bool hasRate = false;
+    FrameRate rate{0, 0};
+    bool dropFrameRequested = false;
+    bool dropFrameInUse = false;
+    TimecodeFields lastGood;
+    View_SimpleImage* errorPicture = nullptr;
+    int wheelRemainder = 0;  // eighths of a degree not yet stepped
 };

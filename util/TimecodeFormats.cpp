@@ -153,8 +153,18 @@ TimeSign split_time_sign(const QString& text)
 
 ParsedTimecode parse_timecode_fields(const QString& text)
 {
-    if (text.isEmpty())
-        return {};
+    if (text.isEmpty()) {
+        ParsedTimecode empty;
+        empty.errorCharacter = 1;
+        return empty;
+    }
+    // QString::toUInt stops at a NUL and still reports success.
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0) {
+        ParsedTimecode failed;
+        failed.errorCharacter = static_cast<int>(qMin<qsizetype>(nul, std::numeric_limits<int>::max() - 1)) + 1;
+        return failed;
+    }
 
     ParsedTimecode result;
     result.dropFrame = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
@@ -166,13 +176,19 @@ ParsedTimecode parse_timecode_fields(const QString& text)
 
     TimecodeFields& fields = result.fields;
     int position = 0;  // 0 frames, 1 seconds, 2 minutes, 3 hours
+    qsizetype partEnd = text.size();  // parts are read from the right
     for (auto part = parts.crbegin(); part != parts.crend() && position < 4; ++part, ++position) {
+        const qsizetype partStart = partEnd - part->size();
+        partEnd = partStart - 1;
         uint32_t value = 0;
         if (!part->isEmpty()) {
             bool ok = false;
             value = part->toUInt(&ok, 10);
-            if (!ok)
-                return {};
+            if (!ok) {
+                ParsedTimecode failed;
+                failed.errorCharacter = static_cast<int>(qMin<qsizetype>(partStart, std::numeric_limits<int>::max() - 1)) + 1;
+                return failed;
+            }
         }
         switch (position) {
         case 0:
@@ -206,4 +222,44 @@ uint32_t timecode_fields_to_frames(uint32_t hours, uint32_t minutes, uint32_t se
     const uint32_t dropped = dropFrame ? timecode_drop_count(rate) : 0;
     const uint32_t totalMinutes = hours * 60 + minutes;
     return timebase * (totalMinutes * 60 + seconds) + frames - dropped * (totalMinutes - totalMinutes / 10);
+}
+
+bool timecode_label_exists(const TimecodeFields& fields, FrameRate rate, bool dropFrame)
+{
+    const uint32_t timebase = timecode_timebase(rate);
+    if (fields.hours >= 24 || fields.minutes >= 60 || fields.seconds >= 60 || fields.frames >= timebase)
+        return false;
+    const bool skipped = dropFrame && fields.minutes % 10 != 0 && fields.seconds == 0
+                         && fields.frames < timecode_drop_count(rate);
+    return !skipped;
+}
+
+TimecodeFields normalise_timecode_label(const TimecodeFields& fields, FrameRate rate, bool dropFrame)
+{
+    const uint64_t timebase = timecode_timebase(rate);
+    if (timebase == 0)
+        return {};
+    // Each sum stays below 2^33: no field can overflow 64 bits.
+    const uint64_t seconds = fields.seconds + fields.frames / timebase;
+    const uint64_t minutes = fields.minutes + seconds / 60;
+    const uint64_t hours = fields.hours + minutes / 60;
+    TimecodeFields label;
+    label.frames = static_cast<uint32_t>(fields.frames % timebase);
+    label.seconds = static_cast<uint32_t>(seconds % 60);
+    label.minutes = static_cast<uint32_t>(minutes % 60);
+    label.hours = static_cast<uint32_t>(hours % 24);
+    if (!timecode_label_exists(label, rate, dropFrame))
+        label.frames = timecode_drop_count(rate);
+    return label;
+}
+
+uint32_t clock_fields_to_frames(const TimecodeFields& fields, float rate)
+{
+    if (!(rate > 0.0f))
+        return 0;
+    const uint64_t totalSeconds = (uint64_t(fields.hours) * 60 + fields.minutes) * 60 + fields.seconds;
+    const double frames = std::round((double(totalSeconds) + double(fields.frames) / 1000.0) * double(rate));
+    if (!(frames < 4294967296.0))
+        return maxUint32;
+    return static_cast<uint32_t>(frames);
 }

@@ -42,12 +42,14 @@ struct TimeSign
     int sign = 0;
 };
 
-// When ok is false the other members are zero and false.
+// When ok is false the other members are zero and false, but for errorCharacter.
 struct ParsedTimecode
 {
     bool ok = false;
     TimecodeFields fields;
     bool dropFrame = false;
+    // 1-based position of the first character that could not be read; 0 when ok.
+    int errorCharacter = 0;
 };
 
 // Nominal whole-number rate used for timecode: 24, 30 or 60 for the NTSC rates.
@@ -75,9 +77,28 @@ TimeSign split_time_sign(const QString& text);
 
 // Reads "[H:]M:S:F" with ":", ";", "." or "," as separators, right to left: the last field is
 // frames (never carried), seconds carry into minutes and minutes into hours. Empty fields count
-// as 0; fields left of the hours are ignored. ";" or "," marks drop-frame.
+// as 0; fields left of the hours are ignored. ";" or "," marks drop-frame. A NUL anywhere fails
+// at its position: nothing after it is dropped silently.
 ParsedTimecode parse_timecode_fields(const QString& text);
 
 // Inverse of frames_to_timecode_fields without the start offset, in wrapping 32-bit arithmetic.
 uint32_t timecode_fields_to_frames(uint32_t hours, uint32_t minutes, uint32_t seconds, uint32_t frames,
                                    FrameRate rate, bool dropFrame);
+
+// True when some frame has this label: hours < 24, minutes < 60, seconds < 60,
+// frames < timecode_timebase(rate), and, with dropFrame, not one of the labels skipped at the
+// start of every minute that is not a multiple of ten (seconds 0, frames below
+// timecode_drop_count(rate)). A rate whose timebase is 0 has no labels.
+bool timecode_label_exists(const TimecodeFields& fields, FrameRate rate, bool dropFrame);
+
+// The label a typed one stands for: frames of timecode_timebase(rate) or more carry into the
+// seconds, seconds into minutes and minutes into hours (all in 64 bits, no overflow for any
+// input), hours wrap at 24; then, with dropFrame, a skipped label moves forward to the first
+// label of its minute that exists (frames = timecode_drop_count(rate)). A rate whose timebase
+// is 0 gives all-zero fields.
+TimecodeFields normalise_timecode_label(const TimecodeFields& fields, FrameRate rate, bool dropFrame);
+
+// Frame number of a clock time typed as hours, minutes, seconds and milliseconds (the frames
+// field holds the milliseconds, which may run past 999), rounded to the nearest frame at the
+// float rate. Saturates at the largest count; a rate of 0 or below, or NaN, gives 0.
+uint32_t clock_fields_to_frames(const TimecodeFields& fields, float rate);
