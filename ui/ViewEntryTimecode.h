@@ -1,11 +1,14 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "ViewTextEntry.h"
 
 // A text entry for a timecode: when the edit ends, whatever was typed is rewritten as normalised
 // timecode text ("1:2:3:4" becomes "01:02:03:04", ";" or "," give drop-frame separators), or
 // "00:00:00:00" when it cannot be read.
-class ViewEntryTimecode : public ViewTextEntry
+/// Text entry for a timecode, normalised when the edit ends.
+class OSTREVANE_TOOLKIT_EXPORT ViewEntryTimecode : public ViewTextEntry
 {
     Q_OBJECT
 
