@@ -159,8 +159,12 @@ std::vector<Picture> pictures()
              (void)menu;
              return none(); }},
         {"CustomItem", {200, 45}, [](QWidget* p) { (new CustomItem(p, QRect(10, 10, 180, 25), "My preset"))->set_checked(true); return none(); }},
-        {"ViewTab", {120, 45}, [](QWidget* p) {
-             (new ViewTab(p, QRect(10, 10, 100, 25), "Video"))->show_selected(true);
+        {"ViewTab", {220, 45}, [](QWidget* p) {
+             auto* video = new ViewTab(p, QRect(10, 10, 100, 25), "Video");
+             auto* audio = new ViewTab(p, QRect(110, 10, 100, 25), "Audio");
+             video->groupTabs = {audio};
+             audio->groupTabs = {video};
+             video->ViewLabel_Clic();
              return none(); }},
         {"ViewTabBtn", {120, 45}, [](QWidget* p) { new ViewTabBtn(p, QRect(10, 10, 100, 25), "Audio"); return none(); }},
         {"ViewTabAndContent", {260, 110}, [](QWidget* p) {
