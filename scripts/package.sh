@@ -43,6 +43,8 @@ fi
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir="$rootfs/usr/lib/$multiarch"
 export LD_LIBRARY_PATH="$libdir" QT_QPA_PLATFORM=offscreen
+# The installed library exports the public API and no internal helper.
+cmake -DLIBRARY="$libdir/libostrevane-toolkit.so.1" -P "$root/tests/check_exports.cmake"
 # The application must take its library from the scratch root, and stay up until stopped.
 ldd "$rootfs/usr/bin/ostrevane" | grep -q "$libdir/libostrevane-toolkit.so.1"
 rc=0
