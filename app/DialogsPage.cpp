@@ -6,6 +6,7 @@
 #include "DialogModalSingleTaskIndeterminateTime.h"
 #include "DialogSimpleMsg.h"
 #include "DialogTextScroll.h"
+#include "OstrevaneVersion.h"
 #include "PageFlow.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
@@ -109,7 +110,7 @@ BaseDialog* DialogsPage::create_dialog(uint32_t which)
                "- The file list takes files dropped from the file manager.\n"
                "- Parameter groups open and close together with Ctrl.\n\n"
                "The text view scrolls when the text is longer than the dialog.")
-                .arg(QStringLiteral(OSTREVANE_VERSION_TEXT)),
+                .arg(QStringLiteral(OSTREVANE_VERSION_STRING)),
             false);
         return text;
     }

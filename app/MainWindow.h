@@ -1,5 +1,7 @@
 #pragma once
 
+#include <OstrevaneVersion.h>
+
 #include <QMainWindow>
 
 class ContentPanel;
@@ -15,7 +17,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr const char* versionText = OSTREVANE_VERSION_TEXT;
+    static constexpr const char* versionText = OSTREVANE_VERSION_STRING;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;

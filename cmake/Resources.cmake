@@ -24,8 +24,13 @@ qt_add_resources(_rcc_sources "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc" OP
 set(OSTREVANE_RESOURCE_SOURCES ${_rcc_sources})
 
 # Desktop integration: the freedesktop entry and hicolor icons stand in for a program-file icon.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/ostrevane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/ostrevane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  COMPONENT app)
+configure_file(${PROJECT_SOURCE_DIR}/resources/org.ostrevane.Ostrevane.metainfo.xml.in
+  ${PROJECT_BINARY_DIR}/resources/org.ostrevane.Ostrevane.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/resources/org.ostrevane.Ostrevane.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT app)
 foreach(size 256 512)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/RESSOURCES_UI/OSTREVANE_${size}x${size}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ostrevane.png)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ostrevane.png COMPONENT app)
 endforeach()

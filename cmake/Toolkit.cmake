@@ -1,5 +1,13 @@
 # The toolkit library: every class of ui/, ui/dialogs/, expr/ and util/, plus the embedded resources.
 # Sources are collected by folder so that adding a class needs no edit here.
+#
+# The sources are compiled once, with hidden visibility, into OstrevaneToolkitObjects. The shipped
+# shared library is made of those objects and exports only what carries OSTREVANE_TOOLKIT_EXPORT;
+# tests and benchmarks that reach internals (slider track, spin box logic, expression parser) link
+# the objects directly instead of going through the shared library.
+include(GenerateExportHeader)
+include(CMakePackageConfigHelpers)
+
 set(_toolkit_dirs ui ui/dialogs expr util)
 set(_toolkit_sources "")
 set(_toolkit_headers "")
@@ -10,32 +18,77 @@ foreach(dir IN LISTS _toolkit_dirs)
   list(APPEND _toolkit_headers ${_h})
 endforeach()
 
-add_library(OstrevaneToolkit SHARED ${_toolkit_sources} ${OSTREVANE_RESOURCE_SOURCES})
+# Internal helpers: neither installed nor exported.
+set(OSTREVANE_INTERNAL_HEADERS
+  ui/FocusRing.h ui/KeyboardFocus.h ui/SliderTrack.h ui/SpinBoxKeys.h ui/TabLabels.h ui/ToolkitLog.h
+  ui/WindowPosition.h ui/ErrorPicture.h ui/dialogs/DialogFrame.h ui/dialogs/WindowDpi.h
+  expr/ExprArena.h expr/ExprBinding.h expr/ExprFunction.h expr/ExprFunctions.h expr/ExprKind.h
+  expr/ExprNode.h expr/ExprParser.h)
+# Installed because the spin boxes hold their logic by value (the class layout needs them), but
+# not exported: nothing outside the library can call into them.
+set(OSTREVANE_LAYOUT_HEADERS ui/SpinBoxLogic.h ui/SpinBoxParts.h ui/SpinBoxMessages.h)
+list(TRANSFORM OSTREVANE_INTERNAL_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/")
+list(TRANSFORM OSTREVANE_LAYOUT_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/")
+set(OSTREVANE_PUBLIC_HEADERS ${_toolkit_headers})
+list(REMOVE_ITEM OSTREVANE_PUBLIC_HEADERS ${OSTREVANE_INTERNAL_HEADERS} ${OSTREVANE_LAYOUT_HEADERS})
+
+# Generated headers, reachable as <OstrevaneVersion.h> and <ostrevane/OstrevaneVersion.h>.
+set(OSTREVANE_GENERATED_INCLUDE_DIR "${PROJECT_BINARY_DIR}/include")
+set(_generated "${OSTREVANE_GENERATED_INCLUDE_DIR}/ostrevane")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/OstrevaneVersion.h.in ${_generated}/OstrevaneVersion.h @ONLY)
+
+# What compiling against the toolkit's headers needs, without choosing which copy is linked: the
+# application's classes are built once and linked with the shared library into the program, with
+# the objects into the tests.
+add_library(OstrevaneToolkitHeaders INTERFACE)
+foreach(dir IN LISTS _toolkit_dirs)
+  target_include_directories(OstrevaneToolkitHeaders INTERFACE ${PROJECT_SOURCE_DIR}/${dir})
+endforeach()
+target_include_directories(OstrevaneToolkitHeaders INTERFACE ${_generated} ${OSTREVANE_GENERATED_INCLUDE_DIR})
+target_link_libraries(OstrevaneToolkitHeaders INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets)
+
+add_library(OstrevaneToolkitObjects OBJECT ${_toolkit_sources} ${OSTREVANE_RESOURCE_SOURCES})
+set_target_properties(OstrevaneToolkitObjects PROPERTIES
+  POSITION_INDEPENDENT_CODE ON
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON
+  DEFINE_SYMBOL OstrevaneToolkit_EXPORTS)  # named for the export header; set by hand below
+target_link_libraries(OstrevaneToolkitObjects PUBLIC OstrevaneToolkitHeaders)
+# The desktop file manager is asked over the session bus to show a file (DesktopLauncher).
+target_link_libraries(OstrevaneToolkitObjects PUBLIC Qt6::DBus)
+target_compile_definitions(OstrevaneToolkitObjects PRIVATE OstrevaneToolkit_EXPORTS)
+# Calls inside the library bind directly instead of through the PLT (GCC otherwise keeps every
+# exported function interposable); the expression engine's one-shot speed depends on it.
+target_compile_options(OstrevaneToolkitObjects PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
+generate_export_header(OstrevaneToolkitObjects
+  BASE_NAME OSTREVANE_TOOLKIT
+  EXPORT_FILE_NAME ${_generated}/OstrevaneToolkitExport.h)
+
+add_library(OstrevaneToolkit SHARED $<TARGET_OBJECTS:OstrevaneToolkitObjects>)
 add_library(Ostrevane::Toolkit ALIAS OstrevaneToolkit)
 set_target_properties(OstrevaneToolkit PROPERTIES
   EXPORT_NAME Toolkit
   OUTPUT_NAME ostrevane-toolkit
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
-target_link_libraries(OstrevaneToolkit PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-# The desktop file manager is asked over the session bus to show a file (DesktopLauncher).
-target_link_libraries(OstrevaneToolkit PRIVATE Qt6::DBus)
-# Calls inside the library bind directly instead of through the PLT (GCC otherwise keeps every
-# exported function interposable); the expression engine's one-shot speed depends on it.
-target_compile_options(OstrevaneToolkit PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
-foreach(dir IN LISTS _toolkit_dirs)
-  target_include_directories(OstrevaneToolkit PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/${dir}>)
-endforeach()
-target_include_directories(OstrevaneToolkit PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/ostrevane>)
+target_link_libraries(OstrevaneToolkit
+  PUBLIC $<BUILD_INTERFACE:OstrevaneToolkitHeaders> Qt6::Core Qt6::Gui Qt6::Widgets
+  PRIVATE Qt6::DBus)
+target_include_directories(OstrevaneToolkit PUBLIC
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/ostrevane>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
-include(CMakePackageConfigHelpers)
+# Install components: "toolkit" is the library alone (its pictures and faces are embedded), "dev"
+# what building against it needs, "app" the gallery application (app/CMakeLists.txt).
 install(TARGETS OstrevaneToolkit EXPORT OstrevaneToolkitTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${_toolkit_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ostrevane)
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT toolkit NAMELINK_COMPONENT dev
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT toolkit)
+install(FILES ${OSTREVANE_PUBLIC_HEADERS} ${OSTREVANE_LAYOUT_HEADERS}
+              ${_generated}/OstrevaneVersion.h ${_generated}/OstrevaneToolkitExport.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ostrevane COMPONENT dev)
 install(EXPORT OstrevaneToolkitTargets NAMESPACE Ostrevane::
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OstrevaneToolkit)
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OstrevaneToolkit COMPONENT dev)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OstrevaneToolkitConfig.cmake.in
   ${PROJECT_BINARY_DIR}/OstrevaneToolkitConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OstrevaneToolkit)
@@ -43,4 +96,15 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/OstrevaneToolkitConfigVer
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/OstrevaneToolkitConfig.cmake
               ${PROJECT_BINARY_DIR}/OstrevaneToolkitConfigVersion.cmake
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OstrevaneToolkit)
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OstrevaneToolkit COMPONENT dev)
+
+# pkg-config, for builds that do not use CMake. Paths are written relative to the prefix the
+# package is installed to.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/ostrevane-toolkit.pc.in ${PROJECT_BINARY_DIR}/ostrevane-toolkit.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/ostrevane-toolkit.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+
+# The Qt Designer plugin belongs to the "dev" component too: install it with
+#   install(TARGETS <plugin> LIBRARY DESTINATION ${OSTREVANE_DESIGNER_PLUGIN_DIR} COMPONENT dev)
+set(OSTREVANE_DESIGNER_PLUGIN_DIR "${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer"
+    CACHE STRING "Where the Qt Designer plugin is installed, relative to the prefix")

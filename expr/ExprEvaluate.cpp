@@ -3,7 +3,7 @@
 #include "ExprEngine.h"
 
 #include <QByteArray>
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <climits>
 #include <cmath>
 
@@ -48,13 +48,13 @@ bool ExprEvaluate::evaluate()
     if (errorPosition != 0) {
         evalError = true;
         evalMessage = QStringLiteral("Fail to evaluate at character %1").arg(errorPosition);
-        qDebug() << "Expr evaluate error : " << text << " ; Error : " << evalMessage;
+        qCDebug(lcOstrevane) << "Expr evaluate error : " << text << " ; Error : " << evalMessage;
         return false;
     }
     if (!std::isfinite(result)) {
         evalError = true;
         evalMessage = QStringLiteral("Fail to evaluate (divide by zero ?)");
-        qDebug() << "Expr evaluate div zero error : " << text << " ; Error : " << evalMessage;
+        qCDebug(lcOstrevane) << "Expr evaluate div zero error : " << text << " ; Error : " << evalMessage;
         return false;
     }
     value = result;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QObject>
 
 // A bool that may be unset.
-class OptionalBool : public QObject
+/// A bool that may be unset.
+class OSTREVANE_TOOLKIT_EXPORT OptionalBool : public QObject
 {
     Q_OBJECT
 

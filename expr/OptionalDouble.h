@@ -1,9 +1,12 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QObject>
 
 // A double that may be unset.
-class OptionalDouble : public QObject
+/// A double that may be unset.
+class OSTREVANE_TOOLKIT_EXPORT OptionalDouble : public QObject
 {
     Q_OBJECT
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
 
 // Named on/off states, empty at construction.
-class SettingBoolState : public QObject
+/// Named on/off states, looked up by name.
+class OSTREVANE_TOOLKIT_EXPORT SettingBoolState : public QObject
 {
     Q_OBJECT
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
 
 // Named values, empty at construction.
-class SettingDoubleState : public QObject
+/// Named numeric values, looked up by name.
+class OSTREVANE_TOOLKIT_EXPORT SettingDoubleState : public QObject
 {
     Q_OBJECT
 

@@ -11,6 +11,7 @@ OSTREVANE_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xdotool
   dbus-daemon
+  doxygen dpkg-dev lintian desktop-file-utils appstream
 )
 
 ostrevane_install_missing() {

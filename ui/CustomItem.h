@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -11,7 +13,8 @@ class View_SimpleImage;
 // (presets, recent items). From left to right: a check zone with the check mark, the text, and a
 // remove button. Left presses only, as everywhere in the toolkit; the owner decides what each
 // report means.
-class CustomItem : public QWidget
+/// A menu-like row that can be ticked, chosen and removed, for lists of user-made entries.
+class OSTREVANE_TOOLKIT_EXPORT CustomItem : public QWidget
 {
     Q_OBJECT
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QObject>
 #include <QString>
 
 class DataSourceSubMenu;
 
 // One menu entry. Owns its submenu, if any.
-class DataItemMenu : public QObject
+/// One entry of a menu's data: text, enabled and checked states, optional submenu.
+class OSTREVANE_TOOLKIT_EXPORT DataItemMenu : public QObject
 {
     Q_OBJECT
 

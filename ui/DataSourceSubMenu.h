@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -10,7 +12,8 @@ class DataItemMenu;
 
 // One menu level: its entries in order, where it is anchored and which entry is current.
 // Owns its entries; an entry may own a submenu, so a menu is a tree of owners.
-class DataSourceSubMenu : public QObject
+/// One level of a menu's data: its entries, anchor rectangle and current entry.
+class OSTREVANE_TOOLKIT_EXPORT DataSourceSubMenu : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -7,7 +9,8 @@
 // How the toolkit hands a file or a web address over to the desktop. The widgets call reveal() and
 // open_url(); both go through replaceable actions so that tests can watch them without starting a
 // browser or a file manager.
-class DesktopLauncher
+/// Hands files and web addresses over to the desktop (file manager, browser); replaceable for tests.
+class OSTREVANE_TOOLKIT_EXPORT DesktopLauncher
 {
 public:
     enum class RevealResult {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QString>
 #include <memory>
 
 // One file of a ViewDragAndDropFilesList: the path it shows and an identifier unique in the list.
-class FileListEntry
+/// One file of a ViewDragAndDropFilesList: its path and an identifier unique in the list.
+class OSTREVANE_TOOLKIT_EXPORT FileListEntry
 {
 public:
     QString text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QFileDialog>
 #include <QString>
 #include <functional>
@@ -9,7 +11,8 @@ class QWidget;
 // The platform's folder picker shared by the choosers: only folders shown, symbolic links not
 // resolved. The real picker blocks until the user closes it, so it sits behind one replaceable
 // function through which tests (or an embedding application) answer in place of the user.
-class FolderPicker
+/// The platform's folder picker used by the choosers, replaceable by an embedding application.
+class OSTREVANE_TOOLKIT_EXPORT FolderPicker
 {
 public:
     using Function = std::function<QString(QWidget* parent, const QString& title, const QString& startFolder,

@@ -1,6 +1,6 @@
 #include "FontFaces.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QFontDatabase>
 #include <QHash>
 #include <QWidget>
@@ -40,7 +40,7 @@ int FontFaces::register_face(const QString& face)
 bool FontFaces::load(const QString& face)
 {
     if (register_face(face) < 0) {
-        qDebug() << "Can't load font";
+        qCDebug(lcOstrevane) << "Can't load font";
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QFont>
 #include <QString>
 
@@ -8,7 +10,8 @@ class QWidget;
 // Loads the embedded Roboto faces. Each face file is registered with the application font
 // database once per process: every registration adds another copy of the face, so doing it per
 // widget costs time and memory. A face that failed keeps failing (and logging) for every caller.
-class FontFaces
+/// Loads the embedded Roboto faces and applies them to widgets.
+class OSTREVANE_TOOLKIT_EXPORT FontFaces
 {
 public:
     // Resource path of a face, for example ":/Rsc/RESSOURCES_UI/Roboto/Roboto-Regular.ttf".

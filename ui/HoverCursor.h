@@ -1,9 +1,12 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 // The pointing-hand override cursor shown while the pointer is over a clickable widget.
 // Pops exactly what it pushed, also when its owner is disabled, hidden or destroyed while
 // hovered, so the application's cursor stack never keeps a stale entry.
-class HoverCursor
+/// The pointing-hand cursor shown while the pointer is over a clickable widget.
+class OSTREVANE_TOOLKIT_EXPORT HoverCursor
 {
 public:
     HoverCursor() = default;

@@ -3,7 +3,7 @@
 #include "ExprEvaluate.h"
 #include "SpinBoxKeys.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <type_traits>
 
 template <typename T>
@@ -22,14 +22,14 @@ bool SpinBoxLogic<T>::set_all_values(T newDefault, T newMinimum, T newMaximum)
     // Written as "not ordered" so that a NaN bound is refused like a reversed range.
     if (!(newMinimum <= newMaximum)) {
         SpinBoxMessages::write(messages.minAboveMax, {double(newMinimum), double(newMaximum)});
-        qDebug("Invalid default value");
+        qCDebug(lcOstrevane, "Invalid default value");
         return false;
     }
     minimum = newMinimum;
     maximum = newMaximum;
     if (!accepts(newDefault)) {
         SpinBoxMessages::write(messages.defaultOutside, {double(newDefault), double(newMinimum), double(newMaximum)});
-        qDebug("Invalid default value");
+        qCDebug(lcOstrevane, "Invalid default value");
         return false;
     }
     defaultValue = newDefault;
@@ -58,7 +58,7 @@ bool SpinBoxLogic<T>::set_to_default_value()
     if (set_value(defaultValue))
         return true;
     if (evaluator)
-        qDebug() << messages.defaultFailed << defaultValue << ")";
+        qCDebug(lcOstrevane) << messages.defaultFailed << defaultValue << ")";
     else
         SpinBoxMessages::write(messages.defaultFailed, {double(defaultValue)});
     return false;
@@ -81,7 +81,7 @@ void SpinBoxLogic<T>::refresh_display()
         const QString message = evaluator->error_message();
         parts.show_error(message);
         if (messages.tooltipLine)
-            qDebug() << messages.tooltipLine << message;
+            qCDebug(lcOstrevane) << messages.tooltipLine << message;
     } else {
         parts.hide_error();
     }
@@ -124,7 +124,7 @@ template <typename T>
 void SpinBoxLogic<T>::end_typed_edit()
 {
     if constexpr (std::is_same_v<T, float>)
-        qDebug("entry_end_edit");
+        qCDebug(lcOstrevane, "entry_end_edit");
     const QString text = parts.entry->text();
     T newValue = defaultValue;
     if (!text.isEmpty()) {
@@ -134,7 +134,7 @@ void SpinBoxLogic<T>::end_typed_edit()
             // Accept a decimal comma as well as a point.
             QString decimalPoint = text;
             decimalPoint.replace(QLatin1Char(','), QLatin1Char('.'));
-            qDebug() << "str_to_float : " << text << ";" << decimalPoint;
+            qCDebug(lcOstrevane) << "str_to_float : " << text << ";" << decimalPoint;
             number = decimalPoint.toFloat(&ok);
         } else {
             number = text.toInt(&ok, 10);

@@ -1,6 +1,6 @@
 #include "SpinBoxMessages.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QString>
 #include <cmath>
 #include <cstring>
@@ -42,5 +42,5 @@ void SpinBoxMessages::write(const char* format, std::initializer_list<double> va
             line += QLatin1Char(*c);
         }
     }
-    qDebug("%s", qUtf8Printable(line));
+    qCDebug(lcOstrevane, "%s", qUtf8Printable(line));
 }

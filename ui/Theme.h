@@ -1,11 +1,14 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QColor>
 #include <QPalette>
 
 class QWidget;
 
 // The dark theme shared by every toolkit widget: colours, style sheets and the palette helper.
+/// The dark theme shared by every toolkit widget: colours, style sheets, palettes.
 namespace Theme {
 
 inline QColor window_background() { return QColor(14, 19, 24); }
@@ -44,14 +47,14 @@ inline constexpr const char* textEntryStyleSheet =
     "selection-background-color: darkgray;}";
 
 // Sets a solid brush for one palette role in every colour group and applies the palette.
-void set_palette_color(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+OSTREVANE_TOOLKIT_EXPORT void set_palette_color(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 // A palette that sets only this role (all colour groups), shared by every caller asking for the same
 // role and colour. For widgets that have no palette of their own yet: many labels then share one palette
 // instead of each detaching a copy. GUI thread only.
-const QPalette& shared_palette(QPalette::ColorRole role, const QColor& color);
+OSTREVANE_TOOLKIT_EXPORT const QPalette& shared_palette(QPalette::ColorRole role, const QColor& color);
 
 // As above, with automatic background filling switched on first.
-void set_background(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+OSTREVANE_TOOLKIT_EXPORT void set_background(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 }  // namespace Theme

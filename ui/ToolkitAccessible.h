@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QAccessible>
 #include <QVariant>
 
@@ -9,14 +11,15 @@ class QObject;
 // toolkit class gets its interface from one factory, registered when the library is loaded:
 // its role, a name (the text shown, or the tooltip of a picture button), its states, a value
 // where it has one, and the press or toggle action that does what a click does.
+/// What assistive tools see of the toolkit's custom-painted widgets.
 namespace ToolkitAccessible {
 
 enum class Changed { Selected, Checked, Expanded };
 
 // Tell listening tools that a widget's value or one of its states changed; nothing happens while
 // none listens.
-void value_changed(QObject* widget, const QVariant& value);
-void state_changed(QObject* widget, Changed what);
-void description_changed(QObject* widget);
+OSTREVANE_TOOLKIT_EXPORT void value_changed(QObject* widget, const QVariant& value);
+OSTREVANE_TOOLKIT_EXPORT void state_changed(QObject* widget, Changed what);
+OSTREVANE_TOOLKIT_EXPORT void description_changed(QObject* widget);
 
 }  // namespace ToolkitAccessible

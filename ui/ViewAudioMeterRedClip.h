@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 
 // Clip indicator: a small patch that turns red while the meter is active and has clipped.
-class ViewAudioMeterRedClip : public QWidget
+/// Clip indicator of an audio meter: turns red while active and clipped.
+class OSTREVANE_TOOLKIT_EXPORT ViewAudioMeterRedClip : public QWidget
 {
     Q_OBJECT
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 
 // A flat-coloured bar, light grey until its owner sets another window brush; used as a separator.
-class ViewBarInsertScroll : public QWidget
+/// A flat-coloured bar, used as a separator.
+class OSTREVANE_TOOLKIT_EXPORT ViewBarInsertScroll : public QWidget
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 #include "KeyboardFocus.h"
 #include "ToolkitMotion.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -17,7 +17,7 @@ QPixmap load_picture(const QString& path, const char* failureText)
 {
     QPixmap picture;
     if (!picture.load(path))
-        qDebug() << failureText << path;
+        qCDebug(lcOstrevane) << failureText << path;
     return picture;
 }
 
@@ -175,7 +175,7 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
 
     const QPixmap* current = picture_at(imageIndex);
     if (!current) {
-        qDebug() << "imgPixNext null";
+        qCDebug(lcOstrevane) << "imgPixNext null";
         return;
     }
     if (fade_image >= 1.0) {
@@ -184,7 +184,7 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
     }
     const QPixmap* previous = picture_at(imageIndex == 0 ? imageCount - 1 : imageIndex - 1);
     if (!previous) {
-        qDebug() << "imgPixPrev null";
+        qCDebug(lcOstrevane) << "imgPixPrev null";
         return;
     }
     if (fade_image == 0.0) {

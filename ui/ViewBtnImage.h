@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "HoverCursor.h"
 
 #include <QList>
@@ -13,7 +15,8 @@ class QMouseEvent;
 
 // Picture button: dips its drawing scale on every press, can step through its pictures with a
 // cross-fade, and reports presses with its tag.
-class ViewBtnImage : public QWidget
+/// Picture button with a press dip, optional picture steps and a click signal.
+class OSTREVANE_TOOLKIT_EXPORT ViewBtnImage : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(double animscale READ get_animscale WRITE set_animscale NOTIFY anim_scale_changed)

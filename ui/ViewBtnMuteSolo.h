@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -8,7 +10,8 @@ class ViewLabel;
 
 // One-letter toggle for an audio channel: "M" (mute) or "S" (solo). Lights up while on and enabled;
 // each click reports the channel number, and the owner reads the new state with is_on().
-class ViewBtnMuteSolo : public QWidget
+/// One-letter mute ("M") or solo ("S") toggle for an audio channel.
+class OSTREVANE_TOOLKIT_EXPORT ViewBtnMuteSolo : public QWidget
 {
     Q_OBJECT
 

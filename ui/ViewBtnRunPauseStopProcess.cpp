@@ -2,7 +2,7 @@
 
 #include "ViewBtnImage.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <algorithm>
 
 namespace {
@@ -53,27 +53,27 @@ void ViewBtnRunPauseStopProcess::ViewBtnImage_Clic(uint32_t buttonTag, Qt::Keybo
     else if (buttonTag == stopTag)
         clic_stop();
     else
-        qDebug("WARNING : Unknown sender tag run play pause stop : %lu", static_cast<unsigned long>(buttonTag));
+        qCDebug(lcOstrevane, "WARNING : Unknown sender tag run play pause stop : %lu", static_cast<unsigned long>(buttonTag));
 }
 
 void ViewBtnRunPauseStopProcess::clic_play_pause()
 {
-    qDebug("Clic play pause");
+    qCDebug(lcOstrevane, "Clic play pause");
     switch (taskState) {
     case InQueue:
     case Paused:
-        qDebug("Send commande play");
+        qCDebug(lcOstrevane, "Send commande play");
         emit ViewBtnRunPauseStopProcess_clic_play(senderTag);
         break;
     case Running:
-        qDebug("Send commande pause");
+        qCDebug(lcOstrevane, "Send commande pause");
         emit ViewBtnRunPauseStopProcess_clic_pause(senderTag);
         break;
     case 4:
     case 6:
     case 7:
     case 8:
-        qDebug("DEV : Clic play pause in cancel stop");
+        qCDebug(lcOstrevane, "DEV : Clic play pause in cancel stop");
         break;
     default:
         log_invalid_state();
@@ -83,11 +83,11 @@ void ViewBtnRunPauseStopProcess::clic_play_pause()
 
 void ViewBtnRunPauseStopProcess::clic_stop()
 {
-    qDebug("Clic play stop");
+    qCDebug(lcOstrevane, "Clic play stop");
     switch (taskState) {
     case Running:
     case Paused:
-        qDebug("Send commande stop");
+        qCDebug(lcOstrevane, "Send commande stop");
         emit ViewBtnRunPauseStopProcess_clic_stop(senderTag);
         break;
     case InQueue:
@@ -95,7 +95,7 @@ void ViewBtnRunPauseStopProcess::clic_stop()
     case 6:
     case 7:
     case 8:
-        qDebug("DEV : Clic stop in queue, cancel, or end");
+        qCDebug(lcOstrevane, "DEV : Clic stop in queue, cancel, or end");
         break;
     default:
         log_invalid_state();
@@ -105,5 +105,5 @@ void ViewBtnRunPauseStopProcess::clic_stop()
 
 void ViewBtnRunPauseStopProcess::log_invalid_state() const
 {
-    qDebug("WARNING (DEV) : Invalid state play pause stop : %lu", static_cast<unsigned long>(taskState));
+    qCDebug(lcOstrevane, "WARNING (DEV) : Invalid state play pause stop : %lu", static_cast<unsigned long>(taskState));
 }

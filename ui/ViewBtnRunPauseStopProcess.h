@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -9,7 +11,8 @@ class ViewBtnImage;
 // Play/pause and stop buttons for a long-running task. Clicks become play, pause or stop requests
 // according to the task state the owner stores with set_task_state(); the widget never changes that
 // state itself. The play/pause picture follows the state: pause while running, play otherwise.
-class ViewBtnRunPauseStopProcess : public QWidget
+/// Play/pause and stop buttons for a long-running task.
+class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
 {
     Q_OBJECT
 

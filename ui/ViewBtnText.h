@@ -1,12 +1,15 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "ViewLabel.h"
 
 #include <QColor>
 
 // Text push button: a type-4 label with centred text, a hover background and a click signal that
 // carries the button's own tag (distinct from the label base's tag).
-class ViewBtnText : public ViewLabel
+/// Text push button with a hover background and a click signal.
+class OSTREVANE_TOOLKIT_EXPORT ViewBtnText : public ViewLabel
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -11,7 +13,8 @@ class ViewLabel;
 // Sliding on/off switch: a 20x8 track with a round knob that moves 13 pixels to the right when
 // checked, and an optional label on its right, opaque when checked and at 60 % when not. A user
 // toggle sets the state at once and animates the look over 150 ms.
-class ViewCheckbox : public QWidget
+/// Sliding on/off switch with an animated knob.
+class OSTREVANE_TOOLKIT_EXPORT ViewCheckbox : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(double anim_state READ get_anim_state WRITE set_anim_state NOTIFY anim_state_changed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -12,7 +14,8 @@ class ViewLabel;
 // A caption, a "Choose" button that opens the platform's folder picker, and a link below them that
 // shows the chosen folder and reveals it when clicked. Every choice is reported, also the same
 // folder chosen again; the owner reads the folder with path().
-class ViewChooseFolder : public QWidget
+/// Folder chooser: a caption, a "Choose" button and a link to the chosen folder.
+class OSTREVANE_TOOLKIT_EXPORT ViewChooseFolder : public QWidget
 {
     Q_OBJECT
 

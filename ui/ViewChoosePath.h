@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -13,7 +15,8 @@ class ViewFileLink;
 // clicked. In folder mode the button opens the platform's folder picker; in file mode it opens a
 // modal file dialog without blocking, whose result arrives later. Only a path that differs from the
 // current one is reported; the owner reads it with path().
-class ViewChoosePath : public QWidget
+/// Path chooser: a button carrying the caption and a link to the chosen path.
+class OSTREVANE_TOOLKIT_EXPORT ViewChoosePath : public QWidget
 {
     Q_OBJECT
 

@@ -7,7 +7,7 @@
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 
 namespace {
 constexpr uint32_t closedImage = 0;
@@ -55,7 +55,7 @@ int ViewClosableParams::get_content_height()
 
 void ViewClosableParams::reset_ui()
 {
-    qDebug() << "Reset UI from parent class";
+    qCDebug(lcOstrevane) << "Reset UI from parent class";
 }
 
 void ViewClosableParams::set_enabled(bool value)

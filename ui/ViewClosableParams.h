@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -13,7 +15,8 @@ class ViewLabel;
 // A collapsible parameter group: header with open/close triangle, title, optional Reset button and
 // separator line, above a content area shown only while the group is open. The owner sizes the group
 // and moves the groups below it when it opens or closes.
-class ViewClosableParams : public QWidget
+/// Collapsible parameter group with a title, an optional Reset button and its content.
+class OSTREVANE_TOOLKIT_EXPORT ViewClosableParams : public QWidget
 {
     Q_OBJECT
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "ViewComboboxBase.h"
 
 // Combo box whose every click hands the prepared menu data to the owner, with the keyboard
 // modifiers held at the time.
-class ViewCombobox : public ViewComboboxBase
+/// Combo box that hands its menu data to the owner on every click.
+class OSTREVANE_TOOLKIT_EXPORT ViewCombobox : public ViewComboboxBase
 {
     Q_OBJECT
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "ViewComboboxBase.h"
 
 // Combo box that also steps without a menu: Ctrl-click selects the next entry (wrapping),
 // Alt-click returns to the default entry. A plain click hands the menu data to the owner.
-class ViewCombobox2 : public ViewComboboxBase
+/// Combo box that also steps through its entries on Ctrl-click, without a menu.
+class OSTREVANE_TOOLKIT_EXPORT ViewCombobox2 : public ViewComboboxBase
 {
     Q_OBJECT
 

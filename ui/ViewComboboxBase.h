@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -9,7 +11,8 @@ class ViewLabel;
 
 // What both combo boxes share: the current choice as a centred label on a dark field, and the
 // menu data they hand to their owner, who opens the menu and applies the choice.
-class ViewComboboxBase : public QWidget
+/// What both combo boxes share: the current choice shown on a dark field.
+class OSTREVANE_TOOLKIT_EXPORT ViewComboboxBase : public QWidget
 {
     Q_OBJECT
 

@@ -2,7 +2,7 @@
 
 #include "ViewItemLabelReorganisable.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>
@@ -73,7 +73,7 @@ void ViewDragAndDropFilesList::refresh_rows()
         rows.append(row);
     }
     if (rows.size() != count)
-        qDebug("Invalid nb view : %lu : Items : %lu", static_cast<unsigned long>(rows.size()),
+        qCDebug(lcOstrevane, "Invalid nb view : %lu : Items : %lu", static_cast<unsigned long>(rows.size()),
                static_cast<unsigned long>(count));
 
     for (int j = 0; j < count; ++j) {
@@ -135,7 +135,7 @@ void ViewDragAndDropFilesList::ViewSimpleScroll_RightClicOutside_for_scroll_Slot
 
 void ViewDragAndDropFilesList::act_context_menu_remove()
 {
-    qDebug() << "Remove item : " << contextUuid;
+    qCDebug(lcOstrevane) << "Remove item : " << contextUuid;
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if ((*it)->uuid == contextUuid) {
             entries.erase(it);
@@ -148,7 +148,7 @@ void ViewDragAndDropFilesList::act_context_menu_remove()
 
 void ViewDragAndDropFilesList::act_context_menu_clear_all()
 {
-    qDebug("Clear All");
+    qCDebug(lcOstrevane, "Clear All");
     entries.clear();
     refresh_rows();
     emit ViewDragAndDropFilesListDelegate_ListChanged(senderTag);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "FileListEntry.h"
 #include "ViewSimpleScroll.h"
 
@@ -15,7 +17,8 @@ class ViewItemLabelReorganisable;
 // A right click offers Remove (the clicked entry) and Clear All; every change of the list is
 // reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
 // that changes entries itself calls refresh_rows() and then call_delegate_changed().
-class ViewDragAndDropFilesList : public ViewSimpleScroll
+/// List of files filled by dropping files on it, with a context menu to remove them.
+class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
     Q_OBJECT
 

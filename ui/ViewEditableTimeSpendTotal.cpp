@@ -5,7 +5,7 @@
 #include "ViewLabel.h"
 #include "ViewTextEntry.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -223,7 +223,7 @@ void ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit(uint32_t)
 
     const ParsedTimecode parsed = parse_timecode_fields(typed.rest);
     if (!parsed.ok) {
-        qDebug() << "Fail to parse Str TC : '" << typed.rest << "%'";
+        qCDebug(lcOstrevane) << "Fail to parse Str TC : '" << typed.rest << "%'";
         emit ViewEditableTimeSpendTotal_InvalidNewTime();
         return;
     }

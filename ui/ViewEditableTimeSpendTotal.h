@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "TimecodeFormats.h"
 #include "ViewEntryTimecode.h"
 
@@ -16,7 +18,8 @@ class ViewTextEntry;
 // are shown (HH:MM:SS:FF, timecode, clock time, frames). A click on the current time opens an entry;
 // the typed time, read as a timecode, is reported as a frame number, or as an offset when it holds
 // "+" or "-". The read-out changes only when the owner sets a new time.
-class ViewEditableTimeSpendTotal : public QWidget
+/// Read-out of a media position, "current / total", in a choice of time formats.
+class OSTREVANE_TOOLKIT_EXPORT ViewEditableTimeSpendTotal : public QWidget
 {
     Q_OBJECT
 

@@ -2,9 +2,9 @@
 
 #include "ErrorPicture.h"
 #include "TimecodeFormats.h"
+#include "ToolkitLog.h"
 #include "View_SimpleImage.h"
 
-#include <QDebug>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWheelEvent>
@@ -141,7 +141,7 @@ void ViewEntryTimecode::end_text_edit(uint32_t)
 void ViewEntryTimecode::set_frame_rate(FrameRate newRate, bool dropFrame)
 {
     if (timecode_timebase(newRate) == 0) {
-        qDebug("ViewEntryTimecode : set_frame_rate : no timecode at %u/%u", newRate.num, newRate.den);
+        qCDebug(lcOstrevane, "ViewEntryTimecode : set_frame_rate : no timecode at %u/%u", newRate.num, newRate.den);
         clear_frame_rate();
         return;
     }
@@ -154,7 +154,7 @@ void ViewEntryTimecode::set_frame_rate(FrameRate newRate, bool dropFrame)
     dropFrameRequested = dropFrame;
     dropFrameInUse = dropFrame && has_drop_frame(newRate);
     if (dropFrame && !dropFrameInUse)
-        qDebug("ViewEntryTimecode : set_frame_rate : no drop-frame at %u/%u, non-drop numbering used", newRate.num,
+        qCDebug(lcOstrevane, "ViewEntryTimecode : set_frame_rate : no drop-frame at %u/%u, non-drop numbering used", newRate.num,
                newRate.den);
     setToolTip(format_text());
     hide_error();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
 #include "TimecodeFormats.h"
 #include "ViewTextEntry.h"
 
@@ -15,7 +16,8 @@ class View_SimpleImage;
 // that is not a time is refused with ViewEntryTimecode_Invalid and the error picture while the
 // last good value stays, and while editing Up/Down step the field under the cursor (Shift: ten),
 // Home/End and Tab move between fields, the wheel steps the field under the pointer.
-class ViewEntryTimecode : public ViewTextEntry
+/// Text entry for a timecode, normalised when the edit ends; with a frame rate, only labels that exist.
+class OSTREVANE_TOOLKIT_EXPORT ViewEntryTimecode : public ViewTextEntry
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "KeyboardFocus.h"
 #include "ViewLabel.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -88,10 +88,10 @@ void ViewFileLink::reveal()
 {
     switch (DesktopLauncher::reveal(QDir::toNativeSeparators(path))) {
     case DesktopLauncher::RevealResult::NoSuchItem:
-        qDebug() << "Fail to reveal file (2)";
+        qCDebug(lcOstrevane) << "Fail to reveal file (2)";
         break;
     case DesktopLauncher::RevealResult::NotOpened:
-        qDebug() << "Fail to reveal file (1)";
+        qCDebug(lcOstrevane) << "Fail to reveal file (1)";
         break;
     case DesktopLauncher::RevealResult::Shown:
         break;
@@ -126,7 +126,7 @@ void ViewFileLink::close_dialog_set_target_file(int result)
     const QStringList chosen = fileDialog->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty()) {
         if (chosen.first() == path) {
-            qDebug() << "Choose file name idem";
+            qCDebug(lcOstrevane) << "Choose file name idem";
         } else {
             path = chosen.first();
             update_display();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "HoverCursor.h"
 
 #include <QRect>
@@ -13,7 +15,8 @@ class ViewLabel;
 // A one-line link standing for a file, a folder or a web address. Shows the target in a label
 // (elided in the middle) and, on a left press, reveals it in the file manager, opens it in the
 // browser, or lets the user pick a new target path, depending on the link type.
-class ViewFileLink : public QWidget
+/// One-line link standing for a file, a folder or a web address.
+class OSTREVANE_TOOLKIT_EXPORT ViewFileLink : public QWidget
 {
     Q_OBJECT
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "ViewItemReorganisable.h"
 
 class ViewLabel;
 
 // A list row carrying one text label, coloured by its position in the list.
-class ViewItemLabelReorganisable : public ViewItemReorganisable
+/// List row carrying one text label, coloured by its position.
+class OSTREVANE_TOOLKIT_EXPORT ViewItemLabelReorganisable : public ViewItemReorganisable
 {
     Q_OBJECT
 

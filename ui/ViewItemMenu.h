@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QList>
 #include <QRect>
 #include <QWidget>
@@ -12,7 +14,8 @@ class View_SimpleImage;
 
 // One row of an open menu: its text, a check mark, a submenu triangle, on an auto-filled
 // background that its menu switches between the normal and the highlight colour.
-class ViewItemMenu : public QWidget
+/// One row of an open menu: text, check mark and submenu triangle.
+class OSTREVANE_TOOLKIT_EXPORT ViewItemMenu : public QWidget
 {
     Q_OBJECT
 

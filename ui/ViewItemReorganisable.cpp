@@ -3,7 +3,7 @@
 #include "KeyboardFocus.h"
 #include "WindowPosition.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,7 +17,7 @@ ViewItemReorganisable::ViewItemReorganisable(QWidget* parent, QRect geometry)
 
 int ViewItemReorganisable::get_need_height()
 {
-    qDebug("Not reimplemented ViewItemReorganisable get need height");
+    qCDebug(lcOstrevane, "Not reimplemented ViewItemReorganisable get need height");
     return 0;
 }
 

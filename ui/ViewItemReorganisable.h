@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -10,7 +12,8 @@ class QMouseEvent;
 
 // A flat-coloured list row with an optional border, identified by uuidScene. Reports releases:
 // right releases with the point in window coordinates, every other button as a click.
-class ViewItemReorganisable : public QWidget
+/// Flat-coloured list row identified by its uuid.
+class OSTREVANE_TOOLKIT_EXPORT ViewItemReorganisable : public QWidget
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "DataSourceSubMenu.h"
 #include "ViewItemMenu.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -64,7 +64,7 @@ void ViewItemsSubMenu::build_rows()
         for (int j = 0; j < m; ++j) {
             DataItemMenu* subItem = submenu->get_item(static_cast<uint32_t>(j));
             if (subItem && subItem->has_submenu())
-                qDebug("Not imp : 2 level submenu");
+                qCDebug(lcOstrevane, "Not imp : 2 level submenu");
             auto* subRow = new ViewItemMenu(
                 this, QRect(anchor.x() + anchor.width(), rowTop + rowHeight * j, anchor.width(), rowHeight), subItem);
             subRow->hide();

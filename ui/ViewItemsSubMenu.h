@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -14,7 +16,8 @@ class ViewItemMenu;
 // data source's anchor rectangle, and one level of submenus opening to the right of their rows.
 // Every press ends it with exactly one signal: a choice or a cancel. The owner hides and deletes
 // it then; the overlay never closes itself.
-class ViewItemsSubMenu : public QWidget
+/// An open menu drawn as an overlay over its window.
+class OSTREVANE_TOOLKIT_EXPORT ViewItemsSubMenu : public QWidget
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "Theme.h"
 #include "ToolkitMotion.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -57,7 +57,7 @@ ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint3
     const LabelLook* look = labelType < labelTypeCount ? &labelLooks[labelType] : nullptr;
     setPalette(Theme::shared_palette(foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text()));
     if (!look) {
-        qDebug() << "Label type inconnu";
+        qCDebug(lcOstrevane) << "Label type inconnu";
         return;
     }
     // The resolved font of each type is kept once it has loaded; a type whose face fails keeps asking

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -10,7 +12,8 @@ class QMouseEvent;
 // The toolkit's base text widget. The label type (0..14) chooses face, point size and colour at
 // construction; presses (not releases) are reported with the owner's tag and the keyboard
 // modifiers held at that moment.
-class ViewLabel : public QLabel
+/// The toolkit's base text widget; the label type chooses face, size and colour.
+class OSTREVANE_TOOLKIT_EXPORT ViewLabel : public QLabel
 {
     Q_OBJECT
 

@@ -3,9 +3,9 @@
 #include "FontFaces.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
+#include "ToolkitLog.h"
 #include "ToolkitMotion.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ int clamped_channels(int channels)
 {
     if (channels >= 1 && channels <= ViewLevelMeter::maxChannels)
         return channels;
-    qDebug("Level meter: channel count %d out of range", channels);
+    qCDebug(lcOstrevane, "Level meter: channel count %d out of range", channels);
     return std::clamp(channels, 1, ViewLevelMeter::maxChannels);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "AudioLevels.h"
 #include "HoverCursor.h"
 #include "LevelBallistics.h"
@@ -22,7 +24,8 @@ class QTimer;
 // and a clip light per channel at the top that stays lit until it is clicked (Alt-click clears them
 // all). It repaints at most 60 times a second however often blocks arrive; after the last block
 // the bars keep falling on their own, and once every channel is at rest the meter stops its timer.
-class ViewLevelMeter : public QWidget
+/// Multi-channel level meter with a dB scale, peak hold and clip lights, fed with samples.
+class OSTREVANE_TOOLKIT_EXPORT ViewLevelMeter : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor lowColor READ low_color WRITE set_low_color)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -11,7 +13,8 @@ class ViewSimpleScroll;
 
 // Checkboxes one under another, scrolling when they overflow, below an all-rows box that sets
 // every row at once. Any change by the user is reported with ViewListCheckbox_StateChanged.
-class ViewListCheckbox : public QWidget
+/// Checkboxes one under another below an all-rows box.
+class OSTREVANE_TOOLKIT_EXPORT ViewListCheckbox : public QWidget
 {
     Q_OBJECT
 

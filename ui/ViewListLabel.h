@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "ViewSimpleScroll.h"
 
 #include <QList>
@@ -11,7 +13,8 @@ class ViewLabel;
 
 // Lines of text one under another, scrolling when they overflow; a left click on a line reports
 // its index.
-class ViewListLabel : public ViewSimpleScroll
+/// Lines of text one under another; a click on a line reports it.
+class OSTREVANE_TOOLKIT_EXPORT ViewListLabel : public ViewSimpleScroll
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QColor>
 #include <QRect>
 #include <QWidget>
@@ -8,7 +10,8 @@
 
 // Colour swatch: fills its rectangle with the current colour. A release opens the colour chooser
 // on it; Alt-release restores the default colour without a chooser.
-class ViewParamsColor : public QWidget
+/// Colour swatch that opens the colour chooser.
+class OSTREVANE_TOOLKIT_EXPORT ViewParamsColor : public QWidget
 {
     Q_OBJECT
 

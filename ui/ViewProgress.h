@@ -1,11 +1,14 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QBrush>
 #include <QRect>
 #include <QWidget>
 
 // Thin flat progress bar with rounded ends: the filled share is drawn from the left.
-class ViewProgress : public QWidget
+/// Thin flat progress bar with rounded ends.
+class OSTREVANE_TOOLKIT_EXPORT ViewProgress : public QWidget
 {
     Q_OBJECT
 

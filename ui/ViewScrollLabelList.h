@@ -1,9 +1,12 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "ViewSimpleScroll.h"
 
 // A scroll container for label lines that reports clicks outside its lines under its own name.
-class ViewScrollLabelList : public ViewSimpleScroll
+/// Scroll container for label lines that reports clicks outside its lines.
+class OSTREVANE_TOOLKIT_EXPORT ViewScrollLabelList : public ViewSimpleScroll
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 #include <atomic>
@@ -12,7 +14,8 @@ class QTimer;
 // Frameless themed scroll area around one content widget. Rows are placed on contentWidget in its
 // own coordinates and the owner sets the content size; releases that no row takes are reported as
 // clicks outside. auto_scroll() moves the vertical bar every 10 ms until an end or a zero step.
-class ViewSimpleScroll : public QWidget
+/// Frameless themed scroll area around one content widget.
+class OSTREVANE_TOOLKIT_EXPORT ViewSimpleScroll : public QWidget
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -8,7 +10,8 @@
 // A left press or drag sets the value from the position, Ctrl+press resets it to the default; the
 // focused slider also follows the arrow, page, Home and End keys and the wheel. Every user action
 // is reported, also when the value stays the same.
-class ViewSlider : public QWidget
+/// Horizontal slider for whole numbers.
+class OSTREVANE_TOOLKIT_EXPORT ViewSlider : public QWidget
 {
     Q_OBJECT
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
 
 // The floating-point twin of ViewSlider: same track, knob, press, drag, Ctrl reset, keys and wheel,
 // with unrounded values. The arrow keys and wheel notches step by a hundredth of the range.
-class ViewSliderFloat : public QWidget
+/// Horizontal slider for floating-point values.
+class OSTREVANE_TOOLKIT_EXPORT ViewSliderFloat : public QWidget
 {
     Q_OBJECT
 

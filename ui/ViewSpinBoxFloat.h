@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "SpinBoxLogic.h"
 
 #include <QRect>
@@ -11,7 +13,8 @@ class QMouseEvent;
 // Spin box for a float: an entry that takes plain decimal numbers (typed values are clamped to the
 // range, an empty text gives the default) and two arrows that step by 1. Alt+click on the entry goes
 // back to the default. Every arrow click and end of an edit is reported, also when the value stays.
-class ViewSpinBoxFloat : public QWidget
+/// Spin box for a float typed as a plain number.
+class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloat : public QWidget
 {
     Q_OBJECT
 

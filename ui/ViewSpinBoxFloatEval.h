@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "SpinBoxLogic.h"
 
 #include <QRect>
@@ -14,7 +16,8 @@ class QResizeEvent;
 // out-of-range result puts back the default, and either shows an error picture whose tooltip says
 // why. A click into the entry shows the last expression again. The arrows step by 1; Alt+click on
 // the entry resets to the default. Lays itself out again when resized.
-class ViewSpinBoxFloatEval : public QWidget
+/// Spin box for a float typed as an arithmetic expression.
+class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloatEval : public QWidget
 {
     Q_OBJECT
 

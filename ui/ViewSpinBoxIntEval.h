@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "SpinBoxLogic.h"
 
 #include <QRect>
@@ -11,7 +13,8 @@ class QResizeEvent;
 
 // The signed 32-bit twin of ViewSpinBoxFloatEval: the result of the expression is rounded half away
 // from zero ("7/2" gives 4) before the range check; an Alt reset on the entry sends no signal.
-class ViewSpinBoxIntEval : public QWidget
+/// Spin box for a signed 32-bit integer typed as an arithmetic expression.
+class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxIntEval : public QWidget
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -10,7 +12,8 @@ class ViewLabel;
 
 // A tab drawn by two labels; selecting it deselects the other tabs of its group (groupTabs, filled by
 // the owner, never holds the tab itself).
-class ViewTab : public QWidget
+/// A tab of a group of tabs; selecting it deselects the others.
+class OSTREVANE_TOOLKIT_EXPORT ViewTab : public QWidget
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include "ViewTabBtn.h"
 
 #include <QApplication>
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QKeyEvent>
 
 namespace {
@@ -43,7 +43,7 @@ void ViewTabAndContent::ViewTabBtnDelegate_Clic(uint32_t index)
     if (index < static_cast<uint32_t>(buttons.size()))
         currentIndex = index;
     if (buttons.isEmpty())
-        qDebug() << "No tab";
+        qCDebug(lcOstrevane) << "No tab";
     else
         apply_selection();
     emit ViewTabAndContent_Clic(senderTag, index);

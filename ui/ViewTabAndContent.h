@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -11,7 +13,8 @@ class ViewTabBtn;
 // A row of tab buttons above one content area; the content of the selected button is shown.
 // Ctrl+Tab and Ctrl+Page Down select the next tab from anywhere inside, Ctrl+Shift+Tab and
 // Ctrl+Page Up the previous one, each as a click on that tab's button.
-class ViewTabAndContent : public QWidget
+/// A row of tab buttons above one content area.
+class OSTREVANE_TOOLKIT_EXPORT ViewTabAndContent : public QWidget
 {
     Q_OBJECT
 

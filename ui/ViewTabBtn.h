@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -9,7 +11,8 @@ class ViewLabel;
 
 // A tab button of a ViewTabAndContent, in the first tab look. Its own click selects it; only its
 // container deselects it.
-class ViewTabBtn : public QWidget
+/// A tab button of a ViewTabAndContent.
+class OSTREVANE_TOOLKIT_EXPORT ViewTabBtn : public QWidget
 {
     Q_OBJECT
 

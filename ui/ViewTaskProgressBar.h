@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -8,7 +10,8 @@ class ViewLabel;
 class ViewProgress;
 
 // A centred percentage caption above a thin progress bar.
-class ViewTaskProgressBar : public QWidget
+/// Progress bar with a centred percentage caption above it.
+class OSTREVANE_TOOLKIT_EXPORT ViewTaskProgressBar : public QWidget
 {
     Q_OBJECT
 

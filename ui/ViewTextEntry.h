@@ -1,12 +1,15 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QLineEdit>
 #include <QRect>
 #include <cstdint>
 
 // Themed single-line entry. Return/Enter end the edit by dropping the focus, so every edit ends
 // the same way (focus out), whichever way the user finishes it.
-class ViewTextEntry : public QLineEdit
+/// Themed single-line text entry that reports the end of every edit.
+class OSTREVANE_TOOLKIT_EXPORT ViewTextEntry : public QLineEdit
 {
     Q_OBJECT
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QPlainTextEdit>
 #include <QRect>
 #include <cstdint>
 
 // The toolkit's multi-line text area: frameless, dark, read-only when created. The owner appends to
 // it, clears it, and makes it editable (or lets a click do so); every key release is reported.
-class ViewTextScrollable : public QPlainTextEdit
+/// Frameless dark multi-line text area, read-only when created.
+class OSTREVANE_TOOLKIT_EXPORT ViewTextScrollable : public QPlainTextEdit
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "View_SimpleImage.h"
 
 #include <QStringList>
@@ -12,7 +14,8 @@ class QMimeData;
 // shown (other accepted files leave the picture to the owner); a file of any other kind changes
 // nothing and is reported with ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
 // folder or a remote address are refused while they are dragged over.
-class ViewThumbnailDragDropFile : public View_SimpleImage
+/// Picture area that takes one local file dropped on it.
+class OSTREVANE_TOOLKIT_EXPORT ViewThumbnailDragDropFile : public View_SimpleImage
 {
     Q_OBJECT
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QRect>
 #include <QSplitter>
 
 // Two panes side by side, divided by an invisible handle.
-class ViewVerticalSplit : public QSplitter
+/// Two panes side by side divided by an invisible handle.
+class OSTREVANE_TOOLKIT_EXPORT ViewVerticalSplit : public QSplitter
 {
     Q_OBJECT
 

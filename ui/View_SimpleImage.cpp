@@ -1,6 +1,6 @@
 #include "View_SimpleImage.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QPainter>
 #include <QStyle>
 
@@ -16,7 +16,7 @@ void View_SimpleImage::set_image(const QString& path)
 {
     picture = QPixmap();
     if (!path.isEmpty() && !picture.load(path))
-        qDebug() << "Can't load View Image : '" << path << "'";
+        qCDebug(lcOstrevane) << "Can't load View Image : '" << path << "'";
     update();
 }
 

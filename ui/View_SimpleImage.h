@@ -1,12 +1,15 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 // One picture, scaled to fit the widget with its aspect ratio kept, centred.
-class View_SimpleImage : public QWidget
+/// One picture scaled to fit the widget, aspect ratio kept.
+class OSTREVANE_TOOLKIT_EXPORT View_SimpleImage : public QWidget
 {
     Q_OBJECT
 

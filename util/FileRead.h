@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -8,8 +10,8 @@
 // every failure by throwing std::runtime_error whose message names the failed step and its numbers.
 
 // Size of the file in bytes; the stream is left at the end of the file.
-uint64_t get_file_size(FILE* file);
+OSTREVANE_TOOLKIT_EXPORT uint64_t get_file_size(FILE* file);
 
 // Fills buffer (at least length bytes) with exactly length bytes read from offset, counted from
 // the start of the file. Always seeks first, so it does not depend on where the stream stands.
-void read_file_block(FILE* file, void* buffer, uint64_t offset, uint32_t length);
+OSTREVANE_TOOLKIT_EXPORT void read_file_block(FILE* file, void* buffer, uint64_t offset, uint32_t length);

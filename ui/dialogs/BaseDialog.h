@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QDialog>
 #include <QList>
 #include <QScreen>
@@ -14,7 +16,8 @@ class ViewBtnText;
 // row of up to three buttons whose clicks become clic_btn_dialog_1/2/3 before the dialog hides, and
 // an optional row of buttons from the bottom-left corner. Centred on its screen when created, shown
 // window-modal, and keeps hiDpi in step with the screen its window is on.
-class BaseDialog : public QDialog
+/// Frame of the toolkit's dialogs: dark background and a bottom-right button row.
+class OSTREVANE_TOOLKIT_EXPORT BaseDialog : public QDialog
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include <QList>
 #include <QScreen>
 #include <QString>
@@ -11,7 +13,8 @@ class ViewBtnText;
 
 // The light frame for plain windows: the dialogs' dark background and bottom-right button row with
 // its numbered signals, on an ordinary top-level window. Follows the DPI of its screen once shown.
-class BaseDialogWidget : public QWidget
+/// Frame for plain windows with the dialogs' background and button row.
+class OSTREVANE_TOOLKIT_EXPORT BaseDialogWidget : public QWidget
 {
     Q_OBJECT
 

@@ -2,7 +2,7 @@
 
 #include "ViewLabel.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 
 namespace {
 constexpr int dialogWidth = 500;
@@ -16,7 +16,7 @@ DialogAsk::DialogAsk(QWidget* parent, const QString& message, const QStringList&
     : BaseDialog(parent, QRect(0, 0, dialogWidth, dialogHeight), QString())
 {
     if (buttonTexts.isEmpty() || buttonTexts.size() > 3) {
-        qDebug("ERREUR, invalid nb btns dialog ask");
+        qCDebug(lcOstrevane, "ERREUR, invalid nb btns dialog ask");
         return;
     }
     set_fixed_height(dialogHeight);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "BaseDialog.h"
 
 #include <QStringList>
@@ -8,7 +10,8 @@ class ViewLabel;
 
 // A one-block message over one to three answer buttons: the first text is the OK-role button
 // (rightmost, clic_btn_dialog_1), the second the cancel role, the third the abort role.
-class DialogAsk : public BaseDialog
+/// Message over one to three answer buttons.
+class OSTREVANE_TOOLKIT_EXPORT DialogAsk : public BaseDialog
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include "ViewListLabel.h"
 #include "ViewTextEntry.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 
 namespace {
 constexpr int dialogWidth = 500;
@@ -69,7 +69,7 @@ void DialogAskStringAdvanced::relayout()
 void DialogAskStringAdvanced::ViewListLabelDelegate_ClicLine(uint32_t, uint32_t nIndexLine)
 {
     if (nIndexLine >= static_cast<uint32_t>(proposals.size())) {
-        qDebug("Invalid index line : %lu", static_cast<unsigned long>(nIndexLine));
+        qCDebug(lcOstrevane, "Invalid index line : %lu", static_cast<unsigned long>(nIndexLine));
         return;
     }
     const QString& proposal = proposals[static_cast<qsizetype>(nIndexLine)];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "BaseDialog.h"
 
 #include <QStringList>
@@ -11,7 +13,8 @@ class ViewTextEntry;
 
 // Asks for a string: a question, an entry, the proposals to pick from below it, OK and Cancel.
 // OK is enabled only while the entry holds an acceptable string; subclasses set the rule.
-class DialogAskStringAdvanced : public BaseDialog
+/// Asks for a string, with proposals to pick from.
+class OSTREVANE_TOOLKIT_EXPORT DialogAskStringAdvanced : public BaseDialog
 {
     Q_OBJECT
 

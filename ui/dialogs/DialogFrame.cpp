@@ -46,7 +46,7 @@ void update_hi_dpi(const QWidget* dialog, bool* hiDpi)
 {
     const QWindow* window = native_window(dialog);
     if (!window) {
-        qDebug() << "Can't find window for dialog";
+        qCDebug(lcOstrevane) << "Can't find window for dialog";
         return;
     }
     const bool dense = WindowDpi::dots_per_inch(window) > WindowDpi::standardDpi;

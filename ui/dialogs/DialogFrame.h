@@ -2,7 +2,7 @@
 
 #include "ViewBtnText.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 #include <QList>
 #include <QObject>
 #include <QWindow>
@@ -49,7 +49,7 @@ void track_screen(Dialog* dialog)
 {
     QWindow* window = native_window(dialog);
     if (!window) {
-        qDebug() << "Can't link screen Changed";
+        qCDebug(lcOstrevane) << "Can't link screen Changed";
         return;
     }
     QObject::connect(window, &QWindow::screenChanged, dialog, &Dialog::screen_changed_slot, Qt::UniqueConnection);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "DialogTextScroll.h"
 
 // A 600 x 400 text dialog with a single "Close" button that shows log lines, one per line.
-class DialogLogs : public DialogTextScroll
+/// Text dialog showing log lines, with a "Close" button.
+class OSTREVANE_TOOLKIT_EXPORT DialogLogs : public DialogTextScroll
 {
     Q_OBJECT
 

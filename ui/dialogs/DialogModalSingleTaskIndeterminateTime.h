@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "BaseDialog.h"
 
 class QProgressBar;
@@ -7,7 +9,8 @@ class ViewLabel;
 
 // "Working..." dialog for a task of unknown length: a message, a busy indicator and an Abort
 // button. Abort, or Escape, emits clic_btn_dialog_3 and hides the dialog; the owner stops the task.
-class DialogModalSingleTaskIndeterminateTime : public BaseDialog
+/// Working dialog for a task of unknown length, with an Abort button.
+class OSTREVANE_TOOLKIT_EXPORT DialogModalSingleTaskIndeterminateTime : public BaseDialog
 {
     Q_OBJECT
 

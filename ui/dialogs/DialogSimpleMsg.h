@@ -1,9 +1,12 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "DialogAsk.h"
 
 // A centred message with a single "Ok" button.
-class DialogSimpleMsg : public DialogAsk
+/// Centred message with a single "Ok" button.
+class OSTREVANE_TOOLKIT_EXPORT DialogSimpleMsg : public DialogAsk
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include "ViewLabel.h"
 #include "ViewTextScrollable.h"
 
-#include <QDebug>
+#include "ToolkitLog.h"
 
 namespace {
 constexpr int buttonWidth = 80;
@@ -19,7 +19,7 @@ DialogTextScroll::DialogTextScroll(QWidget* parent, int width, int height, const
 {
     buttonCount = static_cast<int32_t>(buttonTexts.size());
     if (buttonCount < 1 || buttonCount > 3) {
-        qDebug() << "ERREUR, invalid nb btns dialog ask";
+        qCDebug(lcOstrevane) << "ERREUR, invalid nb btns dialog ask";
         return;
     }
     heading = new ViewLabel(this, QRect(), headingText, 1);

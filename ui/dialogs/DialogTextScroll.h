@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OstrevaneToolkitExport.h"
+
 #include "BaseDialog.h"
 
 #include <QStringList>
@@ -10,7 +12,8 @@ class ViewTextScrollable;
 
 // A heading line over a scrollable text, with one to three 80-pixel buttons under it (OK role
 // rightmost). Lays its children out itself; the BaseDialog row stays empty.
-class DialogTextScroll : public BaseDialog
+/// Heading over a scrollable text, with one to three buttons.
+class OSTREVANE_TOOLKIT_EXPORT DialogTextScroll : public BaseDialog
 {
     Q_OBJECT
 

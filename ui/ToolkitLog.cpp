@@ -1,0 +1,3 @@
+#include "ToolkitLog.h"
+
+Q_LOGGING_CATEGORY(lcOstrevane, "ostrevane")
