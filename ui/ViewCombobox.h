@@ -3,7 +3,8 @@
 #include "ViewComboboxBase.h"
 
 // Combo box whose every click hands the prepared menu data to the owner, with the keyboard
-// modifiers held at the time.
+// modifiers held at the time. With its own menu, a choice made there is reported by
+// ViewCombobox_ValueChanged (the owner reads currentIndex).
 class ViewCombobox : public ViewComboboxBase
 {
     Q_OBJECT
@@ -14,7 +15,11 @@ public:
 signals:
     void act_clic_combobox(uint32_t senderTag, Qt::KeyboardModifiers flags, DataSourceSubMenu* datasource);
     void ViewCombobox_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags, DataSourceSubMenu* datasource);
+    void ViewCombobox_ValueChanged(uint32_t senderTag);
 
 public slots:
     void act_clic();
+
+protected:
+    void report_menu_choice() override;
 };

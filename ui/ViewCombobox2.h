@@ -17,4 +17,7 @@ signals:
 
 public slots:
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+
+protected:
+    void report_menu_choice() override;  // ViewCombobox2_ValueChanged, as a modifier step does
 };
