@@ -34,10 +34,10 @@ public:
     void set_task_state(uint32_t state);
     uint32_t task_state() const { return taskState; }
 
-public slots:
+public Q_SLOTS:
     void ViewBtnImage_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
-signals:
+Q_SIGNALS:
     void ViewBtnRunPauseStopProcess_clic_play(uint32_t senderTag);
     void ViewBtnRunPauseStopProcess_clic_pause(uint32_t senderTag);
     void ViewBtnRunPauseStopProcess_clic_stop(uint32_t senderTag);

@@ -18,7 +18,7 @@ class ViewChooseFolder : public QWidget
 
 public:
     explicit ViewChooseFolder(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
-                              QString caption = "");
+                              QString caption = QString());
 
     uint32_t senderTag = 0;
 
@@ -33,10 +33,10 @@ public:
     ViewBtnText* choose_button() const { return btnChoose; }
     ViewFileLink* file_link() const { return link; }
 
-public slots:
+public Q_SLOTS:
     void act_btn_choose();
 
-signals:
+Q_SIGNALS:
     void ViewChooseFolder_FolderChange(uint32_t senderTag);
 
 protected:

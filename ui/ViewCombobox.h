@@ -12,12 +12,12 @@ class ViewCombobox : public ViewComboboxBase
 public:
     explicit ViewCombobox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
-signals:
+Q_SIGNALS:
     void act_clic_combobox(uint32_t senderTag, Qt::KeyboardModifiers flags, DataSourceSubMenu* datasource);
     void ViewCombobox_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags, DataSourceSubMenu* datasource);
     void ViewCombobox_ValueChanged(uint32_t senderTag);
 
-public slots:
+public Q_SLOTS:
     void act_clic();
 
 protected:

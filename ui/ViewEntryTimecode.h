@@ -12,7 +12,7 @@ class ViewEntryTimecode : public ViewTextEntry
 public:
     ViewEntryTimecode(QWidget* parent, QRect geometry);
 
-public slots:
+public Q_SLOTS:
     // Connected to the entry's own end-of-edit signal, so it runs before ViewTextEntry_EndEdit.
     void end_text_edit(uint32_t tag_view);
 };

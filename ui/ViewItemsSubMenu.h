@@ -28,7 +28,7 @@ public:
     DataSourceSubMenu* source = nullptr; // not owned; read by the constructor only
     QList<ViewItemMenu*> rows;           // top-level and submenu rows, in creation order
 
-signals:
+Q_SIGNALS:
     void viewItemsSubMenuClose(QString src_obj_tag, uint32_t senderTag, uint index, uint section);
     void viewItemsSubMenuCancel(QString src_obj_tag, uint32_t senderTag);
 

@@ -54,7 +54,7 @@ public:
     void set_opacity(float opacity);
     void fade_opacity(float from, float to, float durationMs);
 
-signals:
+Q_SIGNALS:
     void act_mouse_right_clic();
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
