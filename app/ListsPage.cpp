@@ -4,6 +4,7 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "PageFlow.h"
+#include "SampleFiles.h"
 #include "ViewCheckbox.h"
 #include "ViewClosableParams.h"
 #include "ViewCombobox.h"
@@ -16,7 +17,6 @@
 #include "ViewSimpleScroll.h"
 #include "ViewVerticalSplit.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -60,7 +60,7 @@ void ListsPage::build_lists()
     captions.append(add_caption(tr("File list: drop files from the file manager; right-click for Remove and Clear All")));
     files = new ViewDragAndDropFilesList(content(), QRect(0, 0, 300, filesHeight));
     files->senderTag = filesTag;
-    files->add_files({QCoreApplication::applicationFilePath()});
+    files->add_files(SampleFiles::media_files());
     log_signals(files, [this] { return QStringLiteral("entries=%1").arg(files->entries.size()); });
 
     captions.append(add_caption(tr("A splitter holds a label list and a checkbox list: drag the line between them")));
