@@ -114,7 +114,11 @@ void ListsPage::build_combo_boxes()
 
     codecCombo = new ViewCombobox2(content(), QRect(0, 0, 160, 26));
     codecCombo->senderTag = codecTag;
-    for (const char* codec : {"H.264", "H.265", "ProRes 422", "DNxHR"})
+    // The common ones first; the whole list is taller than the window, so its menu scrolls.
+    for (const char* codec : {"H.264", "H.265", "ProRes 422", "DNxHR", "ProRes 422 Proxy", "ProRes 422 LT",
+                              "ProRes 422 HQ", "ProRes 4444", "ProRes 4444 XQ", "DNxHR LB", "DNxHR SQ", "DNxHR HQX",
+                              "DNxHR 444", "DNxHD 36", "DNxHD 120", "DNxHD 185", "AV1", "VP9", "CineForm",
+                              "Motion JPEG", "FFV1", "HuffYUV", "QuickTime Animation", "Uncompressed 10-bit"})
         codecCombo->dataSource->add_item(QString::fromLatin1(codec));
     codecCombo->defaultIndex = 2;
     codecCombo->set_current_index(2);

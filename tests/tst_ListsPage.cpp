@@ -155,7 +155,8 @@ private slots:
         QVERIFY(!f.menu());
         press(codec->label);
         QVERIFY(f.menu());
-        QTest::keyClick(f.menu(), Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f.menu(), Qt::Key_Up);
         QTest::keyClick(f.menu(), Qt::Key_Return);
         QCOMPARE(codec->label->text(), QStringLiteral("H.264"));
 
@@ -164,7 +165,7 @@ private slots:
         QTest::mouseRelease(swatch, Qt::LeftButton);  // cancelled: nothing to report
         QTest::mouseRelease(swatch, Qt::LeftButton, Qt::AltModifier);
         QCOMPARE(f.log, (QStringList{"ViewCombobox2_ValueChanged tag=6 index=3",
-                                     "ViewCombobox2_Clic tag=6 datasource=4 entries index=3",
+                                     "ViewCombobox2_Clic tag=6 datasource=24 entries index=3",
                                      "ViewCombobox2_ValueChanged tag=6 index=0",
                                      "ViewParamsColor_ValueChanged tag=7 nColor=#ffffff"}));
     }
