@@ -244,6 +244,7 @@ private slots:
     void focus_ring_pixels();
     void ring_only_after_keyboard_use_data() { add_focusable_kinds(); }
     void ring_only_after_keyboard_use();
+    void tab_shows_the_ring_of_a_window_s_only_control();
     void ring_leaves_the_text_uncovered_data() { add_focusable_kinds(); }
     void ring_leaves_the_text_uncovered();
     void ring_around_a_link_follows_it_and_goes_with_it();
@@ -493,6 +494,22 @@ void TestKeyboard::ring_only_after_keyboard_use()
     // ...but for a click, where the pointer shows it.
     second->setFocus(Qt::MouseFocusReason);
     QVERIFY(!ring_shown(second));
+}
+
+void TestKeyboard::tab_shows_the_ring_of_a_window_s_only_control()
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* link = new ViewFileLink(&window, QRect(20, 20, 200, 20), ViewFileLink::LinkUrl);
+    link->set_path("https://ostrevane.org");
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(focused(), link);
+    QVERIFY(!ring_shown(link));
+    press_tab();
+    QCOMPARE(focused(), link);
+    QVERIFY(ring_shown(link));
 }
 
 void TestKeyboard::ring_leaves_the_text_uncovered()

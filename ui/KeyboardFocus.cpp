@@ -152,9 +152,15 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        // Keyboard use in this window, even when Tab finds no other control and the focus stays.
+        host->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        show_ring_now();
+        return false;
+    }
     if (!pressable)
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
