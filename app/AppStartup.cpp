@@ -11,7 +11,7 @@ void configure_application(QApplication& app)
 {
     if (FontFaces::register_face(QStringLiteral("Roboto-Regular")) < 0)
         qDebug() << "Failed to load font";
-    app.setStyleSheet(QString::fromLatin1(Theme::menuStyleSheet));
+    Theme::apply(app);
 
     // The 256-pixel picture is plenty for a window icon and decodes in a quarter of the 512's time;
     // the desktop's launchers take the installed hicolor icons instead.

@@ -2,6 +2,6 @@
 
 class QApplication;
 
-// Application-wide set-up done once by main before the first window: the default face, the menu
-// style sheet and the window icon (this platform takes it from the application, not the program file).
+// Application-wide set-up done once by main before the first window: the default face, the theme
+// and the window icon (this platform takes it from the application, not the program file).
 void configure_application(QApplication& app);

@@ -1,6 +1,7 @@
 #include "FilesPage.h"
 
 #include "PageFlow.h"
+#include "SampleFiles.h"
 #include "Theme.h"
 #include "ViewChooseFolder.h"
 #include "ViewChoosePath.h"
@@ -8,7 +9,6 @@
 #include "ViewLabel.h"
 #include "ViewThumbnailDragDropFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -35,16 +35,16 @@ FilesPage::FilesPage(QWidget* parent)
 
 void FilesPage::build()
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString mediaFile = SampleFiles::media_files().constFirst();
+    const QString mediaFolder = SampleFiles::media_folder();
     captions.append(add_caption(tr("File links of each link type (a click opens, reveals or asks for a target)")));
     const LinkSample samples[] = {
-        {"0 file name, reveals", program},
-        {"1 full path, reveals", program},
-        {"2 folder, reveals", programFolder},
+        {"0 file name, reveals", mediaFile},
+        {"1 full path, reveals", mediaFile},
+        {"2 folder, reveals", mediaFolder},
         {"3 text only", QDir::homePath()},
         {"4 web address, opens", QStringLiteral("https://www.qt.io/")},
-        {"5 choose target", QDir(programFolder).filePath(QStringLiteral("untitled.txt"))},
+        {"5 choose target", QDir(mediaFolder).filePath(QStringLiteral("untitled.txt"))},
     };
     uint32_t type = 0;
     for (const LinkSample& sample : samples) {
@@ -61,7 +61,7 @@ void FilesPage::build()
     captions.append(add_caption(tr("Folder chooser and path choosers for a folder (several values) and a file")));
     folderChooser = new ViewChooseFolder(content(), QRect(), tr("Output folder"));
     folderChooser->senderTag = 10;
-    folderChooser->set_path(programFolder);
+    folderChooser->set_path(mediaFolder);
     log_signals(folderChooser, [this] { return QStringLiteral("path=%1").arg(folderChooser->path()); });
 
     folderPathChooser = new ViewChoosePath(content(), QRect(), true, tr("Choose a folder"));
@@ -69,7 +69,7 @@ void FilesPage::build()
     folderPathChooser->set_multiple_values(true);
     filePathChooser = new ViewChoosePath(content(), QRect(), false, tr("Choose a file"));
     filePathChooser->senderTag = 12;
-    filePathChooser->set_path(program);
+    filePathChooser->set_path(mediaFile);
     for (ViewChoosePath* chooser : {folderPathChooser, filePathChooser})
         log_signals(chooser, [chooser] { return QStringLiteral("path=%1").arg(chooser->path()); });
 

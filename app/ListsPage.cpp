@@ -4,12 +4,12 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "PageFlow.h"
+#include "SampleFiles.h"
 #include "ViewCheckbox.h"
 #include "ViewClosableParams.h"
 #include "ViewCombobox.h"
 #include "ViewCombobox2.h"
 #include "ViewDragAndDropFilesList.h"
-#include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewListCheckbox.h"
 #include "ViewListLabel.h"
@@ -17,7 +17,6 @@
 #include "ViewSimpleScroll.h"
 #include "ViewVerticalSplit.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -48,12 +47,6 @@ ListsPage::ListsPage(QWidget* parent)
 {
 }
 
-ListsPage::~ListsPage()
-{
-    // The menu is a child of the window, not of the page: it would outlive its owner.
-    delete openMenu;
-}
-
 void ListsPage::build()
 {
     build_lists();
@@ -67,7 +60,7 @@ void ListsPage::build_lists()
     captions.append(add_caption(tr("File list: drop files from the file manager; right-click for Remove and Clear All")));
     files = new ViewDragAndDropFilesList(content(), QRect(0, 0, 300, filesHeight));
     files->senderTag = filesTag;
-    files->add_files({QCoreApplication::applicationFilePath()});
+    files->add_files(SampleFiles::media_files());
     log_signals(files, [this] { return QStringLiteral("entries=%1").arg(files->entries.size()); });
 
     captions.append(add_caption(tr("A splitter holds a label list and a checkbox list: drag the line between them")));
@@ -116,19 +109,21 @@ void ListsPage::build_combo_boxes()
         more->submenu->add_item(QString::fromLatin1(rate));
     more->submenu->add_item(QStringLiteral("120"))->enabled = false;
     rateCombo->set_current_index(2);
-    log_signals(rateCombo);
-    connect(rateCombo, &ViewCombobox::ViewCombobox_Clic, this,
-            [this](uint32_t tag, Qt::KeyboardModifiers, DataSourceSubMenu* source) { open_menu(rateCombo, tag, source); });
+    rateCombo->set_opens_own_menu(true);
+    log_signals(rateCombo, [this] { return QStringLiteral("index=%1").arg(rateCombo->currentIndex); });
 
     codecCombo = new ViewCombobox2(content(), QRect(0, 0, 160, 26));
     codecCombo->senderTag = codecTag;
-    for (const char* codec : {"H.264", "H.265", "ProRes 422", "DNxHR"})
+    // The common ones first; the whole list is taller than the window, so its menu scrolls.
+    for (const char* codec : {"H.264", "H.265", "ProRes 422", "DNxHR", "ProRes 422 Proxy", "ProRes 422 LT",
+                              "ProRes 422 HQ", "ProRes 4444", "ProRes 4444 XQ", "DNxHR LB", "DNxHR SQ", "DNxHR HQX",
+                              "DNxHR 444", "DNxHD 36", "DNxHD 120", "DNxHD 185", "AV1", "VP9", "CineForm",
+                              "Motion JPEG", "FFV1", "HuffYUV", "QuickTime Animation", "Uncompressed 10-bit"})
         codecCombo->dataSource->add_item(QString::fromLatin1(codec));
     codecCombo->defaultIndex = 2;
     codecCombo->set_current_index(2);
+    codecCombo->set_opens_own_menu(true);
     log_signals(codecCombo, [this] { return QStringLiteral("index=%1").arg(codecCombo->currentIndex); });
-    connect(codecCombo, &ViewCombobox2::ViewCombobox2_Clic, this,
-            [this](uint32_t tag, DataSourceSubMenu* source) { open_menu(codecCombo, tag, source); });
 }
 
 void ListsPage::build_small_choices()
@@ -179,55 +174,6 @@ void ListsPage::build_groups()
         groups.append(group);
     }
     groups.first()->set_closed(false);
-}
-
-void ListsPage::open_menu(ViewComboboxBase* combo, uint32_t tag, DataSourceSubMenu* source)
-{
-    if (openMenu)
-        return;
-    // The anchor is in window coordinates, so the menu covers the whole window.
-    QWidget* window = combo->window();
-    openMenu = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), source);
-    openMenu->senderTag = tag;
-    openMenu->src_obj_tag = QStringLiteral("ListsPage");
-    log_signals(openMenu);
-    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this,
-            [this, combo](const QString&, uint32_t, uint index, uint section) {
-                apply_choice(combo, index, section);
-                close_menu();
-            });
-    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, &ListsPage::close_menu);
-    openMenu->show();
-}
-
-void ListsPage::apply_choice(ViewComboboxBase* combo, uint index, uint section)
-{
-    DataSourceSubMenu* source = combo->dataSource;
-    if (section == 0) {
-        combo->set_current_index(static_cast<int32_t>(index));
-        return;
-    }
-    // A submenu choice: its parent entry becomes current, showing the chosen text, and the
-    // submenu ticks it.
-    for (uint32_t i = 0; i < source->get_count(); ++i) {
-        DataItemMenu* parent = source->get_item(i);
-        if (!parent->has_submenu() || parent->submenu->section != static_cast<int32_t>(section))
-            continue;
-        for (uint32_t j = 0; j < parent->submenu->get_count(); ++j)
-            parent->submenu->get_item(j)->checked = (j == index);
-        combo->set_current_index(static_cast<int32_t>(i));
-        combo->label->set_text(parent->submenu->get_item_text(index));
-        return;
-    }
-}
-
-void ListsPage::close_menu()
-{
-    if (!openMenu)
-        return;
-    openMenu->hide();
-    openMenu->deleteLater();
-    openMenu = nullptr;
 }
 
 void ListsPage::stack_groups()

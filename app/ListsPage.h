@@ -5,14 +5,11 @@
 #include <QList>
 
 class CustomItem;
-class DataSourceSubMenu;
 class ViewCheckbox;
 class ViewClosableParams;
 class ViewCombobox;
 class ViewCombobox2;
-class ViewComboboxBase;
 class ViewDragAndDropFilesList;
-class ViewItemsSubMenu;
 class ViewLabel;
 class ViewListCheckbox;
 class ViewListLabel;
@@ -30,7 +27,6 @@ class ListsPage : public GalleryPage
 
 public:
     explicit ListsPage(QWidget* parent);
-    ~ListsPage() override;
 
     ViewDragAndDropFilesList* files = nullptr;
     ViewVerticalSplit* splitter = nullptr;
@@ -43,7 +39,6 @@ public:
     CustomItem* preset = nullptr;
     ViewSimpleScroll* groupsScroll = nullptr;
     QList<ViewClosableParams*> groups;
-    ViewItemsSubMenu* openMenu = nullptr;  // over the window while a combo box's menu is open
 
 protected:
     void build() override;
@@ -55,9 +50,6 @@ private:
     void build_combo_boxes();
     void build_small_choices();
     void build_groups();
-    void open_menu(ViewComboboxBase* combo, uint32_t tag, DataSourceSubMenu* source);
-    void apply_choice(ViewComboboxBase* combo, uint index, uint section);
-    void close_menu();
     void stack_groups();
 
     QList<ViewLabel*> captions;

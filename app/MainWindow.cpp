@@ -55,6 +55,8 @@ void MainWindow::act_about_menu()
         aboutBox->splash->set_app_name(QStringLiteral("Ostrevane"));
         aboutBox->splash->set_version_text(QStringLiteral("Version : %1").arg(QString::fromLatin1(versionText)));
         aboutBox->splash->set_web_link(QString::fromLatin1(AboutSettings::productWebAddress));
+        // An open About box alone must not keep the program running.
+        aboutBox->setAttribute(Qt::WA_QuitOnClose, false);
         // First shown in the middle of this window's screen; later it stays where the user left it.
         QRect frame(QPoint(0, 0), aboutBox->size());
         frame.moveCenter(screen()->availableGeometry().center());
@@ -62,6 +64,14 @@ void MainWindow::act_about_menu()
     }
     aboutBox->show();
     aboutBox->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The box lives on with the window, but is not left on screen without it.
+    if (aboutBox)
+        aboutBox->hide();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::act_menu_quit()

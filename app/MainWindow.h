@@ -34,6 +34,9 @@ public slots:
     void act_menu_quit();
     void resizeEvent(QResizeEvent* event) override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void place_content_panel();
 };

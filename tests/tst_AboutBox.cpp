@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -39,6 +40,7 @@ private slots:
     void only_the_web_link_reacts_to_clicks();
     void about_menu_creates_one_box_and_shows_it_again();
     void about_box_goes_with_the_main_window();
+    void closing_the_main_window_ends_the_program();
 };
 
 void TestAboutBox::splash_layout_and_placeholders()
@@ -149,6 +151,30 @@ void TestAboutBox::about_box_goes_with_the_main_window()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!box);
     QCOMPARE(about_windows().size(), 0);
+}
+
+void TestAboutBox::closing_the_main_window_ends_the_program()
+{
+    MainWindow window;
+    window.show();
+    window.act_about_menu();
+    QPointer<DialogAbout> box = window.aboutBox;
+    QVERIFY(box->isVisible());
+
+    QTimer::singleShot(0, &window, &QWidget::close);
+    QTimer watchdog;  // the program kept running
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(box);
+    QVERIFY(box->isHidden());
+
+    // Still the same box, shown again by File -> About.
+    window.show();
+    window.aboutAction->trigger();
+    QCOMPARE(window.aboutBox, box.data());
+    QVERIFY(box->isVisible());
 }
 
 QTEST_MAIN(TestAboutBox)

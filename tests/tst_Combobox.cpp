@@ -2,6 +2,8 @@
 #include "DataSourceSubMenu.h"
 #include "ViewCombobox.h"
 #include "ViewCombobox2.h"
+#include "ViewItemMenu.h"
+#include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 
 #include <QGraphicsOpacityEffect>
@@ -26,6 +28,8 @@ public:
         if (auto* first = qobject_cast<ViewCombobox*>(combo)) {
             connect(first, &ViewCombobox::act_clic_combobox, this, [this] { names << "act_clic_combobox"; });
             connect(first, &ViewCombobox::ViewCombobox_Clic, this, [this] { names << "ViewCombobox_Clic"; });
+            connect(first, &ViewCombobox::ViewCombobox_ValueChanged, this,
+                    [this] { names << "ViewCombobox_ValueChanged"; });
         } else if (auto* second = qobject_cast<ViewCombobox2*>(combo)) {
             connect(second, &ViewCombobox2::ViewCombobox2_Clic, this, [this] { names << "ViewCombobox2_Clic"; });
             connect(second, &ViewCombobox2::ViewCombobox2_ValueChanged, this,
@@ -230,6 +234,83 @@ private slots:
         QCOMPARE(combo.currentIndex, expected);
         QCOMPARE(combo.label->text(), text);
         QCOMPARE(combo.label->fullText, text);
+    }
+
+    void ownMenuOpensAppliesTheChoiceAndGoes_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<QStringList>("signalNames");
+        QTest::newRow("ViewCombobox") << false
+                                      << QStringList{"act_clic_combobox", "ViewCombobox_Clic", "ViewCombobox_ValueChanged"};
+        QTest::newRow("ViewCombobox2") << true << QStringList{"ViewCombobox2_Clic", "ViewCombobox2_ValueChanged"};
+    }
+
+    void ownMenuOpensAppliesTheChoiceAndGoes()
+    {
+        QFETCH(bool, second);
+        QFETCH(QStringList, signalNames);
+        QWidget window;
+        window.resize(400, 300);
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(20, 30, 300, 200);
+        std::unique_ptr<ViewComboboxBase> combo;
+        if (second)
+            combo.reset(new ViewCombobox2(panel, QRect(10, 10, 100, 24)));
+        else
+            combo.reset(new ViewCombobox(panel, QRect(10, 10, 100, 24)));
+        fill(combo.get(), 3);
+        DataItemMenu* more = combo->dataSource->add_item(QStringLiteral("More"));
+        more->submenu = new DataSourceSubMenu(more);
+        more->submenu->section = 4;
+        more->submenu->add_item(QStringLiteral("X"));
+        more->submenu->add_item(QStringLiteral("Y"));
+        combo->senderTag = 8;
+        combo->set_current_index(0);
+        window.show();
+
+        click(combo.get());  // off by default: the owner opens the menu
+        QVERIFY(!window.findChild<ViewItemsSubMenu*>());
+
+        combo->set_opens_own_menu(true);
+        SignalNames spy(combo.get());
+        click(combo.get());
+        auto* menu = window.findChild<ViewItemsSubMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(menu->geometry(), window.rect());
+        QCOMPARE(menu->senderTag, 8u);
+        QCOMPARE(menu->rows.first()->geometry().topLeft(), QPoint(30, 40));  // over the combo box
+        click(combo.get());  // a second click while open opens no second menu
+        QCOMPARE(window.findChildren<ViewItemsSubMenu*>().size(), 1);
+
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(combo->currentIndex, 1);
+        QCOMPARE(combo->current_text(), QStringLiteral("B"));
+        QTRY_VERIFY(!window.findChild<ViewItemsSubMenu*>());
+        QCOMPARE(spy.names.mid(spy.names.size() - signalNames.size()), signalNames);
+
+        // A submenu choice makes its entry current, shows the chosen text and ticks it.
+        click(combo.get());
+        menu = window.findChild<ViewItemsSubMenu*>();
+        emit menu->viewItemsSubMenuClose(QString(), 8, 1, 4);
+        QCOMPARE(combo->currentIndex, 3);
+        QCOMPARE(combo->current_text(), QStringLiteral("Y"));
+        QVERIFY(more->submenu->get_item(1)->checked);
+
+        // Cancelling changes nothing and reports nothing; the menu goes with its combo box.
+        const int reported = static_cast<int>(spy.names.size());
+        QTRY_VERIFY(!window.findChild<ViewItemsSubMenu*>());
+        click(combo.get());
+        menu = window.findChild<ViewItemsSubMenu*>();
+        emit menu->viewItemsSubMenuCancel(QString(), 8);
+        QCOMPARE(combo->currentIndex, 3);
+        QCOMPARE(spy.names.size(), reported + (second ? 1 : 2));  // only the click
+        QTRY_VERIFY(!window.findChild<ViewItemsSubMenu*>());
+        click(combo.get());
+        QPointer<ViewItemsSubMenu> open = window.findChild<ViewItemsSubMenu*>();
+        QVERIFY(open);
+        combo.reset();
+        QVERIFY(open.isNull());
     }
 };
 

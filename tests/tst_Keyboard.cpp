@@ -34,8 +34,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -139,9 +141,95 @@ double value_of(QWidget* spinBox)
 
 using Make = QWidget* (*)(QWidget* parent, QObject** emitter, const char** signal);
 
+// A focusable widget of one kind, at `at` of its parent.
+using MakeFocusable = QWidget* (*)(QWidget* parent, QPoint at);
+
+bool ring_shown(const QWidget* widget)
+{
+    const FocusRing* ring = FocusRing::of(widget);
+    return ring && ring->isVisible();
+}
+
+// Each kind of focusable widget, with its text where it has one.
+void add_focusable_kinds()
+{
+    QTest::addColumn<MakeFocusable>("make");
+    QTest::newRow("text button") << MakeFocusable([](QWidget* p, QPoint at) -> QWidget* {
+        auto* button = new ViewBtnText(p, QRect(at, QSize(80, 26)), "Apply");
+        button->set_default_colors();
+        return button;
+    });
+    QTest::newRow("picture button") << MakeFocusable(
+        [](QWidget* p, QPoint at) -> QWidget* { return new ViewBtnImage(p, QRect(at, QSize(25, 25)), QString()); });
+    QTest::newRow("checkbox") << MakeFocusable(
+        [](QWidget* p, QPoint at) -> QWidget* { return new ViewCheckbox(p, QRect(at, QSize(140, 20)), "Loop playback"); });
+    QTest::newRow("combo box") << MakeFocusable(
+        [](QWidget* p, QPoint at) -> QWidget* { return make_combo(p, QRect(at, QSize(120, 26))); });
+    QTest::newRow("file link") << MakeFocusable([](QWidget* p, QPoint at) -> QWidget* {
+        auto* link = new ViewFileLink(p, QRect(at, QSize(200, 20)), ViewFileLink::LinkFullPath);
+        link->set_path("/home/ana/Videos/interview_cam_a.mov");
+        return link;
+    });
+    QTest::newRow("file name link") << MakeFocusable([](QWidget* p, QPoint at) -> QWidget* {
+        auto* link = new ViewFileLink(p, QRect(at, QSize(200, 20)), ViewFileLink::LinkFileName);
+        link->set_path("/home/ana/Videos/interview_cam_a.mov");
+        return link;
+    });
+    QTest::newRow("tab button") << MakeFocusable(
+        [](QWidget* p, QPoint at) -> QWidget* { return new ViewTabBtn(p, QRect(at, QSize(100, 30)), "Media"); });
+    QTest::newRow("tab") << MakeFocusable(
+        [](QWidget* p, QPoint at) -> QWidget* { return new ViewTab(p, QRect(at, QSize(100, 30)), "Media"); });
+    QTest::newRow("solo button") << MakeFocusable([](QWidget* p, QPoint at) -> QWidget* {
+        auto* button = new ViewBtnMuteSolo(p, QRect(0, 0, 20, 20), 3, 1);
+        button->setGeometry(QRect(at, QSize(20, 20)));
+        return button;
+    });
+    QTest::newRow("slider") << MakeFocusable(
+        [](QWidget* p, QPoint at) -> QWidget* { return new ViewSlider(p, QRect(at, QSize(120, 11))); });
+    QTest::newRow("colour swatch") << MakeFocusable(
+        [](QWidget* p, QPoint at) -> QWidget* { return new ViewParamsColor(p, QRect(at, QSize(60, 26))); });
+    QTest::newRow("list row") << MakeFocusable([](QWidget* p, QPoint at) -> QWidget* {
+        auto* row = new ViewItemLabelReorganisable(p, QRect(at, QSize(200, 35)));
+        row->set_row_text("clip.mov");
+        return row;
+    });
+}
+
+// Where the ink of a label's text lies, in the window: the aligned line box narrowed to the
+// glyphs' own extent.
+QRect text_ink(const ViewLabel* label, const QWidget* window)
+{
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text();
+    const QSize box(metrics.horizontalAdvance(text), metrics.height());
+    const QRect line = QStyle::alignedRect(label->layoutDirection(), label->alignment(), box, label->contentsRect());
+    // Clipped to the label: a slanted first glyph may reach left of it but is not drawn there.
+    const QRect ink = metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent()) & label->rect();
+    return QRect(label->mapTo(window, ink.topLeft()), ink.size());
+}
+
+// The window's pixels inside the text of `widget` and of its labels.
+QList<QPoint> text_pixels(QWidget* widget, const QWidget* window)
+{
+    QList<ViewLabel*> labels = widget->findChildren<ViewLabel*>();
+    if (auto* self = qobject_cast<ViewLabel*>(widget))
+        labels.append(self);
+    QList<QPoint> points;
+    for (const ViewLabel* label : labels) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect ink = text_ink(label, window);
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                points.append(QPoint(x, y));
+    }
+    return points;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Make)
+Q_DECLARE_METATYPE(MakeFocusable)
 
 class TestKeyboard : public QObject
 {
@@ -154,6 +242,12 @@ private slots:
     void space_and_return_press_with_modifiers();
     void repeated_and_disabled_keys_do_nothing();
     void focus_ring_pixels();
+    void ring_only_after_keyboard_use_data() { add_focusable_kinds(); }
+    void ring_only_after_keyboard_use();
+    void tab_shows_the_ring_of_a_window_s_only_control();
+    void ring_leaves_the_text_uncovered_data() { add_focusable_kinds(); }
+    void ring_leaves_the_text_uncovered();
+    void ring_around_a_link_follows_it_and_goes_with_it();
     void focus_ring_covers_composite_widgets();
     void collapsed_group_takes_its_content_out_of_the_tab_order();
     void wheel_needs_the_focus_data();
@@ -369,6 +463,92 @@ void TestKeyboard::focus_ring_pixels()
     // A focus that comes from the pointer shows no ring: the pointer shows where it is.
     button->setFocus(Qt::MouseFocusReason);
     QCOMPARE(pixel(0, 0), Theme::panel());
+}
+
+void TestKeyboard::ring_only_after_keyboard_use()
+{
+    QFETCH(MakeFocusable, make);
+    QWidget window;
+    window.resize(400, 200);
+    QWidget* first = make(&window, QPoint(20, 20));
+    QWidget* second = make(&window, QPoint(20, 100));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Qt gives the first control the focus as the window opens: no ring for that.
+    QCOMPARE(focused(), first);
+    QVERIFY(!ring_shown(first));
+    second->setFocus(Qt::OtherFocusReason);  // code, before any keyboard use
+    QVERIFY(!ring_shown(second));
+    first->setFocus(Qt::PopupFocusReason);  // back from a popup
+    QVERIFY(!ring_shown(first));
+
+    press_tab();
+    QCOMPARE(focused(), second);
+    QVERIFY(ring_shown(second));
+    QVERIFY(!ring_shown(first));
+    // From now on the window was used by keyboard: every focused control shows where it is...
+    first->setFocus(Qt::OtherFocusReason);
+    QVERIFY(ring_shown(first));
+    // ...but for a click, where the pointer shows it.
+    second->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!ring_shown(second));
+}
+
+void TestKeyboard::tab_shows_the_ring_of_a_window_s_only_control()
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* link = new ViewFileLink(&window, QRect(20, 20, 200, 20), ViewFileLink::LinkUrl);
+    link->set_path("https://ostrevane.org");
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(focused(), link);
+    QVERIFY(!ring_shown(link));
+    press_tab();
+    QCOMPARE(focused(), link);
+    QVERIFY(ring_shown(link));
+}
+
+void TestKeyboard::ring_leaves_the_text_uncovered()
+{
+    QFETCH(MakeFocusable, make);
+    Window window;
+    QVERIFY(window.ready());
+    auto* other = new ViewBtnText(&window.widget, QRect(300, 300, 80, 26), "Other");
+    QWidget* widget = make(&window.widget, QPoint(20, 20));
+    other->show();
+    widget->show();
+    other->setFocus(Qt::OtherFocusReason);
+    const QImage before = window.widget.grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(ring_shown(widget));
+    const QImage after = window.widget.grab().toImage();
+    QVERIFY(before != after);  // the ring shows somewhere
+    for (const QPoint& point : text_pixels(widget, &window.widget))
+        QVERIFY2(before.pixel(point) == after.pixel(point),
+                 qPrintable(QStringLiteral("ring over the text at %1, %2").arg(point.x()).arg(point.y())));
+}
+
+void TestKeyboard::ring_around_a_link_follows_it_and_goes_with_it()
+{
+    Window window;
+    QVERIFY(window.ready());
+    auto* link = new ViewFileLink(&window.widget, QRect(20, 20, 200, 20), ViewFileLink::LinkFullPath);
+    link->set_path("/home/ana/Videos/interview_cam_a.mov");
+    link->show();
+    link->setFocus(Qt::TabFocusReason);
+    QPointer<FocusRing> ring = FocusRing::of(link);
+    QVERIFY(ring);
+    QCOMPARE(ring->geometry(), QRect(18, 18, 204, 24));
+    QCOMPARE(window.widget.grab().toImage().pixelColor(19, 30), Theme::highlight());
+    link->setGeometry(40, 60, 100, 20);
+    QCOMPARE(ring->geometry(), QRect(38, 58, 104, 24));
+    QCOMPARE(window.widget.childAt(41, 61), link->label);  // the ring takes no presses
+    delete link;
+    QVERIFY(ring.isNull());
 }
 
 void TestKeyboard::focus_ring_covers_composite_widgets()

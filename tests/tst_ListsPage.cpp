@@ -119,9 +119,9 @@ private slots:
         QVERIFY(menu->isHidden());
         let_deferred_deletes_run();
         QVERIFY(!f.menu());
-        QCOMPARE(f.log, (QStringList{"act_clic_combobox tag=5 flags=none datasource=6 entries",
-                                     "ViewCombobox_Clic tag=5 flags=none datasource=6 entries",
-                                     "viewItemsSubMenuClose src_obj_tag=ListsPage tag=5 index=3 section=0"}));
+        QCOMPARE(f.log, (QStringList{"act_clic_combobox tag=5 flags=none datasource=6 entries index=2",
+                                     "ViewCombobox_Clic tag=5 flags=none datasource=6 entries index=2",
+                                     "ViewCombobox_ValueChanged tag=5 index=3"}));
     }
 
     void submenuChoiceAndCancel()
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(rate->currentIndex, 5);
         QCOMPARE(rate->label->text(), QStringLiteral("50"));
         QVERIFY(rate->dataSource->get_item(5)->submenu->get_item(1)->checked);
-        QCOMPARE(f.log.last(), QStringLiteral("viewItemsSubMenuClose src_obj_tag=ListsPage tag=5 index=1 section=1"));
+        QCOMPARE(f.log.last(), QStringLiteral("ViewCombobox_ValueChanged tag=5 index=5"));
 
         press(rate->label);
         QVERIFY(f.row("50")->checkMark);
@@ -143,7 +143,7 @@ private slots:
         let_deferred_deletes_run();
         QVERIFY(!f.menu());
         QCOMPARE(rate->label->text(), QStringLiteral("50"));
-        QCOMPARE(f.log.last(), QStringLiteral("viewItemsSubMenuCancel src_obj_tag=ListsPage tag=5"));
+        QCOMPARE(f.log.last(), QStringLiteral("ViewCombobox_Clic tag=5 flags=none datasource=6 entries index=5"));
     }
 
     void stepperComboAndSwatchReportToTheLog()
@@ -155,7 +155,8 @@ private slots:
         QVERIFY(!f.menu());
         press(codec->label);
         QVERIFY(f.menu());
-        QTest::keyClick(f.menu(), Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f.menu(), Qt::Key_Up);
         QTest::keyClick(f.menu(), Qt::Key_Return);
         QCOMPARE(codec->label->text(), QStringLiteral("H.264"));
 
@@ -164,8 +165,8 @@ private slots:
         QTest::mouseRelease(swatch, Qt::LeftButton);  // cancelled: nothing to report
         QTest::mouseRelease(swatch, Qt::LeftButton, Qt::AltModifier);
         QCOMPARE(f.log, (QStringList{"ViewCombobox2_ValueChanged tag=6 index=3",
-                                     "ViewCombobox2_Clic tag=6 datasource=4 entries index=3",
-                                     "viewItemsSubMenuClose src_obj_tag=ListsPage tag=6 index=0 section=0",
+                                     "ViewCombobox2_Clic tag=6 datasource=24 entries index=3",
+                                     "ViewCombobox2_ValueChanged tag=6 index=0",
                                      "ViewParamsColor_ValueChanged tag=7 nColor=#ffffff"}));
     }
 

@@ -434,6 +434,89 @@ private slots:
         QCOMPARE(closed[0], (QVariantList{"combo", 9u, 2u, 5u}));
     }
 
+    // 11 entries in a 160-pixel window: the formula would put the top at -152.
+    void menuTallerThanItsWindowScrollsToEveryEntry_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("keys") << "keys";
+        QTest::newRow("page keys") << "page keys";
+        QTest::newRow("wheel") << "wheel";
+        QTest::newRow("pointer at the edges") << "edges";
+    }
+
+    void menuTallerThanItsWindowScrollsToEveryEntry()
+    {
+        QFETCH(QString, how);
+        MenuFixture fixture(160);
+        fixture.source.anchorRect = QRect(100, 60, 150, 20);
+        for (int i = 0; i < 11; ++i)
+            fixture.source.add_item(QString::number(i));
+        fixture.open();
+        QSignalSpy closed(fixture.menu, &ViewItemsSubMenu::viewItemsSubMenuClose);
+        const QList<ViewItemMenu*> rows = fixture.menu->rows;
+        QCOMPARE(rows.first()->geometry(), QRect(100, 0, 150, 25));
+
+        const auto go = [&](int direction) {
+            // From no highlight, 11 Downs reach the last entry and 10 Ups come back to the first.
+            const int steps = how == "keys" ? (direction > 0 ? 11 : 10) : 12;
+            for (int i = 0; i < steps; ++i) {
+                if (how == "keys")
+                    QTest::keyClick(fixture.menu, direction > 0 ? Qt::Key_Down : Qt::Key_Up);
+                else if (how == "page keys")
+                    QTest::keyClick(fixture.menu, direction > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+                else if (how == "wheel") {
+                    const QPointF at(175, 80);
+                    QWheelEvent wheel(at, fixture.menu->mapToGlobal(at), QPoint(), QPoint(0, -120 * direction),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(fixture.menu, &wheel);
+                }
+            }
+            if (how == "edges") {
+                move_to(fixture.menu, QPoint(175, direction > 0 ? 150 : 5));
+                QTRY_COMPARE(direction > 0 ? rows.last()->geometry().bottom() : rows.first()->y(),
+                             direction > 0 ? 159 : 0);
+            }
+        };
+        go(1);
+        QCOMPARE(rows.last()->geometry().bottom(), 159);  // the last entry sits on the window's bottom
+        press_at(fixture.menu, centre(rows.last()));
+        go(-1);
+        QCOMPARE(rows.first()->y(), 0);
+        press_at(fixture.menu, centre(rows.first()));
+        QCOMPARE(closed.size(), 2);
+        QCOMPARE(closed[0], (QVariantList{"combo", 9u, 10u, 0u}));
+        QCOMPARE(closed[1], (QVariantList{"combo", 9u, 0u, 0u}));
+    }
+
+    void scrollingMenuStartsWithTheSelectedEntryOnTheAnchor()
+    {
+        MenuFixture fixture(160);
+        fixture.source.anchorRect = QRect(100, 60, 150, 20);
+        fixture.source.selectedIndex = 7;
+        for (int i = 0; i < 11; ++i)
+            fixture.source.add_item(QString::number(i));
+        fixture.open();
+        QCOMPARE(fixture.menu->rows[7]->y(), 60);
+        QVERIFY(fixture.menu->rows[7]->is_highlighted());
+    }
+
+    // A press anywhere in the enlarged window must still end the menu.
+    void overlayFollowsItsWindowSize()
+    {
+        MenuFixture fixture;
+        fixture.window.resize(300, 200);
+        fixture.fill_standard();
+        fixture.source.anchorRect = QRect(10, 10, 150, 20);
+        fixture.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+        QSignalSpy cancelled(fixture.menu, &ViewItemsSubMenu::viewItemsSubMenuCancel);
+
+        fixture.window.resize(600, 400);
+        QCOMPARE(fixture.menu->geometry(), QRect(0, 0, 600, 400));
+        QTest::mousePress(fixture.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(550, 380));
+        QCOMPARE(cancelled.size(), 1);
+    }
+
     void menuTakesTheKeyboardWhileShown()
     {
         MenuFixture fixture;

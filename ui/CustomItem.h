@@ -30,7 +30,7 @@ public:
     // Sets the state and the check mark without reporting it.
     void set_checked(bool value);
 
-signals:
+Q_SIGNALS:
     void toggled(bool checked);  // a press on the check zone flipped the state
     void activated();            // a press on the text
     void removeClicked();        // a press on the remove button

@@ -4,8 +4,9 @@
 
 #include <QPainter>
 
-FocusRing::FocusRing(QWidget* host)
-    : QFocusFrame(host)
+FocusRing::FocusRing(QWidget* host, bool outside)
+    : QFocusFrame(outside && host->parentWidget() ? host->parentWidget() : host)
+    , ringHost(host)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_AcceptDrops, false);
@@ -15,7 +16,15 @@ FocusRing::FocusRing(QWidget* host)
 
 FocusRing* FocusRing::of(const QWidget* host)
 {
-    return host->findChild<FocusRing*>(QString(), Qt::FindDirectChildrenOnly);
+    const QWidget* holders[] = {host, host->parentWidget()};
+    for (const QWidget* holder : holders) {
+        if (!holder)
+            continue;
+        for (FocusRing* ring : holder->findChildren<FocusRing*>(QString(), Qt::FindDirectChildrenOnly))
+            if (ring->ringHost == host)
+                return ring;
+    }
+    return nullptr;
 }
 
 void FocusRing::paintEvent(QPaintEvent*)

@@ -31,6 +31,19 @@ void KeyboardFocus::make_pressable(QWidget* host, QWidget* target, Gesture gestu
     new KeyboardFocus(host, true, target, gesture);
 }
 
+void KeyboardFocus::draw_ring_outside(QWidget* host)
+{
+    if (KeyboardFocus* access = of(host))
+        access->ringOutside = true;
+}
+
+KeyboardFocus::~KeyboardFocus()
+{
+    // A ring outside lives in the host's parent.
+    if (ring && ring->parentWidget() != host)
+        delete ring.data();
+}
+
 void KeyboardFocus::show_ring(QWidget* host)
 {
     if (!of(host))
@@ -80,10 +93,34 @@ void KeyboardFocus::press_now(Qt::MouseButton button) const
 void KeyboardFocus::show_ring_now()
 {
     if (!ring)
-        ring = new FocusRing(host);
-    ring->setGeometry(host->rect());
-    ring->raise();  // above children made since the last time
+        ring = new FocusRing(host, ringOutside);
+    place_ring();
+    ring->raise();  // above children (or siblings) made since the last time
     ring->show();
+}
+
+void KeyboardFocus::place_ring()
+{
+    if (!ring)
+        return;
+    if (ring->parentWidget() == host) {
+        ring->setGeometry(host->rect());
+        return;
+    }
+    const int t = FocusRing::thickness;
+    ring->setGeometry(host->geometry().adjusted(-t, -t, t, t));
+}
+
+bool KeyboardFocus::ring_wanted(Qt::FocusReason reason) const
+{
+    // As Qt's own styles do: the focus shows once the user moved it by keyboard in this window,
+    // not because the window opened, a popup closed or code set it; never after a click.
+    if (reason == Qt::MouseFocusReason)
+        return false;
+    QWidget* window = host->window();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+    return window->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
@@ -92,17 +129,17 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        // After a click the pointer shows where the user is; the ring is for the keyboard.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        if (ring_wanted(static_cast<QFocusEvent*>(event)->reason()))
             show_ring_now();
         return false;
     case QEvent::FocusOut:
+    case QEvent::Hide:
         if (ring)
             ring->hide();
         return false;
     case QEvent::Resize:
-        if (ring)
-            ring->setGeometry(host->rect());
+    case QEvent::Move:
+        place_ring();
         return false;
     case QEvent::ContextMenu:
         // The context-menu key (a right click arrives at the widget under the pointer instead).
@@ -115,9 +152,15 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        // Keyboard use in this window, even when Tab finds no other control and the focus stays.
+        host->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        show_ring_now();
+        return false;
+    }
     if (!pressable)
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -28,6 +28,10 @@ public:
     // Only the focus ring, for widgets that take the focus and handle their keys themselves.
     static void show_ring(QWidget* host);
 
+    // For widgets whose text reaches their edges: the ring is drawn around the widget, in its
+    // parent, rather than along its inner edges. Call after make_pressable or show_ring.
+    static void draw_ring_outside(QWidget* host);
+
     static bool is_pressable(const QWidget* host);
 
     // Does what a left press on a pressable `host` does, with the current keyboard modifiers.
@@ -38,6 +42,8 @@ public:
     static void send_press(QWidget* target, QPoint point, Gesture gesture = Gesture::Press,
                            Qt::MouseButton button = Qt::LeftButton);
 
+    ~KeyboardFocus() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,10 +53,13 @@ private:
     static KeyboardFocus* of(const QWidget* host);
     void press_now(Qt::MouseButton button = Qt::LeftButton) const;
     void show_ring_now();
+    void place_ring();
+    bool ring_wanted(Qt::FocusReason reason) const;
 
     QWidget* const host;
     const bool pressable;
     QPointer<QWidget> target;
     Gesture gesture;
-    FocusRing* ring = nullptr;  // made at the first keyboard focus; a child of the host
+    bool ringOutside = false;
+    QPointer<FocusRing> ring;  // made at the first keyboard focus; a child of the host or of its parent
 };

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPalette>
 
+class QApplication;
 class QWidget;
 
 // The dark theme shared by every toolkit widget: colours, style sheets and the palette helper.
@@ -45,6 +46,15 @@ inline constexpr const char* scrollBarStyleSheet =
 inline constexpr const char* textEntryStyleSheet =
     "QLineEdit {border: 0px;border-radius: 0px;padding: 0 8px;background: #232D36;"
     "selection-background-color: darkgray;}";
+
+// The whole application in the theme, in one call before the first window: the menu style sheet
+// and an application palette in the theme's colours, so that stock Qt widgets, tooltips and Qt's
+// own dialogs (message boxes, non-native file and colour dialogs) look like the toolkit. Text
+// buttons still need their set_default_colors().
+OSTREVANE_TOOLKIT_EXPORT void apply(QApplication& app);
+
+// The application palette that apply() sets.
+OSTREVANE_TOOLKIT_EXPORT QPalette palette();
 
 // Sets a solid brush for one palette role in every colour group and applies the palette.
 OSTREVANE_TOOLKIT_EXPORT void set_palette_color(QWidget* widget, QPalette::ColorRole role, const QColor& color);

@@ -44,7 +44,7 @@ public:
     double get_fade_image() const { return fade_image; }
     void set_fade_image(double value);
 
-signals:
+Q_SIGNALS:
     void anim_scale_changed(double v);
     void fade_image_changed(double v);
     void ViewBtnImage_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);

@@ -28,10 +28,10 @@ public:
     void set_on(bool value);
     void set_enabled(bool value);
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_Clic();
 
-signals:
+Q_SIGNALS:
     void viewBtnMuteChanged(uint32_t channelNum);
     void viewBtnSoloChanged(uint32_t channelNum);
 

@@ -69,10 +69,10 @@ void ViewBtnRunPauseStopProcess::clic_play_pause()
         qCDebug(lcOstrevane, "Send commande pause");
         emit ViewBtnRunPauseStopProcess_clic_pause(senderTag);
         break;
-    case 4:
-    case 6:
-    case 7:
-    case 8:
+    case Cancelled:
+    case Stopped:
+    case Ended:
+    case Failed:
         qCDebug(lcOstrevane, "DEV : Clic play pause in cancel stop");
         break;
     default:
@@ -91,10 +91,10 @@ void ViewBtnRunPauseStopProcess::clic_stop()
         emit ViewBtnRunPauseStopProcess_clic_stop(senderTag);
         break;
     case InQueue:
-    case 4:
-    case 6:
-    case 7:
-    case 8:
+    case Cancelled:
+    case Stopped:
+    case Ended:
+    case Failed:
         qCDebug(lcOstrevane, "DEV : Clic stop in queue, cancel, or end");
         break;
     default:

@@ -17,9 +17,17 @@ class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
     Q_OBJECT
 
 public:
-    // Task states as the owner reports them. 4, 6, 7 and 8 are the finished ones (cancelled,
-    // stopped or ended), where both buttons are ignored; 1, 5 and 9 or more are not valid.
-    enum TaskState : uint32_t { InQueue = 0, Running = 2, Paused = 3 };
+    // Task states as the owner reports them. The finished ones (cancelled, stopped, ended, failed)
+    // ignore both buttons; 1, 5 and 9 or more are not valid.
+    enum TaskState : uint32_t {
+        InQueue = 0,
+        Running = 2,
+        Paused = 3,
+        Cancelled = 4,
+        Stopped = 6,
+        Ended = 7,
+        Failed = 8,
+    };
 
     // Two square buttons side by side, as tall as the rectangle allows.
     explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 70, 32));
@@ -29,10 +37,10 @@ public:
     void set_task_state(uint32_t state);
     uint32_t task_state() const { return taskState; }
 
-public slots:
+public Q_SLOTS:
     void ViewBtnImage_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
-signals:
+Q_SIGNALS:
     void ViewBtnRunPauseStopProcess_clic_play(uint32_t senderTag);
     void ViewBtnRunPauseStopProcess_clic_pause(uint32_t senderTag);
     void ViewBtnRunPauseStopProcess_clic_stop(uint32_t senderTag);

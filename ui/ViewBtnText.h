@@ -24,10 +24,10 @@ public:
     // #232D36 at rest, #45586A under the pointer: the colours of every dialog and panel button.
     void set_default_colors();
 
-signals:
+Q_SIGNALS:
     void ViewBtnText_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags);
 
 protected:

@@ -44,10 +44,10 @@ public:
     // Does not emit anim_state_changed.
     void set_anim_state(double value);
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_Clic();
 
-signals:
+Q_SIGNALS:
     void act_mouse_clic();
     void ViewCheckboxDelegate(uint32_t senderTag);
     void anim_state_changed(double v);

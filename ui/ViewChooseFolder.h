@@ -21,7 +21,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewChooseFolder : public QWidget
 
 public:
     explicit ViewChooseFolder(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
-                              QString caption = "");
+                              QString caption = QString());
 
     uint32_t senderTag = 0;
 
@@ -36,10 +36,10 @@ public:
     ViewBtnText* choose_button() const { return btnChoose; }
     ViewFileLink* file_link() const { return link; }
 
-public slots:
+public Q_SLOTS:
     void act_btn_choose();
 
-signals:
+Q_SIGNALS:
     void ViewChooseFolder_FolderChange(uint32_t senderTag);
 
 protected:

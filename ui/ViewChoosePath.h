@@ -40,11 +40,11 @@ public:
     // The open file dialog of file mode, or null.
     QFileDialog* file_dialog() const { return fileDialog; }
 
-public slots:
+public Q_SLOTS:
     void ViewBtnText_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     void act_close_dialog_choose_file(int result);
 
-signals:
+Q_SIGNALS:
     void ViewChoosePathDelegate_PathChange(uint32_t senderTag);
 
 protected:

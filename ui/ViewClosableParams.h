@@ -24,7 +24,7 @@ public:
     static constexpr int headerHeight = 32;
 
     explicit ViewClosableParams(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
-                                const QString& title = "");
+                                const QString& title = QString());
 
     ViewBtnText* resetButton = nullptr;
     int32_t contentHeight = 0;  // 0: the group has no content
@@ -45,7 +45,7 @@ public:
     // The height the group needs now: header plus the content while it shows.
     int current_height();
 
-public slots:
+public Q_SLOTS:
     virtual int get_content_height();
     virtual void reset_ui();
     virtual void set_enabled(bool value);
@@ -53,7 +53,7 @@ public slots:
     void act_btn_reset();
     void ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers flags);
 
-signals:
+Q_SIGNALS:
     void ViewClosableParams_OpenCloseGroup(uint32_t senderTag, bool nCloseState);
     void ViewClosableParams_OpenCloseAllGroup(uint32_t senderTag, bool nCloseState);
     void ViewClosableParams_ClicReset(uint32_t senderTag);

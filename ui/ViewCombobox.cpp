@@ -17,4 +17,10 @@ void ViewCombobox::act_clic()
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     emit act_clic_combobox(senderTag, modifiers, dataSource);
     emit ViewCombobox_Clic(senderTag, modifiers, dataSource);
+    open_own_menu_if_on();
+}
+
+void ViewCombobox::report_menu_choice()
+{
+    emit ViewCombobox_ValueChanged(senderTag);
 }

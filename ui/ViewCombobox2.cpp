@@ -25,9 +25,15 @@ void ViewCombobox2::ViewLabel_Clic(uint32_t, Qt::KeyboardModifiers flags)
         next = defaultIndex;
     } else {
         emit ViewCombobox2_Clic(senderTag, dataSource);
+        open_own_menu_if_on();
         return;
     }
     if (next != currentIndex)
         set_current_index(next);
+    emit ViewCombobox2_ValueChanged(senderTag);
+}
+
+void ViewCombobox2::report_menu_choice()
+{
     emit ViewCombobox2_ValueChanged(senderTag);
 }

@@ -14,10 +14,13 @@ class OSTREVANE_TOOLKIT_EXPORT ViewCombobox2 : public ViewComboboxBase
 public:
     explicit ViewCombobox2(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
-signals:
+Q_SIGNALS:
     void ViewCombobox2_Clic(uint32_t senderTag, DataSourceSubMenu* datasource);
     void ViewCombobox2_ValueChanged(uint32_t senderTag);  // the owner reads currentIndex
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+
+protected:
+    void report_menu_choice() override;  // ViewCombobox2_ValueChanged, as a modifier step does
 };

@@ -1,9 +1,11 @@
 #include "ViewComboboxBase.h"
 
+#include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "KeyboardFocus.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
+#include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "WindowPosition.h"
 
@@ -26,7 +28,71 @@ ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
 
 ViewComboboxBase::~ViewComboboxBase()
 {
+    delete openMenu;  // it reads the data source
     delete dataSource;
+}
+
+QString ViewComboboxBase::current_text() const
+{
+    return label->fullText;
+}
+
+void ViewComboboxBase::set_opens_own_menu(bool on)
+{
+    ownMenu = on;
+}
+
+bool ViewComboboxBase::apply_menu_choice(uint index, uint section)
+{
+    if (static_cast<int32_t>(section) == dataSource->section) {
+        if (!dataSource->is_item_enabled(index))
+            return false;
+        set_current_index(static_cast<int32_t>(index));
+        return true;
+    }
+    for (uint32_t i = 0; i < dataSource->get_count(); ++i) {
+        DataItemMenu* parent = dataSource->get_item(i);
+        if (!parent || !parent->has_submenu() || parent->submenu->section != static_cast<int32_t>(section))
+            continue;
+        DataSourceSubMenu* submenu = parent->submenu;
+        if (!submenu->is_item_enabled(index))
+            return false;
+        for (uint32_t j = 0; j < submenu->get_count(); ++j)
+            submenu->get_item(j)->checked = (j == index);
+        set_current_index(static_cast<int32_t>(i));
+        label->set_text(submenu->get_item_text(index));
+        ToolkitAccessible::value_changed(this, label->fullText);
+        return true;
+    }
+    return false;
+}
+
+void ViewComboboxBase::open_own_menu_if_on()
+{
+    if (!ownMenu || openMenu)
+        return;
+    // The anchor is in window coordinates, so the menu covers the whole window.
+    QWidget* overWindow = window();
+    openMenu = new ViewItemsSubMenu(overWindow, overWindow->rect(), dataSource);
+    openMenu->senderTag = senderTag;
+    openMenu->src_obj_tag = objectName();
+    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this](const QString&, uint32_t, uint index, uint section) {
+        const bool applied = apply_menu_choice(index, section);
+        close_own_menu();
+        if (applied)
+            report_menu_choice();
+    });
+    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, &ViewComboboxBase::close_own_menu);
+    openMenu->show();
+}
+
+void ViewComboboxBase::close_own_menu()
+{
+    if (!openMenu)
+        return;
+    openMenu->hide();
+    openMenu->deleteLater();
+    openMenu = nullptr;
 }
 
 void ViewComboboxBase::set_current_index(int32_t index)

@@ -2,15 +2,19 @@
 
 #include "OstrevaneToolkitExport.h"
 
+#include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 
 class DataSourceSubMenu;
+class ViewItemsSubMenu;
 class ViewLabel;
 
 // What both combo boxes share: the current choice as a centred label on a dark field, and the
-// menu data they hand to their owner, who opens the menu and applies the choice.
+// menu data they hand to their owner, who opens the menu and applies the choice, unless the
+// combo box was asked to open its menu itself.
 /// What both combo boxes share: the current choice shown on a dark field.
 class OSTREVANE_TOOLKIT_EXPORT ViewComboboxBase : public QWidget
 {
@@ -30,6 +34,19 @@ public:
     // -1 shows an empty text; an index that names no entry changes nothing.
     void set_current_index(int32_t index);
 
+    // The text shown for the current choice (a submenu choice shows the submenu entry's text).
+    QString current_text() const;
+
+    // When on, a click also opens the toolkit's menu over the window and applies the choice;
+    // off by default: the owner opens the menu.
+    void set_opens_own_menu(bool on);
+    bool opens_own_menu() const { return ownMenu; }
+
+    // Applies a choice made in the menu: an entry of the data source, or of one of its submenus,
+    // whose parent entry then becomes current, showing the chosen text, with the choice ticked.
+    // False when index and section name no enabled entry.
+    bool apply_menu_choice(uint index, uint section);
+
     // The combo box's rectangle in the coordinates of its window.
     QRect window_rect() const;
 
@@ -40,8 +57,18 @@ protected:
     // ignored: the combo box is disabled or has nothing to choose between.
     bool prepare_data_source();
 
+    // After a click has been reported: opens the menu when the combo box opens its own.
+    void open_own_menu_if_on();
+
+    // Reports a choice made in the combo box's own menu, as its owner learns of a change.
+    virtual void report_menu_choice() = 0;
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void place_label();
+    void close_own_menu();
+
+    bool ownMenu = false;
+    QPointer<ViewItemsSubMenu> openMenu;
 };

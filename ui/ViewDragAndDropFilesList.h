@@ -39,14 +39,14 @@ public:
     void add_files(const QStringList& paths);
     void show_context_menu(const QString& uuid, QMouseEvent* event);
 
-public slots:
+public Q_SLOTS:
     void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
     void ViewSimpleScroll_RightClicOutside_for_scroll_Slot(QMouseEvent* event);
     void act_context_menu_remove();
     void act_context_menu_clear_all();
     void call_delegate_changed();
 
-signals:
+Q_SIGNALS:
     void ViewDragAndDropFilesListDelegate_ListChanged(uint32_t senderTag);
 
 protected:

@@ -55,12 +55,12 @@ public:
     // The display-mode menu, parented to this widget; the caller runs and deletes it.
     QMenu* create_context_menu();
 
-signals:
+Q_SIGNALS:
     void ViewEditableTimeSpendTotal_NewTimeValue(uint32_t nFrame);
     void ViewEditableTimeSpendTotal_NewTimeValueByOffset(int64_t nFrameOffset);
     void ViewEditableTimeSpendTotal_InvalidNewTime();
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
     void act_context_menu_time_mode(uint32_t tag);

@@ -45,10 +45,10 @@ public:
     QString format_text() const;
     View_SimpleImage* error_picture() const { return errorPicture; }
 
-signals:
+Q_SIGNALS:
     void ViewEntryTimecode_Invalid(uint32_t senderTag, const QString& text);
 
-public slots:
+public Q_SLOTS:
     // Connected to the entry's own end-of-edit signal, so it runs before ViewTextEntry_EndEdit.
     void end_text_edit(uint32_t tag_view);
 

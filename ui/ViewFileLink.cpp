@@ -36,6 +36,7 @@ ViewFileLink::ViewFileLink(QWidget* parent, QRect geometry, uint32_t type)
     label->set_elide_middle();
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewFileLink::act_clic);
     KeyboardFocus::make_pressable(this, label);
+    KeyboardFocus::draw_ring_outside(this);  // its text starts at its left edge
 }
 
 void ViewFileLink::set_path(const QString& newPath)

@@ -46,10 +46,10 @@ public:
     void update_display();
     void set_text_centered();
 
-signals:
+Q_SIGNALS:
     void ViewFileLink_ChooseNewPath(uint32_t senderTag, QString newPath);
 
-public slots:
+public Q_SLOTS:
     void act_clic();
     void close_dialog_set_target_file(int result);
 

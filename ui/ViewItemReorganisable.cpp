@@ -13,6 +13,7 @@ ViewItemReorganisable::ViewItemReorganisable(QWidget* parent, QRect geometry)
     setGeometry(geometry);
     // Rows report on the release: a key gives them the whole click (the context-menu key a right one).
     KeyboardFocus::make_pressable(this, this, KeyboardFocus::Gesture::Click);
+    KeyboardFocus::draw_ring_outside(this);  // its text starts at its left edge
 }
 
 int ViewItemReorganisable::get_need_height()

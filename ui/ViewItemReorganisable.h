@@ -29,7 +29,7 @@ public:
     // The height a row of this kind needs.
     virtual int get_need_height();
 
-signals:
+Q_SIGNALS:
     void ViewItemReorganisable_Clic(QString uuidScene);
     void ViewItemReorganisable_RightClic(QString uuidScene, QPoint clicPoint);
     // Right after ViewItemReorganisable_RightClic; the event is valid only during the emission.

@@ -7,11 +7,17 @@
 #include "ToolkitLog.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 constexpr int rowHeight = ViewItemMenu::rowHeight;
 // Room kept free under a menu pushed up from the bottom of its window.
 constexpr int bottomMargin = 37;
+// While the pointer rests on the row at the top or bottom edge of a menu that scrolls.
+constexpr int edgeScrollIntervalMs = 60;
+// Rows per wheel notch, as item views scroll.
+constexpr int rowsPerWheelStep = 3;
 }  // namespace
 
 ViewItemsSubMenu::ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSubMenu* source)
@@ -22,6 +28,13 @@ ViewItemsSubMenu::ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSu
     installEventFilter(this);
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::StrongFocus);
+    // Keeps covering the whole window when it is resized, so a press outside the rows still
+    // reaches the menu and cancels it.
+    if (parent)
+        parent->installEventFilter(this);
+    edgeTimer = new QTimer(this);
+    edgeTimer->setInterval(edgeScrollIntervalMs);
+    connect(edgeTimer, &QTimer::timeout, this, &ViewItemsSubMenu::scroll_at_edge);
     if (source)
         build_rows();
 }
@@ -43,6 +56,15 @@ void ViewItemsSubMenu::build_rows()
         top = 0;
     else if (bottom > height())
         top = height() - rowHeight * n - bottomMargin;
+
+    // A menu taller than its window starts at the window's top and scrolls, with the selected
+    // entry on the anchor as far as the list allows.
+    contentHeight = rowHeight * n;
+    if (top < 0 || top + contentHeight > height()) {
+        scrolls = true;
+        scrollOffset = qBound(0, rowHeight * qMax(selected, 0) - anchor.y(), max_scroll_offset());
+        top = -scrollOffset;
+    }
 
     int32_t nextRowId = 1;
     for (int i = 0; i < n; ++i) {
@@ -81,6 +103,11 @@ void ViewItemsSubMenu::build_rows()
 
 bool ViewItemsSubMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != this && watched == parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            follow_window_size();
+        return false;
+    }
     // Rows' labels and pictures take presses themselves; route them here so that the menu,
     // not the part under the pointer, decides.
     if (event->type() == QEvent::MouseButtonPress) {
@@ -97,7 +124,7 @@ bool ViewItemsSubMenu::eventFilter(QObject* watched, QEvent* event)
 QPoint ViewItemsSubMenu::pointer_position(const QMouseEvent* event) const
 {
     // From the screen position, so an event routed from a row's part gives the same point.
-    return event->globalPosition().toPoint() - mapToGlobal(QPoint(0, 0));
+    return pointer_position(event->globalPosition().toPoint());
 }
 
 ViewItemMenu* ViewItemsSubMenu::row_with_id(int32_t rowId) const
@@ -125,6 +152,14 @@ void ViewItemsSubMenu::hide_submenus()
 void ViewItemsSubMenu::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = pointer_position(event);
+    lastPointer = position;
+    if (scrolls && edge_direction(position) != 0)
+        edgeTimer->start();
+    hover_at(position);
+}
+
+void ViewItemsSubMenu::hover_at(QPoint position)
+{
     bool hovered = false;
     int32_t keep = 0;
     for (ViewItemMenu* row : rows) {
@@ -190,7 +225,7 @@ ViewItemMenu* ViewItemsSubMenu::current_row() const
     return topLevel;
 }
 
-void ViewItemsSubMenu::move_highlight(int step)
+void ViewItemsSubMenu::move_highlight(int step, bool wrap)
 {
     ViewItemMenu* current = current_row();
     const int32_t level = current ? current->parentRowId : 0;
@@ -205,7 +240,7 @@ void ViewItemsSubMenu::move_highlight(int step)
     const int at = static_cast<int>(candidates.indexOf(current));
     int next = 0;
     if (at >= 0)
-        next = (at + step + count) % count;
+        next = wrap ? ((at + step) % count + count) % count : qBound(0, at + step, count - 1);
     else if (step < 0)
         next = count - 1;
 
@@ -215,6 +250,7 @@ void ViewItemsSubMenu::move_highlight(int step)
     if (level == 0)
         hide_submenus();
     candidates.at(next)->set_highlighted(true);
+    ensure_visible(candidates.at(next));
 }
 
 bool ViewItemsSubMenu::open_submenu(ViewItemMenu* row)
@@ -255,6 +291,12 @@ void ViewItemsSubMenu::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Up:
         move_highlight(-1);
+        break;
+    case Qt::Key_PageDown:
+        move_highlight(page_rows(), false);
+        break;
+    case Qt::Key_PageUp:
+        move_highlight(-page_rows(), false);
         break;
     case Qt::Key_Right:
         open_submenu(current_row());
@@ -298,4 +340,79 @@ void ViewItemsSubMenu::hideEvent(QHideEvent* event)
 bool ViewItemsSubMenu::focusNextPrevChild(bool)
 {
     return false;
+}
+
+void ViewItemsSubMenu::wheelEvent(QWheelEvent* event)
+{
+    // Taken in every case, so the window underneath never scrolls while the menu is open.
+    event->accept();
+    if (!scrolls)
+        return;
+    const int notches = event->angleDelta().y();
+    scroll_by(-notches * rowHeight * rowsPerWheelStep / 120);
+    hover_at(pointer_position(event->globalPosition().toPoint()));
+}
+
+QPoint ViewItemsSubMenu::pointer_position(QPoint global) const
+{
+    return global - mapToGlobal(QPoint(0, 0));
+}
+
+int ViewItemsSubMenu::max_scroll_offset() const
+{
+    return qMax(0, contentHeight - height());
+}
+
+int ViewItemsSubMenu::page_rows() const
+{
+    return qMax(1, height() / rowHeight - 1);
+}
+
+void ViewItemsSubMenu::scroll_by(int pixels)
+{
+    const int target = qBound(0, scrollOffset + pixels, max_scroll_offset());
+    const int delta = target - scrollOffset;
+    if (delta == 0)
+        return;
+    scrollOffset = target;
+    for (ViewItemMenu* row : rows)
+        row->move(row->x(), row->y() - delta);
+}
+
+void ViewItemsSubMenu::ensure_visible(const ViewItemMenu* row)
+{
+    if (!scrolls)
+        return;
+    if (row->y() < 0)
+        scroll_by(row->y());
+    else if (row->y() + rowHeight > height())
+        scroll_by(row->y() + rowHeight - height());
+}
+
+int ViewItemsSubMenu::edge_direction(QPoint position) const
+{
+    if (!rect().contains(position))
+        return 0;
+    if (position.y() < rowHeight && scrollOffset > 0)
+        return -1;
+    if (position.y() >= height() - rowHeight && scrollOffset < max_scroll_offset())
+        return 1;
+    return 0;
+}
+
+void ViewItemsSubMenu::scroll_at_edge()
+{
+    const int direction = edge_direction(lastPointer);
+    if (direction == 0) {
+        edgeTimer->stop();
+        return;
+    }
+    scroll_by(direction * rowHeight);
+    hover_at(lastPointer);
+}
+
+void ViewItemsSubMenu::follow_window_size()
+{
+    resize(parentWidget()->size());
+    scroll_by(0);  // keeps the offset within what the new height allows
 }

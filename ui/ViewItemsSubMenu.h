@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class DataSourceSubMenu;
+class QTimer;
 class ViewItemMenu;
 
 // An open menu: a transparent overlay over its window with one row per entry, anchored on the
@@ -30,7 +31,7 @@ public:
     DataSourceSubMenu* source = nullptr; // not owned; read by the constructor only
     QList<ViewItemMenu*> rows;           // top-level and submenu rows, in creation order
 
-signals:
+Q_SIGNALS:
     void viewItemsSubMenuClose(QString src_obj_tag, uint32_t senderTag, uint index, uint section);
     void viewItemsSubMenuCancel(QString src_obj_tag, uint32_t senderTag);
 
@@ -39,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -46,16 +48,32 @@ protected:
 private:
     void build_rows();
     QPoint pointer_position(const QMouseEvent* event) const;
+    QPoint pointer_position(QPoint global) const;
+    void hover_at(QPoint position);
     ViewItemMenu* row_with_id(int32_t rowId) const;
     void show_submenu_of(const ViewItemMenu* row);
     void hide_submenus();
 
     // Keyboard: the current row is the highlighted row of the deepest open level.
     ViewItemMenu* current_row() const;
-    void move_highlight(int step);
+    void move_highlight(int step, bool wrap = true);
     bool open_submenu(ViewItemMenu* row);
     void close_submenu();
     void choose(const ViewItemMenu* row);
 
+    // A menu taller than its window scrolls its rows inside it.
+    int max_scroll_offset() const;
+    int page_rows() const;
+    void scroll_by(int pixels);
+    void ensure_visible(const ViewItemMenu* row);
+    int edge_direction(QPoint position) const;  // -1 at the top edge, 1 at the bottom, 0 elsewhere
+    void scroll_at_edge();
+    void follow_window_size();
+
     QPointer<QWidget> focusBeforeShow;
+    bool scrolls = false;
+    int contentHeight = 0;
+    int scrollOffset = 0;  // how far the rows are moved up
+    QPoint lastPointer;
+    QTimer* edgeTimer = nullptr;
 };

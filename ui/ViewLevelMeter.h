@@ -81,12 +81,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-public slots:
+public Q_SLOTS:
     // For owners whose audio arrives on another thread: queue a copy of the block here with
     // QMetaObject::invokeMethod(meter, "push_samples", Qt::QueuedConnection, ...).
     void push_samples(const QVector<float>& interleaved, float sampleRate);
 
-signals:
+Q_SIGNALS:
     // A click on a channel's clip light cleared it; channel -1: Alt-click cleared them all.
     void ViewLevelMeter_ClipReset(uint32_t senderTag, int channel);
 

@@ -32,11 +32,11 @@ public:
     ViewCheckbox* add_row(const QString& text, bool checked = false);
     void relayout();
 
-public slots:
+public Q_SLOTS:
     void act_cb_all();
     void act_cb_list();
 
-signals:
+Q_SIGNALS:
     void ViewListCheckbox_StateChanged(uint32_t senderTag);
 
 protected:

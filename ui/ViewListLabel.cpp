@@ -48,6 +48,7 @@ void ViewListLabel::append_label(const QString& text)
     connect(line, &ViewLabel::ViewLabel_Clic, this, &ViewListLabel::ViewLabel_Clic);
     connect(line, &ViewLabel::ViewLabel_RightClic, this, &ViewListLabel::ViewLabel_RightClic);
     KeyboardFocus::make_pressable(line, line);
+    KeyboardFocus::draw_ring_outside(line);  // its text starts at its left edge
     line->show();
     lines.append(line);
 }

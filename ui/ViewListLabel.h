@@ -31,11 +31,11 @@ public:
     void add_line(const QString& text);
     void update_scroll_layout() override;
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
 
-signals:
+Q_SIGNALS:
     void ViewListLabelDelegate_ClicLine(uint32_t senderTag, uint32_t nIndexLine);
 
 private:

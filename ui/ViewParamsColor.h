@@ -29,7 +29,7 @@ public:
 
     static QColor open_color_dialog(const QColor& initial, QWidget* dialogParent);
 
-signals:
+Q_SIGNALS:
     void ViewParamsColor_ValueChanged(uint32_t senderTag, QColor nColor);
 
 protected:

@@ -13,7 +13,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewScrollLabelList : public ViewSimpleScroll
 public:
     explicit ViewScrollLabelList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
 
-signals:
+Q_SIGNALS:
     // Emitted with every ViewSimpleScroll_ClicOutside_for_scroll.
     void ViewScroll_ClicOutside_for_scroll();
 };

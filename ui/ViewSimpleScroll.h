@@ -42,10 +42,10 @@ public:
     void fit_content(int height);
     void auto_scroll(int32_t step);
 
-public slots:
+public Q_SLOTS:
     void act_timer_auto_scroll();
 
-signals:
+Q_SIGNALS:
     void ViewSimpleScroll_ClicOutside_for_scroll();
     // The event is valid only during the emission.
     void ViewSimpleScroll_RightClicOutside_for_scroll(QMouseEvent* event);

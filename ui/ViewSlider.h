@@ -33,7 +33,7 @@ public:
     void fade_disabled(float durationMs);
     void fade_enabled(float durationMs);
 
-signals:
+Q_SIGNALS:
     void act_mouse_slider();
     void ViewSlider_Changed(uint32_t senderTag, uint32_t nVal);
 

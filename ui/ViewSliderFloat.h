@@ -27,7 +27,7 @@ public:
     float get_maximum() const { return maximum; }
     float get_default() const { return defaultValue; }
 
-signals:
+Q_SIGNALS:
     void act_mouse_slider();
     void ViewSliderFloat_Changed(uint32_t senderTag, float nVal);
 

@@ -31,13 +31,13 @@ public:
     // While on, the entry shows an empty text instead of the value.
     void set_blank_display(bool blank);
 
-public slots:
+public Q_SLOTS:
     void act_btn_up();
     void act_btn_down();
     void entry_end_edit();
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
-signals:
+Q_SIGNALS:
     void act_spinbox_value_changed();
 
 protected:

@@ -38,13 +38,13 @@ public:
     // While on, a click into the entry empties it, until the next arrow click or end of an edit.
     void set_clear_on_click(bool clear);
 
-public slots:
+public Q_SLOTS:
     void act_btn_up();
     void act_btn_down();
     void entry_end_edit();
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
-signals:
+Q_SIGNALS:
     void ViewSpinboxFloatEval_Changed(uint32_t senderTag, float nVal);
     void ViewSpinboxFloatEval_ValueResetToDefault(uint32_t senderTag);
 

@@ -35,13 +35,13 @@ public:
     // While on, a click into the entry empties it, until the next arrow click or end of an edit.
     void set_clear_on_click(bool clear);
 
-public slots:
+public Q_SLOTS:
     void act_btn_up();
     void act_btn_down();
     void entry_end_edit();
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
-signals:
+Q_SIGNALS:
     void ViewSpinboxIntEval_Changed(uint32_t senderTag, int32_t nVal);
 
 protected:

@@ -18,7 +18,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit ViewTab(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), const QString& text = "",
+    explicit ViewTab(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), const QString& text = QString(),
                      uint32_t style = 0);
 
     bool selected = false;
@@ -28,10 +28,10 @@ public:
     ViewLabel* unselectedLabel = nullptr;
     QList<ViewTab*> groupTabs;
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_Clic();
 
-signals:
+Q_SIGNALS:
     void ViewTab_Clic();
 
 private:

@@ -35,10 +35,10 @@ public:
     // The area below the buttons where contents are placed.
     QRect content_rect() const;
 
-public slots:
+public Q_SLOTS:
     void ViewTabBtnDelegate_Clic(uint32_t senderTag);
 
-signals:
+Q_SIGNALS:
     void ViewTabAndContent_Clic(uint32_t senderTag, uint32_t indexBtnSender);
 
 protected:

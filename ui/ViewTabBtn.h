@@ -17,7 +17,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewTabBtn : public QWidget
     Q_OBJECT
 
 public:
-    explicit ViewTabBtn(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), const QString& text = "");
+    explicit ViewTabBtn(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), const QString& text = QString());
 
     uint32_t senderTag = 0;
     bool selected = false;
@@ -27,10 +27,10 @@ public:
     // Shows the selected or the unselected look, without any signal.
     void set_selected(bool value);
 
-public slots:
+public Q_SLOTS:
     void ViewLabel_Clic();
 
-signals:
+Q_SIGNALS:
     void ViewTabBtnDelegate_Clic(uint32_t senderTag);
 
 protected:

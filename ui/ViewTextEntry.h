@@ -24,7 +24,7 @@ public:
     void align_center();
     void set_click_reporting(bool value);
 
-signals:
+Q_SIGNALS:
     void end_text_edit(uint32_t tag_view);
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     void ViewTextEntry_EndEdit(uint32_t senderTag);

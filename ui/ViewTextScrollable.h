@@ -24,7 +24,7 @@ public:
     void clear_text();
     void set_editable(bool editable);
 
-signals:
+Q_SIGNALS:
     void ViewTextScrollable_textDidChange(uint32_t senderTag);
 
 protected:

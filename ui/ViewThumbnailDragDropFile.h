@@ -29,7 +29,7 @@ public:
 
     bool is_supported(const QString& filePath) const;
 
-signals:
+Q_SIGNALS:
     void ViewThumbnailDragDropFile_DropNewFile(uint32_t senderTag, QString filePath);
     void ViewThumbnailDragDropFile_DropUnsupportedFile(uint32_t senderTag, QString filePath, QStringList arr_valid_exts);
 

@@ -26,14 +26,14 @@ public:
     // 20 × log10(gain³): 0 dB at 1.0, about −18.06 dB at 0.5.
     static float gain_to_db(float gain);
 
-public slots:
+public Q_SLOTS:
     void act_btn_mute();
     void act_slider_volume();
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     void reset_volume();
     void perform_action();
 
-signals:
+Q_SIGNALS:
     void viewVolumeGainChanged(float nGainDb);
     void viewVolumeMuted();
 

@@ -32,12 +32,12 @@ public:
     ViewBtnText* add_btn_cancel(const QString& text);
     ViewBtnText* add_btn_abort(const QString& text);
 
-signals:
+Q_SIGNALS:
     void clic_btn_dialog_1(uint32_t sender_tag);
     void clic_btn_dialog_2(uint32_t sender_tag);
     void clic_btn_dialog_3(uint32_t sender_tag);
 
-public slots:
+public Q_SLOTS:
     virtual void close_dialog_ok();
     virtual void close_dialog_cancel();
     virtual void close_dialog_abort();

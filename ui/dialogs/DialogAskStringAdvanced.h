@@ -38,7 +38,7 @@ public:
 
     void relayout() override;
 
-public slots:
+public Q_SLOTS:
     void ViewListLabelDelegate_ClicLine(uint32_t senderTag, uint32_t nIndexLine);
     void textChanged(QString currentStr);
 

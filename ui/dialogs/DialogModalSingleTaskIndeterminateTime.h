@@ -24,7 +24,7 @@ public:
     void set_message(const QString& message);
     void relayout() override;
 
-public slots:
+public Q_SLOTS:
     void close_dialog_abort() override;
 
 protected:
