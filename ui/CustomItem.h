@@ -38,4 +38,8 @@ protected:
 
 private:
     void place_children();
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -12,6 +12,8 @@ class ViewBtnImage;
 class ViewBtnRunPauseStopProcess : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint taskState READ task_state WRITE set_task_state)
 
 public:
     // Task states as the owner reports them. 4, 6, 7 and 8 are the finished ones (cancelled,
@@ -42,4 +44,11 @@ private:
     uint32_t taskState = InQueue;
     ViewBtnImage* playPauseButton = nullptr;
     ViewBtnImage* stopButton = nullptr;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize builtSize;  // the children keep the places the constructor gave them
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,8 @@ class ViewLabel;
 class ViewChooseFolder : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString path READ path WRITE write_path NOTIFY pathChanged)
 
 public:
     explicit ViewChooseFolder(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
@@ -50,4 +53,18 @@ private:
     ViewFileLink* link = nullptr;
     QString folder;
     bool multipleValues = false;
+
+public:
+    // set_path, then pathChanged when the path moved.
+    void write_path(const QString& path);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void pathChanged(const QString& path);
+
+private:
+    void notify_path();
+    void finish_qt_setup();
+    ChangeNotice<QString> pathNotice;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,8 @@ class ViewFileLink;
 class ViewChoosePath : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString path READ path WRITE write_path NOTIFY pathChanged)
 
 public:
     explicit ViewChoosePath(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), bool folderMode = true,
@@ -57,4 +60,18 @@ private:
     bool multipleValues = false;
     QFileDialog* fileDialog = nullptr;
     ViewBtnText* btnChoose = nullptr;
+
+public:
+    // set_path, then pathChanged when the path moved.
+    void write_path(const QString& path);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void pathChanged(const QString& path);
+
+private:
+    void notify_path();
+    void finish_qt_setup();
+    ChangeNotice<QString> pathNotice;
 };

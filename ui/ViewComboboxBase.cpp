@@ -37,6 +37,7 @@ void ViewComboboxBase::set_current_index(int32_t index)
     label->set_text(index < 0 ? QString() : dataSource->get_item_text(static_cast<uint32_t>(index)));
     label->enable();
     ToolkitAccessible::value_changed(this, label->fullText);
+    notify_current_index();
 }
 
 QRect ViewComboboxBase::window_rect() const
@@ -61,4 +62,31 @@ void ViewComboboxBase::resizeEvent(QResizeEvent*)
 void ViewComboboxBase::place_label()
 {
     label->setGeometry(0, (height() - labelHeight) / 2, width(), labelHeight);
+}
+
+void ViewComboboxBase::write_current_index(int32_t index)
+{
+    if (index != currentIndex)
+        set_current_index(index);
+}
+
+void ViewComboboxBase::notify_current_index()
+{
+    if (indexNotice.moved(currentIndex))
+        emit currentIndexChanged(currentIndex);
+}
+
+QSize ViewComboboxBase::sizeHint() const
+{
+    // Wide enough for the longest choice, as a combo box of stock Qt.
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (uint32_t i = 0; i < dataSource->get_count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(dataSource->get_item_text(i)));
+    return QSize(qMax(100, widest + 20), 26);
+}
+
+QSize ViewComboboxBase::minimumSizeHint() const
+{
+    return QSize(50, 26);
 }

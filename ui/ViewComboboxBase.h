@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -12,6 +13,9 @@ class ViewLabel;
 class ViewComboboxBase : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(int currentIndex READ current_index WRITE write_current_index NOTIFY currentIndexChanged)
+    Q_PROPERTY(int defaultIndex MEMBER defaultIndex)
 
 public:
     ~ViewComboboxBase() override;
@@ -41,4 +45,18 @@ protected:
 
 private:
     void place_label();
+
+public:
+    int32_t current_index() const { return currentIndex; }
+    // set_current_index unless the index is already the current one.
+    void write_current_index(int32_t index);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void currentIndexChanged(int index);
+
+private:
+    void notify_current_index();
+    ChangeNotice<int32_t> indexNotice{};
 };

@@ -71,4 +71,8 @@ private:
     void show_total();
     void show_time();
     void place_children();
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -10,7 +10,7 @@ class ViewEntryTimecode : public ViewTextEntry
     Q_OBJECT
 
 public:
-    ViewEntryTimecode(QWidget* parent, QRect geometry);
+    explicit ViewEntryTimecode(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
 public slots:
     // Connected to the entry's own end-of-edit signal, so it runs before ViewTextEntry_EndEdit.

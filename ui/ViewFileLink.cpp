@@ -36,6 +36,7 @@ ViewFileLink::ViewFileLink(QWidget* parent, QRect geometry, uint32_t type)
     label->set_elide_middle();
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewFileLink::act_clic);
     KeyboardFocus::make_pressable(this, label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void ViewFileLink::set_path(const QString& newPath)
@@ -160,4 +161,14 @@ void ViewFileLink::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     label->setGeometry(0, 0, width(), height());
+}
+
+QSize ViewFileLink::sizeHint() const
+{
+    return QSize(label->sizeHint().width(), qMax(20, label->sizeHint().height()));
+}
+
+QSize ViewFileLink::minimumSizeHint() const
+{
+    return QSize(label->minimumSizeHint().width(), sizeHint().height());
 }

@@ -16,6 +16,8 @@ class ViewLabel;
 class ViewFileLink : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString path MEMBER path WRITE set_path)
 
 public:
     enum LinkType : uint32_t {
@@ -61,4 +63,8 @@ private:
     void open_target_dialog();
 
     HoverCursor hoverCursor;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -10,7 +10,7 @@ class ViewItemLabelReorganisable : public ViewItemReorganisable
     Q_OBJECT
 
 public:
-    ViewItemLabelReorganisable(QWidget* parent, QRect geometry);
+    explicit ViewItemLabelReorganisable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
     ViewLabel* label = nullptr;
 

@@ -14,6 +14,7 @@ class ViewSimpleScroll;
 class ViewListCheckbox : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     explicit ViewListCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200),
@@ -38,4 +39,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -33,4 +33,11 @@ signals:
 
 private:
     void show_selected(bool value);
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize builtSize;  // the children keep the places the constructor gave them
 };

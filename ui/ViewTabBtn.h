@@ -12,6 +12,7 @@ class ViewLabel;
 class ViewTabBtn : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     explicit ViewTabBtn(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), const QString& text = "");
@@ -32,4 +33,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

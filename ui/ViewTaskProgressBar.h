@@ -11,6 +11,7 @@ class ViewProgress;
 class ViewTaskProgressBar : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint percent READ get_percent WRITE set_percent)
 
 public:
     explicit ViewTaskProgressBar(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
@@ -23,4 +24,11 @@ private:
     ViewLabel* caption = nullptr;
     ViewProgress* bar = nullptr;
     uint32_t shownPercent = 0;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize builtSize;  // no re-layout on resize
 };

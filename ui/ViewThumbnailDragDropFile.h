@@ -15,6 +15,7 @@ class QMimeData;
 class ViewThumbnailDragDropFile : public View_SimpleImage
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     explicit ViewThumbnailDragDropFile(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),

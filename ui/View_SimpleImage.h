@@ -23,4 +23,8 @@ protected:
 
 private:
     QPixmap picture;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
