@@ -56,7 +56,10 @@ namespace {
 template <typename Widget>
 QWidget* make(QWidget* parent, QRect geometry)
 {
-    return new Widget(parent, geometry);
+    // Scroll containers leave their own placing to the owner; the others take the geometry already.
+    auto* widget = new Widget(parent, geometry);
+    widget->setGeometry(geometry);
+    return widget;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ViewComboboxBase.h"
 
+#include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "KeyboardFocus.h"
 #include "Theme.h"
@@ -62,6 +63,28 @@ void ViewComboboxBase::resizeEvent(QResizeEvent*)
 void ViewComboboxBase::place_label()
 {
     label->setGeometry(0, (height() - labelHeight) / 2, width(), labelHeight);
+}
+
+QStringList ViewComboboxBase::item_texts() const
+{
+    QStringList texts;
+    for (uint32_t i = 0; i < dataSource->get_count(); ++i)
+        texts.append(dataSource->get_item_text(i));
+    return texts;
+}
+
+void ViewComboboxBase::set_item_texts(const QStringList& texts)
+{
+    if (texts == item_texts())
+        return;
+    const QList<DataItemMenu*> old = dataSource->items;
+    dataSource->items.clear();
+    dataSource->count = 0;
+    qDeleteAll(old);
+    for (const QString& text : texts)
+        dataSource->add_item(text);
+    set_current_index(currentIndex < static_cast<int32_t>(dataSource->get_count()) ? currentIndex : -1);
+    updateGeometry();
 }
 
 void ViewComboboxBase::write_current_index(int32_t index)

@@ -2,6 +2,7 @@
 
 #include "ChangeNotice.h"
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
@@ -14,6 +15,7 @@ class ViewComboboxBase : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QStringList items READ item_texts WRITE set_item_texts)
     Q_PROPERTY(int currentIndex READ current_index WRITE write_current_index NOTIFY currentIndexChanged)
     Q_PROPERTY(int defaultIndex MEMBER defaultIndex)
 
@@ -48,6 +50,10 @@ private:
 
 public:
     int32_t current_index() const { return currentIndex; }
+    // The texts of the top-level choices. Writing them replaces the choices (their submenus too);
+    // the current index is kept while it still names a choice.
+    QStringList item_texts() const;
+    void set_item_texts(const QStringList& texts);
     // set_current_index unless the index is already the current one.
     void write_current_index(int32_t index);
     QSize sizeHint() const override;
