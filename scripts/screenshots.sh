@@ -15,7 +15,7 @@ cmake --build "$build" --target ostrevane
 mkdir -p "$out"
 
 # The gallery's pages, in tab order.
-pages=(labels values lists media files dialogs)
+pages=(labels values lists media files dialogs layouts)
 
 display=99
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done

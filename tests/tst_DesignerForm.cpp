@@ -1,6 +1,7 @@
 // A Designer form of toolkit widgets in a layout, loaded through QUiLoader with the built plugin.
 #include "ToolkitWidgets.h"
 
+#include <QColor>
 #include <QFile>
 #include <QLayout>
 #include <QTest>
@@ -25,6 +26,12 @@ QVariant value_of(QXmlStreamReader& xml)
         while (xml.readNextStartElement())
             list.append(xml.readElementText());
         return list;
+    }
+    if (type == QLatin1String("color")) {
+        QMap<QString, int> channels;
+        while (xml.readNextStartElement())
+            channels[xml.name().toString()] = xml.readElementText().toInt();
+        return QColor(channels["red"], channels["green"], channels["blue"]);
     }
     const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
     if (type == QLatin1String("double"))

@@ -23,6 +23,7 @@ ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
     label->set_align_center();
     place_label();
     KeyboardFocus::make_pressable(this, label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 ViewComboboxBase::~ViewComboboxBase()
