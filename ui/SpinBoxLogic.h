@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RangeRequest.h"
 #include "ChangeNotice.h"
+#include "RangeRequest.h"
 #include "SpinBoxMessages.h"
 #include "SpinBoxParts.h"
 

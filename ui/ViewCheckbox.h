@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeNotice.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QString>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "RangeRequest.h"
 #include "ChangeNotice.h"
+#include "RangeRequest.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>

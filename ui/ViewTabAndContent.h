@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeNotice.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>

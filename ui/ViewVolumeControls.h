@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeNotice.h"
+
 #include <QRect>
 #include <QWidget>
 
