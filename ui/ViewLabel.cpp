@@ -200,10 +200,11 @@ QSize ViewLabel::sizeHint() const
 {
     if (wordWrap())
         return QLabel::sizeHint();
-    // The whole text, not the elided one, in the label's face, each line of it.
+    // The whole text, not the elided one, in the label's face, each line of it. Text given through
+    // QLabel::setText (as Qt Designer does) counts too.
     const QFontMetrics metrics(font());
     const int margins = 2 * (margin() + frameWidth()) + 4;
-    const QSize text = metrics.size(Qt::TextExpandTabs, fullText);
+    const QSize text = metrics.size(Qt::TextExpandTabs, fullText).expandedTo(metrics.size(Qt::TextExpandTabs, QLabel::text()));
     return QSize(qMax(10, text.width() + margins), qMax(text.height(), metrics.height()) + margins);
 }
 
