@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes a PNG of Qt Designer with the toolkit's plugin of this build, the widget box filtered to the
-# Ostrevane group and the gallery's settings form open, under a virtual X server.
+# Ostrevane group and the gallery's settings form open in a preview, under a virtual X server.
 # Usage: scripts/designer-screenshot.sh [output file]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,6 +37,11 @@ sleep 3
 # The group's class prefix in the widget box's filter, at the top of the docked widget box.
 xdotool mousemove 120 91 click 1
 xdotool type --delay 50 "View"
+sleep 1
+# The form as it runs (Form > Preview), over the form editor.
+xdotool mousemove 450 300 click 1 key ctrl+r
+preview=$(timeout 10 xdotool search --sync --onlyvisible --name 'Preview' | head -n 1)
+xdotool windowmove "$preview" 270 90
 sleep 1
 import -window root png:- | convert - -strip -dither None -colors 256 -define png:compression-level=9 "PNG8:$out"
 echo "$out: $(identify -format '%wx%h' "$out")"
