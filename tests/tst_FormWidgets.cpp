@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(box.property("minimum").toInt(), 20);
         QVERIFY(!box.set_value(15));  // still 0 to 10
         QVERIFY(box.set_value(7));
-        QVERIFY(log.lines.size() == 1);  // the refused set_value only
+        QCOMPARE(log.lines.size(), 1);  // the refused set_value only
     }
 
     // The Qt-style signal comes with the toolkit's own, once per change, from the user or a write.

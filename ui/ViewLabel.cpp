@@ -198,7 +198,7 @@ void ViewLabel::set_label_type(uint32_t labelType)
 
 QSize ViewLabel::sizeHint() const
 {
-    if (wordWrap())
+    if (wordWrap() || !pixmap().isNull())
         return QLabel::sizeHint();
     // The whole text, not the elided one, in the label's face, each line of it. Text given through
     // QLabel::setText (as Qt Designer does) counts too.
@@ -210,7 +210,7 @@ QSize ViewLabel::sizeHint() const
 
 QSize ViewLabel::minimumSizeHint() const
 {
-    if (wordWrap())
+    if (wordWrap() || !pixmap().isNull())
         return QLabel::minimumSizeHint();
     const QSize whole = sizeHint();
     if (elideMode == Qt::ElideNone)

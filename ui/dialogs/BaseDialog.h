@@ -17,6 +17,7 @@ class ViewBtnText;
 class BaseDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     BaseDialog(QWidget* parent, QRect geometry, const QString& title);

@@ -14,6 +14,7 @@ class ViewBtnText;
 class BaseDialogWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     explicit BaseDialogWidget(QWidget* parent = nullptr, const QString& title = QString(),
