@@ -2,6 +2,11 @@
 // properties read and written back, Qt-style change signals beside the toolkit's own.
 #include "TestSupport.h"
 
+#include "BaseDialogWidget.h"
+#include "DialogAskStringAdvanced.h"
+#include "DialogLogs.h"
+#include "DialogModalSingleTaskIndeterminateTime.h"
+#include "DialogSimpleMsg.h"
 #include "ToolkitWidgets.h"
 #include "ViewCheckbox.h"
 #include "CustomItem.h"
@@ -162,6 +167,21 @@ private slots:
                 QVERIFY2(spies.fired().isEmpty(), qPrintable(where + QLatin1Char(' ') + spies.fired().join(' ')));
                 QVERIFY2(log.lines.isEmpty(), qPrintable(where + QLatin1Char(' ') + log.lines.join(' ')));
             }
+        }
+    }
+
+    // The dialogs are windows that size themselves rather than form widgets; they too can be made
+    // with a parent alone (a text dialog without buttons says so, as it always did).
+    void dialogsWithAParentAlone()
+    {
+        QTest::ignoreMessage(QtDebugMsg, "ERREUR, invalid nb btns dialog ask");
+        QWidget parent;
+        const QList<QWidget*> dialogs = make_each<BaseDialog, BaseDialogWidget, DialogAsk, DialogSimpleMsg,
+                                                  DialogAskStringAdvanced, DialogModalSingleTaskIndeterminateTime,
+                                                  DialogTextScroll, DialogLogs>(&parent);
+        for (QWidget* dialog : dialogs) {
+            QVERIFY(dialog->setProperty("senderTag", 3u));
+            QCOMPARE(dialog->property("senderTag").toUInt(), 3u);
         }
     }
 

@@ -8,5 +8,6 @@ class DialogLogs : public DialogTextScroll
     Q_OBJECT
 
 public:
-    DialogLogs(QWidget* parent, const QString& heading, const QStringList& lines);
+    explicit DialogLogs(QWidget* parent = nullptr, const QString& heading = QString(),
+                        const QStringList& lines = QStringList());
 };

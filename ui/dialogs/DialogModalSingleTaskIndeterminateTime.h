@@ -12,7 +12,7 @@ class DialogModalSingleTaskIndeterminateTime : public BaseDialog
     Q_OBJECT
 
 public:
-    DialogModalSingleTaskIndeterminateTime(QWidget* parent, const QString& message,
+    explicit DialogModalSingleTaskIndeterminateTime(QWidget* parent = nullptr, const QString& message = QString(),
                                            const QString& abortText = QStringLiteral("Abort"));
 
     ViewLabel* messageLabel = nullptr;
