@@ -195,6 +195,10 @@ private slots:
         QVERIFY(label.minimumSizeHint().width() < label.sizeHint().width());
         QVERIFY(label.setProperty("labelType", 9u));  // Roboto 20 pt
         QVERIFY(label.sizeHint().height() > 30);
+        // Text given the QLabel way, as Designer's editor does, counts as well.
+        ViewLabel plain;
+        plain.setText(QStringLiteral("Given through QLabel"));
+        QVERIFY(plain.sizeHint().width() > plain.fontMetrics().horizontalAdvance(QStringLiteral("Given through")));
     }
 
     // A loader writes minimum, maximum and default one at a time, in its own order.
