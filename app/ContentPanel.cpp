@@ -5,6 +5,7 @@
 #include "FilesPage.h"
 #include "GalleryPage.h"
 #include "LabelsPage.h"
+#include "LayoutsPage.h"
 #include "ListsPage.h"
 #include "MediaPage.h"
 #include "ValueEntryPage.h"
@@ -48,6 +49,7 @@ void ContentPanel::start_up()
     add_page(tr("Media"), new MediaPage(this));
     add_page(tr("Files"), new FilesPage(this));
     add_page(tr("Dialogs"), new DialogsPage(this));
+    add_page(tr("Layouts"), new LayoutsPage(this));
     show_page(0);
 }
 

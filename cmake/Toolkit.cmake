@@ -104,7 +104,10 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/ostrevane-toolkit.pc.in ${PROJECT_BIN
 install(FILES ${PROJECT_BINARY_DIR}/ostrevane-toolkit.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
-# The Qt Designer plugin belongs to the "dev" component too: install it with
-#   install(TARGETS <plugin> LIBRARY DESTINATION ${OSTREVANE_DESIGNER_PLUGIN_DIR} COMPONENT dev)
-set(OSTREVANE_DESIGNER_PLUGIN_DIR "${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer"
+# The Qt Designer plugin belongs to the "dev" component too, in Qt's own plugin folder relative to
+# the prefix (lib/<multiarch>/qt6/plugins on Debian).
+if(NOT QT6_INSTALL_PLUGINS)
+  set(QT6_INSTALL_PLUGINS "lib/${CMAKE_LIBRARY_ARCHITECTURE}/qt6/plugins")
+endif()
+set(OSTREVANE_DESIGNER_PLUGIN_DIR "${QT6_INSTALL_PLUGINS}/designer"
     CACHE STRING "Where the Qt Designer plugin is installed, relative to the prefix")

@@ -17,7 +17,7 @@ cmake --build "$build" --target ostrevane
 mkdir -p "$out"
 
 # The gallery's pages, in tab order.
-pages=(labels values lists media files dialogs)
+pages=(labels values lists media files dialogs layouts)
 
 scratch=$(mktemp -d)
 mkdir -p "$scratch/ana/Videos" "$scratch/ana/.config" "$scratch/ana/.local/share" "$scratch/ana/.cache"

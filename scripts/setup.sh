@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, tests and runs with, when any is missing.
+# (The form loader of qt6-tools-dev needs libqt6opengl6-dev, which Debian does not pull in.)
 # Sourced by run.sh and test.sh; quick when everything is already there.
 set -euo pipefail
 
 OSTREVANE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-tools-dev libqt6opengl6-dev designer-qt6
   fonts-roboto-unhinted
   libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev

@@ -166,7 +166,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ContentPanel* panel = window.contentPanel;
-        QCOMPARE(panel->page_count(), 6);
+        QCOMPARE(panel->page_count(), 7);
         for (int i = 0; i < panel->page_count(); ++i) {
             panel->show_page(i);
             QCoreApplication::processEvents();

@@ -29,6 +29,7 @@ CustomItem::CustomItem(QWidget* parent, QRect geometry, const QString& text)
     place_children();
     // Space and Return tick the item, as a press on the check zone (where the check mark sits) does.
     KeyboardFocus::make_pressable(this, checkMark);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void CustomItem::set_checked(bool value)
@@ -58,4 +59,14 @@ void CustomItem::place_children()
     checkMark->setGeometry(4, (h - 21) / 2, 21, 21);
     label->setGeometry(zoneWidth, 0, qMax(0, w - 2 * zoneWidth), h);
     removeButton->setGeometry(qMax(zoneWidth, w - zoneWidth), 0, zoneWidth, h);
+}
+
+QSize CustomItem::sizeHint() const
+{
+    return QSize(200, 25);
+}
+
+QSize CustomItem::minimumSizeHint() const
+{
+    return QSize(60, 25);
 }

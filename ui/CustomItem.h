@@ -41,4 +41,8 @@ protected:
 
 private:
     void place_children();
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChangeNotice.h"
+#include "RangeRequest.h"
 #include "SpinBoxMessages.h"
 #include "SpinBoxParts.h"
 
@@ -61,6 +63,17 @@ private:
     T ranged_result() const;
 
     const SpinBoxMessages& messages;
+
+public:
+    // Properties: minimum, maximum and default written one at a time, and the value last reported
+    // through the box's valueChanged.
+    T shown_range(RangeField which) const { return rangeRequest.shown({minimum, maximum, defaultValue}, which); }
+    std::optional<typename RangeRequest<T>::Values> request_range(RangeField which, T number)
+    {
+        return rangeRequest.write({minimum, maximum, defaultValue}, which, number);
+    }
+    RangeRequest<T> rangeRequest;
+    ChangeNotice<T> valueNotice;
 };
 
 extern template class SpinBoxLogic<float>;

@@ -10,6 +10,8 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewAudioMeterRedClip : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool active READ is_active WRITE write_active)
+    Q_PROPERTY(bool clipped READ is_clipped WRITE write_clipped)
 
 public:
     explicit ViewAudioMeterRedClip(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
@@ -26,4 +28,11 @@ public:
 private:
     bool active = true;
     bool clipped = false;
+
+public:
+    // set_active / set_clipped, then the colour as update_clip_colour shows it.
+    void write_active(bool value);
+    void write_clipped(bool value);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -13,4 +13,8 @@ class OSTREVANE_TOOLKIT_EXPORT ViewBarInsertScroll : public QWidget
 
 public:
     explicit ViewBarInsertScroll(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

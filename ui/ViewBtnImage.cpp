@@ -30,6 +30,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QString& path)
     if (!path.isEmpty())
         images.append(load_picture(path, "Can't load Btn Img : "));
     KeyboardFocus::make_pressable(this, this);
+    finish_qt_setup();
 }
 
 ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& paths)
@@ -39,6 +40,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& p
     for (const QString& path : paths)
         images.append(load_picture(path, "Can't load Btn img 2 : "));
     KeyboardFocus::make_pressable(this, this);
+    finish_qt_setup();
 }
 
 void ViewBtnImage::set_enabled(bool value)
@@ -195,4 +197,20 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
     painter.drawPixmap(target, *previous, previous->rect());
     painter.setOpacity(fade_image);
     painter.drawPixmap(target, *current, current->rect());
+}
+
+void ViewBtnImage::finish_qt_setup()
+{
+    builtSize = size();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize ViewBtnImage::sizeHint() const
+{
+    return builtSize;
+}
+
+QSize ViewBtnImage::minimumSizeHint() const
+{
+    return builtSize;
 }

@@ -19,11 +19,14 @@ class QMouseEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnImage : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(int pressStyle MEMBER pressStyle)
     Q_PROPERTY(double animscale READ get_animscale WRITE set_animscale NOTIFY anim_scale_changed)
     Q_PROPERTY(double fade_image READ get_fade_image WRITE set_fade_image NOTIFY fade_image_changed)
 
 public:
-    ViewBtnImage(QWidget* parent, QRect geometry, const QString& path);
+    explicit ViewBtnImage(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
+                          const QString& path = QString());
     ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& paths);
 
     uint32_t senderTag = 0;
@@ -62,4 +65,12 @@ private:
     const QPixmap* picture_at(uint32_t index) const;
 
     HoverCursor hoverCursor;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    void finish_qt_setup();
+    QSize builtSize;
 };

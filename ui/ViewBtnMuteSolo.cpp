@@ -14,6 +14,7 @@ ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t 
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewBtnMuteSolo::ViewLabel_Clic);
     update_colour();
     KeyboardFocus::make_pressable(this, label);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ViewBtnMuteSolo::set_on(bool value)
@@ -49,4 +50,16 @@ void ViewBtnMuteSolo::update_colour()
     if (on && enabled)
         colour = solo != 0 ? QColor(195, 26, 200) : QColor(185, 105, 0);
     Theme::set_background(this, backgroundRole(), colour);
+}
+
+QSize ViewBtnMuteSolo::sizeHint() const
+{
+    // The owner sizes the button; the label's rectangle, given to the constructor, is what it shows.
+    const QRect shown = label->geometry();
+    return QSize(qMax(1, shown.right() + 1), qMax(1, shown.bottom() + 1));
+}
+
+QSize ViewBtnMuteSolo::minimumSizeHint() const
+{
+    return sizeHint();
 }

@@ -43,4 +43,8 @@ private:
     uint32_t solo;
     uint32_t channelNum;
     ViewLabel* label = nullptr;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

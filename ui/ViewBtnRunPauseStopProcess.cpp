@@ -36,6 +36,8 @@ ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess(QWidget* parent, QRect ge
 
     for (ViewBtnImage* button : {playPauseButton, stopButton})
         connect(button, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewBtnRunPauseStopProcess::ViewBtnImage_Clic);
+    builtSize = size();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ViewBtnRunPauseStopProcess::set_task_state(uint32_t state)
@@ -106,4 +108,14 @@ void ViewBtnRunPauseStopProcess::clic_stop()
 void ViewBtnRunPauseStopProcess::log_invalid_state() const
 {
     qCDebug(lcOstrevane, "WARNING (DEV) : Invalid state play pause stop : %lu", static_cast<unsigned long>(taskState));
+}
+
+QSize ViewBtnRunPauseStopProcess::sizeHint() const
+{
+    return builtSize;
+}
+
+QSize ViewBtnRunPauseStopProcess::minimumSizeHint() const
+{
+    return builtSize;
 }

@@ -15,6 +15,8 @@ class ViewBtnImage;
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint taskState READ task_state WRITE set_task_state)
 
 public:
     // Task states as the owner reports them. The finished ones (cancelled, stopped, ended, failed)
@@ -53,4 +55,11 @@ private:
     uint32_t taskState = InQueue;
     ViewBtnImage* playPauseButton = nullptr;
     ViewBtnImage* stopButton = nullptr;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize builtSize;  // the children keep the places the constructor gave them
 };

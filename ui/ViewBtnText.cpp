@@ -9,6 +9,7 @@ ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
     set_align_center();
     connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);
     KeyboardFocus::make_pressable(this, this);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ViewBtnText::set_default_colors()
@@ -35,4 +36,25 @@ void ViewBtnText::leaveEvent(QEvent* event)
     ViewLabel::leaveEvent(event);
     if (colorNormal.isValid())
         set_background_color(colorNormal);
+}
+
+void ViewBtnText::set_color_normal(const QColor& color)
+{
+    if (color == colorNormal)
+        return;
+    colorNormal = color;
+    if (color.isValid())
+        set_background_color(color);
+}
+
+QSize ViewBtnText::sizeHint() const
+{
+    // The text with room either side, at least the height of a dialog button.
+    const QSize text = ViewLabel::sizeHint();
+    return QSize(text.width() + 20, qMax(text.height(), 25));
+}
+
+QSize ViewBtnText::minimumSizeHint() const
+{
+    return sizeHint();
 }

@@ -12,6 +12,9 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnText : public ViewLabel
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QColor colorNormal MEMBER colorNormal WRITE set_color_normal)
+    Q_PROPERTY(QColor colorHover MEMBER colorHover)
 
 public:
     explicit ViewBtnText(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
@@ -33,4 +36,10 @@ public Q_SLOTS:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+public:
+    // The normal colour, applied at once as the background (an invalid one leaves it as it is).
+    void set_color_normal(const QColor& color);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -35,14 +35,12 @@ ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text,
     setGeometry(geometry);
     trackOnPixmap = QPixmap(QString::fromLatin1(colorVariant == 0 ? trackOnFirst : trackOnSecond));
     trackOffPixmap = QPixmap(QString::fromLatin1(trackOff));
-    if (!text.isEmpty()) {
-        label = new ViewLabel(this, QRect(0, 0, 100, 20), text, 8);
-        connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCheckbox::ViewLabel_Clic);
-        layout_label();
-    }
+    if (!text.isEmpty())
+        create_label(text);
     refresh_look();
     update();
     KeyboardFocus::make_pressable(this, this);
+    finish_qt_setup();
 }
 
 bool ViewCheckbox::is_checked() const
@@ -144,4 +142,64 @@ void ViewCheckbox::layout_label()
         return;
     const int x = static_cast<int>(static_cast<double>(labelOffset) + labelStart);
     label->setGeometry(x, 0, width() - x, height());
+}
+
+void ViewCheckbox::create_label(const QString& text)
+{
+    label = new ViewLabel(this, QRect(0, 0, 100, 20), text, 8);
+    connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCheckbox::ViewLabel_Clic);
+    layout_label();
+}
+
+QString ViewCheckbox::label_text() const
+{
+    return label ? label->fullText : QString();
+}
+
+void ViewCheckbox::set_label_text(const QString& text)
+{
+    if (text == label_text())
+        return;
+    if (label) {
+        label->set_text(text);
+    } else {
+        create_label(text);
+        refresh_look();
+        label->show();
+    }
+    updateGeometry();
+}
+
+void ViewCheckbox::write_checked(bool value)
+{
+    set_checked(value);
+    notify_checked();
+}
+
+void ViewCheckbox::notify_checked()
+{
+    if (checkedNotice.moved(checked))
+        emit checkedChanged(checked);
+}
+
+void ViewCheckbox::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    checkedNotice.prime(checked);
+    connect(this, &ViewCheckbox::ViewCheckboxDelegate, this, &ViewCheckbox::notify_checked);
+}
+
+QSize ViewCheckbox::sizeHint() const
+{
+    // The switch, then the label where the label rule puts it.
+    const int labelX = labelOffset + 25;
+    if (!label)
+        return QSize(labelX, 25);
+    const QSize text = label->sizeHint();
+    return QSize(labelX + text.width(), qMax(25, text.height()));
+}
+
+QSize ViewCheckbox::minimumSizeHint() const
+{
+    return sizeHint();
 }

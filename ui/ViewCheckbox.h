@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QPixmap>
@@ -17,6 +18,9 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewCheckbox : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString text READ label_text WRITE set_label_text)
+    Q_PROPERTY(bool checked READ is_checked WRITE write_checked NOTIFY checkedChanged)
     Q_PROPERTY(double anim_state READ get_anim_state WRITE set_anim_state NOTIFY anim_state_changed)
 
 public:
@@ -59,4 +63,22 @@ protected:
 
 private:
     void layout_label();
+
+public:
+    // The label's text; a box built without one gets its label as the constructor makes it.
+    QString label_text() const;
+    void set_label_text(const QString& text);
+    // set_checked, then checkedChanged when the state moved.
+    void write_checked(bool value);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void checkedChanged(bool checked);
+
+private:
+    void create_label(const QString& text);
+    void notify_checked();
+    void finish_qt_setup();
+    ChangeNotice<bool> checkedNotice;
 };

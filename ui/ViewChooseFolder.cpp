@@ -15,6 +15,7 @@ ViewChooseFolder::ViewChooseFolder(QWidget* parent, QRect geometry, QString capt
     connect(btnChoose, &ViewBtnText::ViewBtnText_Clic, this, &ViewChooseFolder::act_btn_choose);
     link = new ViewFileLink(this, QRect(0, 0, 50, 20), 2);
     apply_layout();
+    finish_qt_setup();
 }
 
 void ViewChooseFolder::set_path(const QString& path)
@@ -54,4 +55,36 @@ void ViewChooseFolder::apply_layout()
     btnChoose->setGeometry(width() - buttonWidth, 0, buttonWidth, buttonHeight);
     caption->setGeometry(0, 0, width() - buttonWidth - 5, 20);
     link->setGeometry(0, height() - buttonHeight, width(), 20);
+}
+
+void ViewChooseFolder::write_path(const QString& newPath)
+{
+    if (newPath == path())
+        return;
+    set_path(newPath);
+    notify_path();
+}
+
+void ViewChooseFolder::notify_path()
+{
+    if (pathNotice.moved(path()))
+        emit pathChanged(path());
+}
+
+void ViewChooseFolder::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pathNotice.prime(path());
+    connect(this, &ViewChooseFolder::ViewChooseFolder_FolderChange, this, &ViewChooseFolder::notify_path);
+}
+
+QSize ViewChooseFolder::sizeHint() const
+{
+    // The button row over the link, as the resize layout places them.
+    return QSize(300, 45);
+}
+
+QSize ViewChooseFolder::minimumSizeHint() const
+{
+    return QSize(150, 45);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QRect>
@@ -18,6 +19,8 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewChooseFolder : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString path READ path WRITE write_path NOTIFY pathChanged)
 
 public:
     explicit ViewChooseFolder(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
@@ -53,4 +56,18 @@ private:
     ViewFileLink* link = nullptr;
     QString folder;
     bool multipleValues = false;
+
+public:
+    // set_path, then pathChanged when the path moved.
+    void write_path(const QString& path);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void pathChanged(const QString& path);
+
+private:
+    void notify_path();
+    void finish_qt_setup();
+    ChangeNotice<QString> pathNotice;
 };

@@ -29,6 +29,7 @@ ViewChoosePath::ViewChoosePath(QWidget* parent, QRect geometry, bool folderModeV
                       buttonHeight);
     connect(btnChoose, &ViewBtnText::ViewBtnText_Clic, this, &ViewChoosePath::ViewBtnText_Clic);
     apply_layout();
+    finish_qt_setup();
 }
 
 void ViewChoosePath::set_path(const QString& path)
@@ -107,4 +108,36 @@ void ViewChoosePath::apply_layout()
     const int buttonWidth = btnChoose->width();
     btnChoose->setGeometry(width() - buttonWidth, 0, buttonWidth, btnChoose->height());
     link->setGeometry(0, height() - btnChoose->height(), width(), linkHeight);
+}
+
+void ViewChoosePath::write_path(const QString& newPath)
+{
+    if (newPath == path())
+        return;
+    set_path(newPath);
+    notify_path();
+}
+
+void ViewChoosePath::notify_path()
+{
+    if (pathNotice.moved(path()))
+        emit pathChanged(path());
+}
+
+void ViewChoosePath::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pathNotice.prime(path());
+    connect(this, &ViewChoosePath::ViewChoosePathDelegate_PathChange, this, &ViewChoosePath::notify_path);
+}
+
+QSize ViewChoosePath::sizeHint() const
+{
+    // The button row over the link, as the resize layout places them.
+    return QSize(300, 45);
+}
+
+QSize ViewChoosePath::minimumSizeHint() const
+{
+    return QSize(150, 45);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QRect>
@@ -19,6 +20,8 @@ class ViewFileLink;
 class OSTREVANE_TOOLKIT_EXPORT ViewChoosePath : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString path READ path WRITE write_path NOTIFY pathChanged)
 
 public:
     explicit ViewChoosePath(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), bool folderMode = true,
@@ -60,4 +63,18 @@ private:
     bool multipleValues = false;
     QFileDialog* fileDialog = nullptr;
     ViewBtnText* btnChoose = nullptr;
+
+public:
+    // set_path, then pathChanged when the path moved.
+    void write_path(const QString& path);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void pathChanged(const QString& path);
+
+private:
+    void notify_path();
+    void finish_qt_setup();
+    ChangeNotice<QString> pathNotice;
 };

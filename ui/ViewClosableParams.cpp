@@ -31,6 +31,7 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
     Theme::set_background(separator, QPalette::Window, Theme::panel());
 
     contentWidget = new QWidget(this);
+    finish_qt_setup();
 }
 
 void ViewClosableParams::set_closed(bool value)
@@ -124,4 +125,49 @@ void ViewClosableParams::ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers flags
         emit ViewClosableParams_OpenCloseAllGroup(senderTag, closed);
     else
         emit ViewClosableParams_OpenCloseGroup(senderTag, closed);
+}
+
+QString ViewClosableParams::title() const
+{
+    return titleLabel->fullText;
+}
+
+void ViewClosableParams::set_title(const QString& title)
+{
+    titleLabel->set_text(title);
+}
+
+void ViewClosableParams::write_closed(bool value)
+{
+    if (value == closed)
+        return;
+    set_closed(value);
+    notify_closed();
+}
+
+void ViewClosableParams::notify_closed()
+{
+    if (closedNotice.moved(closed))
+        emit closedChanged(closed);
+}
+
+void ViewClosableParams::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    closedNotice.prime(closed);
+    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseGroup, this, &ViewClosableParams::notify_closed);
+    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseAllGroup, this, &ViewClosableParams::notify_closed);
+}
+
+QSize ViewClosableParams::sizeHint() const
+{
+    // The header (triangle, title, Reset) over the content when open.
+    const int titleWidth = qMax(static_cast<int>(minTitleWidth), titleLabel->sizeHint().width());
+    return QSize(25 + titleWidth + resetButton->width() + 10,
+                 qMax(headerHeight, const_cast<ViewClosableParams*>(this)->current_height()));
+}
+
+QSize ViewClosableParams::minimumSizeHint() const
+{
+    return QSize(25 + resetButton->width() + 10, sizeHint().height());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QRect>
@@ -19,6 +20,9 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewClosableParams : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString title READ title WRITE set_title)
+    Q_PROPERTY(bool closed READ is_closed WRITE write_closed NOTIFY closedChanged)
 
 public:
     static constexpr int headerHeight = 32;
@@ -57,4 +61,21 @@ Q_SIGNALS:
     void ViewClosableParams_OpenCloseGroup(uint32_t senderTag, bool nCloseState);
     void ViewClosableParams_OpenCloseAllGroup(uint32_t senderTag, bool nCloseState);
     void ViewClosableParams_ClicReset(uint32_t senderTag);
+
+public:
+    QString title() const;
+    void set_title(const QString& title);
+    bool is_closed() const { return closed; }
+    // set_closed, then closedChanged when the state moved.
+    void write_closed(bool value);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void closedChanged(bool closed);
+
+private:
+    void notify_closed();
+    void finish_qt_setup();
+    ChangeNotice<bool> closedNotice;
 };

@@ -24,6 +24,7 @@ ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
     label->set_align_center();
     place_label();
     KeyboardFocus::make_pressable(this, label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 ViewComboboxBase::~ViewComboboxBase()
@@ -103,6 +104,7 @@ void ViewComboboxBase::set_current_index(int32_t index)
     label->set_text(index < 0 ? QString() : dataSource->get_item_text(static_cast<uint32_t>(index)));
     label->enable();
     ToolkitAccessible::value_changed(this, label->fullText);
+    notify_current_index();
 }
 
 QRect ViewComboboxBase::window_rect() const
@@ -127,4 +129,53 @@ void ViewComboboxBase::resizeEvent(QResizeEvent*)
 void ViewComboboxBase::place_label()
 {
     label->setGeometry(0, (height() - labelHeight) / 2, width(), labelHeight);
+}
+
+QStringList ViewComboboxBase::item_texts() const
+{
+    QStringList texts;
+    for (uint32_t i = 0; i < dataSource->get_count(); ++i)
+        texts.append(dataSource->get_item_text(i));
+    return texts;
+}
+
+void ViewComboboxBase::set_item_texts(const QStringList& texts)
+{
+    if (texts == item_texts())
+        return;
+    const QList<DataItemMenu*> old = dataSource->items;
+    dataSource->items.clear();
+    dataSource->count = 0;
+    qDeleteAll(old);
+    for (const QString& text : texts)
+        dataSource->add_item(text);
+    set_current_index(currentIndex < static_cast<int32_t>(dataSource->get_count()) ? currentIndex : -1);
+    updateGeometry();
+}
+
+void ViewComboboxBase::write_current_index(int32_t index)
+{
+    if (index != currentIndex)
+        set_current_index(index);
+}
+
+void ViewComboboxBase::notify_current_index()
+{
+    if (indexNotice.moved(currentIndex))
+        emit currentIndexChanged(currentIndex);
+}
+
+QSize ViewComboboxBase::sizeHint() const
+{
+    // Wide enough for the longest choice, as a combo box of stock Qt.
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (uint32_t i = 0; i < dataSource->get_count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(dataSource->get_item_text(i)));
+    return QSize(qMax(100, widest + 20), 26);
+}
+
+QSize ViewComboboxBase::minimumSizeHint() const
+{
+    return QSize(50, 26);
 }

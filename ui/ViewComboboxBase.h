@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
-
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
@@ -19,6 +20,10 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewComboboxBase : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QStringList items READ item_texts WRITE set_item_texts)
+    Q_PROPERTY(int currentIndex READ current_index WRITE write_current_index NOTIFY currentIndexChanged)
+    Q_PROPERTY(int defaultIndex MEMBER defaultIndex)
 
 public:
     ~ViewComboboxBase() override;
@@ -71,4 +76,22 @@ private:
 
     bool ownMenu = false;
     QPointer<ViewItemsSubMenu> openMenu;
+
+public:
+    int32_t current_index() const { return currentIndex; }
+    // The texts of the top-level choices. Writing them replaces the choices (their submenus too);
+    // the current index is kept while it still names a choice.
+    QStringList item_texts() const;
+    void set_item_texts(const QStringList& texts);
+    // set_current_index unless the index is already the current one.
+    void write_current_index(int32_t index);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void currentIndexChanged(int index);
+
+private:
+    void notify_current_index();
+    ChangeNotice<int32_t> indexNotice{};
 };

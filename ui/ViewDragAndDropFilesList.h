@@ -21,6 +21,7 @@ class ViewItemLabelReorganisable;
 class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     explicit ViewDragAndDropFilesList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));

@@ -47,6 +47,7 @@ ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect ge
     // The keys act on the current time: Space and Return type a time (with Ctrl, change the
     // display), the context-menu key opens the display menu.
     KeyboardFocus::make_pressable(this, currentLabel);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void ViewEditableTimeSpendTotal::set_total_value(uint32_t nFrame)
@@ -263,4 +264,17 @@ uint32_t ViewEditableTimeSpendTotal::typed_frames(const QString& text, const Tim
         return frames > startOffset ? frames - startOffset : 0;
     }
     return timecode_fields_to_frames(fields.hours, fields.minutes, fields.seconds, fields.frames, exactRate, dropFrame);
+}
+
+QSize ViewEditableTimeSpendTotal::sizeHint() const
+{
+    // The current time and the total side by side, at the widths their texts need.
+    const QSize current = currentLabel->sizeHint();
+    const QSize total = totalLabel->sizeHint();
+    return QSize(qMax(160, current.width() + total.width() + 10), qMax(26, current.height()));
+}
+
+QSize ViewEditableTimeSpendTotal::minimumSizeHint() const
+{
+    return QSize(100, 26);
 }

@@ -82,4 +82,8 @@ private:
     // What the entry was opened with: an edit that leaves it as it was reports this frame.
     QString editShownText;
     uint32_t editShownFrame = 0;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

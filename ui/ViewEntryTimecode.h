@@ -22,7 +22,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewEntryTimecode : public ViewTextEntry
     Q_OBJECT
 
 public:
-    ViewEntryTimecode(QWidget* parent, QRect geometry);
+    explicit ViewEntryTimecode(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
     // An owner that reads the text itself when the edit ends (a sign, another format) turns this
     // off; the rate still drives the keys and the tooltip.

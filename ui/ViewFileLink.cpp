@@ -37,6 +37,7 @@ ViewFileLink::ViewFileLink(QWidget* parent, QRect geometry, uint32_t type)
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewFileLink::act_clic);
     KeyboardFocus::make_pressable(this, label);
     KeyboardFocus::draw_ring_outside(this);  // its text starts at its left edge
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void ViewFileLink::set_path(const QString& newPath)
@@ -161,4 +162,14 @@ void ViewFileLink::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     label->setGeometry(0, 0, width(), height());
+}
+
+QSize ViewFileLink::sizeHint() const
+{
+    return QSize(label->sizeHint().width(), qMax(20, label->sizeHint().height()));
+}
+
+QSize ViewFileLink::minimumSizeHint() const
+{
+    return QSize(label->minimumSizeHint().width(), sizeHint().height());
 }

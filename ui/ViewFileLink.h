@@ -19,6 +19,8 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewFileLink : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString path MEMBER path WRITE set_path)
 
 public:
     enum LinkType : uint32_t {
@@ -64,4 +66,8 @@ private:
     void open_target_dialog();
 
     HoverCursor hoverCursor;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

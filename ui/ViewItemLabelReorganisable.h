@@ -13,7 +13,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewItemLabelReorganisable : public ViewItemReorg
     Q_OBJECT
 
 public:
-    ViewItemLabelReorganisable(QWidget* parent, QRect geometry);
+    explicit ViewItemLabelReorganisable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
     ViewLabel* label = nullptr;
 

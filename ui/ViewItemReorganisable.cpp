@@ -50,3 +50,32 @@ void ViewItemReorganisable::paintEvent(QPaintEvent* event)
 void ViewItemReorganisable::resizeEvent(QResizeEvent*)
 {
 }
+
+void ViewItemReorganisable::set_background_color(const QColor& color)
+{
+    backgroundColor = color;
+    update();
+}
+
+void ViewItemReorganisable::set_border_color(const QColor& color)
+{
+    borderColor = color;
+    update();
+}
+
+void ViewItemReorganisable::set_border_width(int32_t width)
+{
+    borderWidth = width;
+    update();
+}
+
+QSize ViewItemReorganisable::sizeHint() const
+{
+    // A list row; the list gives it its width.
+    return QSize(200, 25);
+}
+
+QSize ViewItemReorganisable::minimumSizeHint() const
+{
+    return QSize(50, 25);
+}

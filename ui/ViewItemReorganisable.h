@@ -16,6 +16,9 @@ class QMouseEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewItemReorganisable : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor WRITE set_background_color)
+    Q_PROPERTY(QColor borderColor MEMBER borderColor WRITE set_border_color)
+    Q_PROPERTY(int borderWidth MEMBER borderWidth WRITE set_border_width)
 
 public:
     explicit ViewItemReorganisable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
@@ -39,4 +42,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+public:
+    // The members of the same names, repainted at once.
+    void set_background_color(const QColor& color);
+    void set_border_color(const QColor& color);
+    void set_border_width(int32_t width);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

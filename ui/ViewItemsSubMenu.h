@@ -21,6 +21,7 @@ class ViewItemMenu;
 class OSTREVANE_TOOLKIT_EXPORT ViewItemsSubMenu : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     // geometry: the whole area of the window the anchor rectangle refers to.

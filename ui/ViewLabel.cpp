@@ -2,9 +2,9 @@
 
 #include "FontFaces.h"
 #include "Theme.h"
+#include "ToolkitLog.h"
 #include "ToolkitMotion.h"
 
-#include "ToolkitLog.h"
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -53,21 +53,7 @@ ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint3
     fullText = text;
     setText(text);
 
-    // White unless the type has a colour of its own (an unknown type stays white).
-    const LabelLook* look = labelType < labelTypeCount ? &labelLooks[labelType] : nullptr;
-    setPalette(Theme::shared_palette(foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text()));
-    if (!look) {
-        qCDebug(lcOstrevane) << "Label type inconnu";
-        return;
-    }
-    // The resolved font of each type is kept once it has loaded; a type whose face fails keeps asking
-    // (and logging) at every construction.
-    static QFont typeFonts[labelTypeCount];
-    static bool typeFontLoaded[labelTypeCount] = {};
-    if (!typeFontLoaded[labelType])
-        typeFontLoaded[labelType] = FontFaces::font(QString::fromLatin1(look->face), look->pointSize, &typeFonts[labelType]);
-    if (typeFontLoaded[labelType])
-        setFont(typeFonts[labelType]);
+    apply_label_type(labelType);
 }
 
 void ViewLabel::set_text(const QString& text)
@@ -79,6 +65,7 @@ void ViewLabel::set_text(const QString& text)
     } else {
         apply_elide();
     }
+    updateGeometry();
 }
 
 void ViewLabel::set_elide_middle()
@@ -179,4 +166,56 @@ void ViewLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     apply_elide();
+}
+
+void ViewLabel::apply_label_type(uint32_t labelType)
+{
+    labelTypeValue = labelType;
+    // White unless the type has a colour of its own (an unknown type stays white).
+    const LabelLook* look = labelType < labelTypeCount ? &labelLooks[labelType] : nullptr;
+    setPalette(Theme::shared_palette(foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text()));
+    if (!look) {
+        qCDebug(lcOstrevane) << "Label type inconnu";
+        return;
+    }
+    // The resolved font of each type is kept once it has loaded; a type whose face fails keeps asking
+    // (and logging) at every construction.
+    static QFont typeFonts[labelTypeCount];
+    static bool typeFontLoaded[labelTypeCount] = {};
+    if (!typeFontLoaded[labelType])
+        typeFontLoaded[labelType] = FontFaces::font(QString::fromLatin1(look->face), look->pointSize, &typeFonts[labelType]);
+    if (typeFontLoaded[labelType])
+        setFont(typeFonts[labelType]);
+}
+
+void ViewLabel::set_label_type(uint32_t labelType)
+{
+    if (labelType == labelTypeValue)
+        return;
+    apply_label_type(labelType);
+    updateGeometry();
+}
+
+QSize ViewLabel::sizeHint() const
+{
+    if (wordWrap() || !pixmap().isNull())
+        return QLabel::sizeHint();
+    // The whole text, not the elided one, in the label's face, each line of it. Text given through
+    // QLabel::setText (as Qt Designer does) counts too.
+    const QFontMetrics metrics(font());
+    const int margins = 2 * (margin() + frameWidth()) + 4;
+    const QSize text = metrics.size(Qt::TextExpandTabs, fullText).expandedTo(metrics.size(Qt::TextExpandTabs, QLabel::text()));
+    return QSize(qMax(10, text.width() + margins), qMax(text.height(), metrics.height()) + margins);
+}
+
+QSize ViewLabel::minimumSizeHint() const
+{
+    if (wordWrap() || !pixmap().isNull())
+        return QLabel::minimumSizeHint();
+    const QSize whole = sizeHint();
+    if (elideMode == Qt::ElideNone)
+        return whole;
+    // An eliding label can shrink to a few letters around the ellipsis.
+    const QFontMetrics metrics(font());
+    return QSize(qMin(whole.width(), metrics.horizontalAdvance(QStringLiteral("Mm…Mm"))), whole.height());
 }

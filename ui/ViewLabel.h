@@ -16,6 +16,9 @@ class QMouseEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewLabel : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QString text MEMBER fullText WRITE set_text)
+    Q_PROPERTY(uint labelType READ label_type WRITE set_label_type)
 
 public:
     // Names for the label types; the plain numbers stay valid wherever a label type is taken.
@@ -72,4 +75,15 @@ private:
     void show_full_text_tip(bool shortened);
 
     QString fullTextTip;  // the tooltip this label set itself, empty when none
+
+public:
+    // The look of a label type (face, point size, colour), as the constructor applies it.
+    uint32_t label_type() const { return labelTypeValue; }
+    void set_label_type(uint32_t labelType);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    void apply_label_type(uint32_t labelType);
+    uint32_t labelTypeValue = 4;
 };

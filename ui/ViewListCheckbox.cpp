@@ -16,6 +16,7 @@ ViewListCheckbox::ViewListCheckbox(QWidget* parent, QRect geometry, const QStrin
     connect(allCheckbox, &ViewCheckbox::act_mouse_clic, this, &ViewListCheckbox::act_cb_all);
     scroll = new ViewSimpleScroll(this, QRect(0, 0, geometry.width(), qMax(0, geometry.height() - rowHeight)));
     relayout();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 ViewCheckbox* ViewListCheckbox::add_row(const QString& text, bool checked)
@@ -57,4 +58,14 @@ void ViewListCheckbox::act_cb_list()
 void ViewListCheckbox::resizeEvent(QResizeEvent*)
 {
     relayout();
+}
+
+QSize ViewListCheckbox::sizeHint() const
+{
+    return QSize(200, 200);
+}
+
+QSize ViewListCheckbox::minimumSizeHint() const
+{
+    return QSize(60, rowHeight * 2);
 }

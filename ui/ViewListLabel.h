@@ -17,6 +17,7 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewListLabel : public ViewSimpleScroll
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     explicit ViewListLabel(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));

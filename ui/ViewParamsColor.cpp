@@ -13,6 +13,7 @@ ViewParamsColor::ViewParamsColor(QWidget* parent, QRect geometry)
     setGeometry(geometry);
     // The swatch acts on the release: a key gives it the whole click.
     KeyboardFocus::make_pressable(this, this, KeyboardFocus::Gesture::Click);
+    finish_qt_setup();
 }
 
 QColor ViewParamsColor::open_color_dialog(const QColor& initial, QWidget* dialogParent)
@@ -48,4 +49,36 @@ void ViewParamsColor::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.fillRect(QRect(0, 0, width(), height()), currentColor);
+}
+
+void ViewParamsColor::write_current_color(const QColor& color)
+{
+    if (color == currentColor)
+        return;
+    currentColor = color;
+    update();
+    notify_color();
+}
+
+void ViewParamsColor::notify_color()
+{
+    if (colorNotice.moved(currentColor))
+        emit colorChanged(currentColor);
+}
+
+void ViewParamsColor::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    colorNotice.prime(currentColor);
+    connect(this, &ViewParamsColor::ViewParamsColor_ValueChanged, this, &ViewParamsColor::notify_color);
+}
+
+QSize ViewParamsColor::sizeHint() const
+{
+    return QSize(40, 25);
+}
+
+QSize ViewParamsColor::minimumSizeHint() const
+{
+    return QSize(40, 25);
 }

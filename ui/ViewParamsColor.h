@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QColor>
@@ -14,6 +15,9 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewParamsColor : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(QColor currentColor READ current_color WRITE write_current_color NOTIFY colorChanged)
+    Q_PROPERTY(QColor defaultColor MEMBER defaultColor)
 
 public:
     // Asks the user for a colour, starting from the given one; an invalid colour means cancelled.
@@ -38,4 +42,19 @@ protected:
 
 private:
     void set_color(const QColor& color);
+
+public:
+    const QColor& current_color() const { return currentColor; }
+    // Shows the colour without the swatch's own signal (the owner set it), then colorChanged.
+    void write_current_color(const QColor& color);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void colorChanged(const QColor& color);
+
+private:
+    void notify_color();
+    void finish_qt_setup();
+    ChangeNotice<QColor> colorNotice;
 };

@@ -9,6 +9,7 @@ ViewProgress::ViewProgress(QWidget* parent, QRect geometry)
     : QWidget(parent)
 {
     setGeometry(geometry);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void ViewProgress::set_fraction(float value)
@@ -29,4 +30,14 @@ void ViewProgress::paintEvent(QPaintEvent*)
     painter.setClipPath(clip);
     painter.fillRect(bar, backgroundBrush);
     painter.fillRect(QRectF(0, 0, width() * fraction, height()), barBrush);
+}
+
+QSize ViewProgress::sizeHint() const
+{
+    return QSize(100, 7);
+}
+
+QSize ViewProgress::minimumSizeHint() const
+{
+    return QSize(20, 7);
 }

@@ -11,6 +11,9 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewProgress : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(double fraction READ get_fraction WRITE set_fraction)
+    Q_PROPERTY(QBrush backgroundBrush MEMBER backgroundBrush)
+    Q_PROPERTY(QBrush barBrush MEMBER barBrush)
 
 public:
     explicit ViewProgress(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
@@ -27,4 +30,8 @@ protected:
 
 private:
     float fraction = 0.0f;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -32,6 +32,7 @@ ViewSimpleScroll::ViewSimpleScroll(QWidget* parent, QRect geometry)
     scrollArea->setFrameStyle(0);
     scrollArea->setStyleSheet(QString::fromLatin1(Theme::scrollBarStyleSheet));
     scrollArea->setWidget(contentWidget);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 ViewSimpleScroll::~ViewSimpleScroll()
@@ -128,4 +129,14 @@ void ViewSimpleScroll::mouseReleaseEvent(QMouseEvent* event)
 void ViewSimpleScroll::resizeEvent(QResizeEvent*)
 {
     update_scroll_layout();
+}
+
+QSize ViewSimpleScroll::sizeHint() const
+{
+    return QSize(200, 200);
+}
+
+QSize ViewSimpleScroll::minimumSizeHint() const
+{
+    return QSize(60, 60);
 }

@@ -56,4 +56,8 @@ protected:
 
 private:
     void stop_auto_scroll();
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

@@ -32,6 +32,7 @@ ViewSlider::ViewSlider(QWidget* parent, QRect geometry, int32_t minimumValue, in
     SliderTrack::check_range(minimum, maximum, defaultValue, messages);
     value = defaultValue;
     update();
+    finish_qt_setup();
 }
 
 void ViewSlider::set_value(int32_t v)
@@ -118,4 +119,83 @@ void ViewSlider::fade_to(double opacity, float durationMs)
     animation->setStartValue(effect->opacity());
     animation->setEndValue(opacity);
     ToolkitMotion::start(animation);
+}
+
+void ViewSlider::set_all_values(int32_t newDefault, int32_t newMinimum, int32_t newMaximum)
+{
+    minimum = newMinimum;
+    maximum = newMaximum;
+    defaultValue = newDefault;
+    SliderTrack::check_range(minimum, maximum, defaultValue, messages);
+    value = defaultValue;
+    update();
+    ToolkitAccessible::value_changed(this, value);
+    notify_value();
+}
+
+int32_t ViewSlider::minimum_value() const
+{
+    return rangeRequest.shown(applied_range(), RangeField::Minimum);
+}
+
+int32_t ViewSlider::maximum_value() const
+{
+    return rangeRequest.shown(applied_range(), RangeField::Maximum);
+}
+
+int32_t ViewSlider::default_value() const
+{
+    return rangeRequest.shown(applied_range(), RangeField::Default);
+}
+
+void ViewSlider::set_minimum_value(int32_t number)
+{
+    request_range(RangeField::Minimum, number);
+}
+
+void ViewSlider::set_maximum_value(int32_t number)
+{
+    request_range(RangeField::Maximum, number);
+}
+
+void ViewSlider::set_default_value(int32_t number)
+{
+    request_range(RangeField::Default, number);
+}
+
+void ViewSlider::request_range(RangeField which, int32_t number)
+{
+    if (const auto range = rangeRequest.write(applied_range(), which, number))
+        set_all_values(range->defaultValue, range->minimum, range->maximum);
+}
+
+void ViewSlider::write_value(int32_t v)
+{
+    if (v == value)
+        return;
+    set_value(v);
+    notify_value();
+}
+
+void ViewSlider::notify_value()
+{
+    if (valueNotice.moved(value))
+        emit valueChanged(value);
+}
+
+void ViewSlider::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    valueNotice.prime(value);
+    connect(this, &ViewSlider::ViewSlider_Changed, this, &ViewSlider::notify_value);
+}
+
+QSize ViewSlider::sizeHint() const
+{
+    return QSize(85, 11);
+}
+
+QSize ViewSlider::minimumSizeHint() const
+{
+    return sizeHint();
 }

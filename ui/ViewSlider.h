@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
+#include "RangeRequest.h"
 
 #include <QRect>
 #include <QWidget>
@@ -14,6 +16,11 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewSlider : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(int minimum READ minimum_value WRITE set_minimum_value)
+    Q_PROPERTY(int maximum READ maximum_value WRITE set_maximum_value)
+    Q_PROPERTY(int defaultValue READ default_value WRITE set_default_value)
+    Q_PROPERTY(int value READ get_value WRITE write_value NOTIFY valueChanged)
 
 public:
     explicit ViewSlider(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), int32_t minimum = 0,
@@ -52,4 +59,35 @@ private:
     int32_t defaultValue;
     int32_t value;
     int wheelPending = 0;
+
+public:
+    // A new range with the constructor's checks and messages; the value goes to the default, as at
+    // construction.
+    void set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum);
+
+    // Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
+    // go through set_all_values once they make sense together.
+    int32_t minimum_value() const;
+    int32_t maximum_value() const;
+    int32_t default_value() const;
+    void set_minimum_value(int32_t minimum);
+    void set_maximum_value(int32_t maximum);
+    void set_default_value(int32_t defaultValue);
+    // set_value, then valueChanged when the value moved; the same value changes nothing.
+    void write_value(int32_t value);
+    // The track is drawn at fixed positions: the widget keeps the size it is built for.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void valueChanged(int value);
+
+private:
+    using Range = RangeRequest<int32_t>;
+    typename Range::Values applied_range() const { return {minimum, maximum, defaultValue}; }
+    void request_range(RangeField which, int32_t number);
+    void notify_value();
+    void finish_qt_setup();
+    Range rangeRequest;
+    ChangeNotice<int32_t> valueNotice;
 };

@@ -27,6 +27,7 @@ ViewSliderFloat::ViewSliderFloat(QWidget* parent, QRect geometry, float minimumV
     SliderTrack::check_range(minimum, maximum, defaultValue, messages);
     value = defaultValue;
     update();
+    finish_qt_setup();
 }
 
 void ViewSliderFloat::set_value(float v)
@@ -82,4 +83,83 @@ void ViewSliderFloat::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     SliderTrack::paint(painter, size(), SliderTrack::fraction_of(value, minimum, maximum));
+}
+
+void ViewSliderFloat::set_all_values(float newDefault, float newMinimum, float newMaximum)
+{
+    minimum = newMinimum;
+    maximum = newMaximum;
+    defaultValue = newDefault;
+    SliderTrack::check_range(minimum, maximum, defaultValue, messages);
+    value = defaultValue;
+    update();
+    ToolkitAccessible::value_changed(this, value);
+    notify_value();
+}
+
+float ViewSliderFloat::minimum_value() const
+{
+    return rangeRequest.shown(applied_range(), RangeField::Minimum);
+}
+
+float ViewSliderFloat::maximum_value() const
+{
+    return rangeRequest.shown(applied_range(), RangeField::Maximum);
+}
+
+float ViewSliderFloat::default_value() const
+{
+    return rangeRequest.shown(applied_range(), RangeField::Default);
+}
+
+void ViewSliderFloat::set_minimum_value(float number)
+{
+    request_range(RangeField::Minimum, number);
+}
+
+void ViewSliderFloat::set_maximum_value(float number)
+{
+    request_range(RangeField::Maximum, number);
+}
+
+void ViewSliderFloat::set_default_value(float number)
+{
+    request_range(RangeField::Default, number);
+}
+
+void ViewSliderFloat::request_range(RangeField which, float number)
+{
+    if (const auto range = rangeRequest.write(applied_range(), which, number))
+        set_all_values(range->defaultValue, range->minimum, range->maximum);
+}
+
+void ViewSliderFloat::write_value(float v)
+{
+    if (v == value)
+        return;
+    set_value(v);
+    notify_value();
+}
+
+void ViewSliderFloat::notify_value()
+{
+    if (valueNotice.moved(value))
+        emit valueChanged(value);
+}
+
+void ViewSliderFloat::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    valueNotice.prime(value);
+    connect(this, &ViewSliderFloat::ViewSliderFloat_Changed, this, &ViewSliderFloat::notify_value);
+}
+
+QSize ViewSliderFloat::sizeHint() const
+{
+    return QSize(85, 11);
+}
+
+QSize ViewSliderFloat::minimumSizeHint() const
+{
+    return sizeHint();
 }

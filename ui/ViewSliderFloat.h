@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
+#include "RangeRequest.h"
 
 #include <QRect>
 #include <QWidget>
@@ -12,6 +14,11 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewSliderFloat : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(double minimum READ minimum_value WRITE set_minimum_value)
+    Q_PROPERTY(double maximum READ maximum_value WRITE set_maximum_value)
+    Q_PROPERTY(double defaultValue READ default_value WRITE set_default_value)
+    Q_PROPERTY(double value READ get_value WRITE write_value NOTIFY valueChanged)
 
 public:
     explicit ViewSliderFloat(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), float minimum = 0,
@@ -44,4 +51,35 @@ private:
     float defaultValue;
     float value;
     int wheelPending = 0;
+
+public:
+    // A new range with the constructor's checks and messages; the value goes to the default, as at
+    // construction.
+    void set_all_values(float defaultValue, float minimum, float maximum);
+
+    // Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
+    // go through set_all_values once they make sense together.
+    float minimum_value() const;
+    float maximum_value() const;
+    float default_value() const;
+    void set_minimum_value(float minimum);
+    void set_maximum_value(float maximum);
+    void set_default_value(float defaultValue);
+    // set_value, then valueChanged when the value moved; the same value changes nothing.
+    void write_value(float value);
+    // The track is drawn at fixed positions: the widget keeps the size it is built for.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void valueChanged(double value);
+
+private:
+    using Range = RangeRequest<float>;
+    typename Range::Values applied_range() const { return {minimum, maximum, defaultValue}; }
+    void request_range(RangeField which, float number);
+    void notify_value();
+    void finish_qt_setup();
+    Range rangeRequest;
+    ChangeNotice<float> valueNotice;
 };

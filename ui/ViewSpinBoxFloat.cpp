@@ -21,6 +21,7 @@ ViewSpinBoxFloat::ViewSpinBoxFloat(QWidget* parent, QRect geometry, float defaul
     logic.parts.entry->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)?$")), this));
     set_all_values(defaultValue, minimum, maximum);
+    finish_qt_setup();
 }
 
 void ViewSpinBoxFloat::set_all_values(float defaultValue, float minimum, float maximum)
@@ -82,4 +83,74 @@ void ViewSpinBoxFloat::mousePressEvent(QMouseEvent* event)
 {
     if (logic.parts.press_asks_default(event))
         logic.set_to_default_value();
+}
+
+float ViewSpinBoxFloat::minimum_value() const
+{
+    return logic.shown_range(RangeField::Minimum);
+}
+
+float ViewSpinBoxFloat::maximum_value() const
+{
+    return logic.shown_range(RangeField::Maximum);
+}
+
+float ViewSpinBoxFloat::default_value() const
+{
+    return logic.shown_range(RangeField::Default);
+}
+
+void ViewSpinBoxFloat::set_minimum_value(float minimum)
+{
+    request_range(RangeField::Minimum, minimum);
+}
+
+void ViewSpinBoxFloat::set_maximum_value(float maximum)
+{
+    request_range(RangeField::Maximum, maximum);
+}
+
+void ViewSpinBoxFloat::set_default_value(float defaultValue)
+{
+    request_range(RangeField::Default, defaultValue);
+}
+
+void ViewSpinBoxFloat::request_range(RangeField which, float number)
+{
+    if (const auto range = logic.request_range(which, number)) {
+        set_all_values(range->defaultValue, range->minimum, range->maximum);
+        notify_value();
+    }
+}
+
+void ViewSpinBoxFloat::write_value(float value)
+{
+    if (value == logic.value)
+        return;
+    set_value(value);
+    notify_value();
+}
+
+void ViewSpinBoxFloat::notify_value()
+{
+    if (logic.valueNotice.moved(logic.value))
+        emit valueChanged(logic.value);
+}
+
+void ViewSpinBoxFloat::finish_qt_setup()
+{
+    builtSize = size();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    logic.valueNotice.prime(logic.value);
+    connect(this, &ViewSpinBoxFloat::act_spinbox_value_changed, this, &ViewSpinBoxFloat::notify_value);
+}
+
+QSize ViewSpinBoxFloat::sizeHint() const
+{
+    return builtSize;
+}
+
+QSize ViewSpinBoxFloat::minimumSizeHint() const
+{
+    return builtSize;
 }

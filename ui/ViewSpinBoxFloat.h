@@ -17,6 +17,10 @@ class QMouseEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloat : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(double minimum READ minimum_value WRITE set_minimum_value)
+    Q_PROPERTY(double maximum READ maximum_value WRITE set_maximum_value)
+    Q_PROPERTY(double defaultValue READ default_value WRITE set_default_value)
+    Q_PROPERTY(double value READ get_value WRITE write_value NOTIFY valueChanged)
 
 public:
     explicit ViewSpinBoxFloat(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
@@ -45,4 +49,27 @@ protected:
 
 private:
     SpinBoxLogic<float> logic;
+
+public:
+    // Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
+    // go through set_all_values once they make sense together.
+    float minimum_value() const;
+    float maximum_value() const;
+    float default_value() const;
+    void set_minimum_value(float minimum);
+    void set_maximum_value(float maximum);
+    void set_default_value(float defaultValue);
+    // set_value, then valueChanged when the value moved; the same value changes nothing.
+    void write_value(float value);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void valueChanged(double value);
+
+private:
+    void request_range(RangeField which, float number);
+    void notify_value();
+    void finish_qt_setup();
+    QSize builtSize;  // the layout is fixed at construction
 };

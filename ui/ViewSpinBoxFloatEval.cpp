@@ -20,6 +20,7 @@ ViewSpinBoxFloatEval::ViewSpinBoxFloatEval(QWidget* parent, QRect geometry, floa
 {
     logic.parts.connect_to(this);
     set_all_values(defaultValue, minimum, maximum);
+    finish_qt_setup();
 }
 
 void ViewSpinBoxFloatEval::set_all_values(float defaultValue, float minimum, float maximum)
@@ -92,4 +93,75 @@ void ViewSpinBoxFloatEval::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     logic.parts.place(event->size());
+}
+
+float ViewSpinBoxFloatEval::minimum_value() const
+{
+    return logic.shown_range(RangeField::Minimum);
+}
+
+float ViewSpinBoxFloatEval::maximum_value() const
+{
+    return logic.shown_range(RangeField::Maximum);
+}
+
+float ViewSpinBoxFloatEval::default_value() const
+{
+    return logic.shown_range(RangeField::Default);
+}
+
+void ViewSpinBoxFloatEval::set_minimum_value(float minimum)
+{
+    request_range(RangeField::Minimum, minimum);
+}
+
+void ViewSpinBoxFloatEval::set_maximum_value(float maximum)
+{
+    request_range(RangeField::Maximum, maximum);
+}
+
+void ViewSpinBoxFloatEval::set_default_value(float defaultValue)
+{
+    request_range(RangeField::Default, defaultValue);
+}
+
+void ViewSpinBoxFloatEval::request_range(RangeField which, float number)
+{
+    if (const auto range = logic.request_range(which, number)) {
+        set_all_values(range->defaultValue, range->minimum, range->maximum);
+        notify_value();
+    }
+}
+
+void ViewSpinBoxFloatEval::write_value(float value)
+{
+    if (value == logic.value)
+        return;
+    set_value(value);
+    notify_value();
+}
+
+void ViewSpinBoxFloatEval::notify_value()
+{
+    if (logic.valueNotice.moved(logic.value))
+        emit valueChanged(logic.value);
+}
+
+void ViewSpinBoxFloatEval::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    logic.valueNotice.prime(logic.value);
+    connect(this, &ViewSpinBoxFloatEval::ViewSpinboxFloatEval_Changed, this, &ViewSpinBoxFloatEval::notify_value);
+    connect(this, &ViewSpinBoxFloatEval::ViewSpinboxFloatEval_ValueResetToDefault, this, &ViewSpinBoxFloatEval::notify_value);
+}
+
+QSize ViewSpinBoxFloatEval::sizeHint() const
+{
+    // Entry, arrows and the error picture, as the resize layout places them.
+    return QSize(150, 25);
+}
+
+QSize ViewSpinBoxFloatEval::minimumSizeHint() const
+{
+    return QSize(80, 25);
 }

@@ -19,6 +19,7 @@ ViewSpinBoxInt::ViewSpinBoxInt(QWidget* parent, QRect geometry, int32_t defaultV
 {
     logic.parts.connect_to(this);
     set_all_values(defaultValue, minimum, maximum);
+    finish_qt_setup();
 }
 
 void ViewSpinBoxInt::set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum)
@@ -86,4 +87,74 @@ void ViewSpinBoxInt::mousePressEvent(QMouseEvent* event)
 {
     if (logic.parts.press_asks_default(event))
         logic.set_to_default_value();
+}
+
+int32_t ViewSpinBoxInt::minimum_value() const
+{
+    return logic.shown_range(RangeField::Minimum);
+}
+
+int32_t ViewSpinBoxInt::maximum_value() const
+{
+    return logic.shown_range(RangeField::Maximum);
+}
+
+int32_t ViewSpinBoxInt::default_value() const
+{
+    return logic.shown_range(RangeField::Default);
+}
+
+void ViewSpinBoxInt::set_minimum_value(int32_t minimum)
+{
+    request_range(RangeField::Minimum, minimum);
+}
+
+void ViewSpinBoxInt::set_maximum_value(int32_t maximum)
+{
+    request_range(RangeField::Maximum, maximum);
+}
+
+void ViewSpinBoxInt::set_default_value(int32_t defaultValue)
+{
+    request_range(RangeField::Default, defaultValue);
+}
+
+void ViewSpinBoxInt::request_range(RangeField which, int32_t number)
+{
+    if (const auto range = logic.request_range(which, number)) {
+        set_all_values(range->defaultValue, range->minimum, range->maximum);
+        notify_value();
+    }
+}
+
+void ViewSpinBoxInt::write_value(int32_t value)
+{
+    if (value == logic.value)
+        return;
+    set_value(value);
+    notify_value();
+}
+
+void ViewSpinBoxInt::notify_value()
+{
+    if (logic.valueNotice.moved(logic.value))
+        emit valueChanged(logic.value);
+}
+
+void ViewSpinBoxInt::finish_qt_setup()
+{
+    builtSize = size();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    logic.valueNotice.prime(logic.value);
+    connect(this, &ViewSpinBoxInt::act_spinbox_value_changed, this, &ViewSpinBoxInt::notify_value);
+}
+
+QSize ViewSpinBoxInt::sizeHint() const
+{
+    return builtSize;
+}
+
+QSize ViewSpinBoxInt::minimumSizeHint() const
+{
+    return builtSize;
 }

@@ -20,6 +20,7 @@ ViewSpinBoxIntEval::ViewSpinBoxIntEval(QWidget* parent, QRect geometry, int32_t 
 {
     logic.parts.connect_to(this);
     set_all_values(defaultValue, minimum, maximum);
+    finish_qt_setup();
 }
 
 void ViewSpinBoxIntEval::set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum)
@@ -91,4 +92,74 @@ void ViewSpinBoxIntEval::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     logic.parts.place(event->size());
+}
+
+int32_t ViewSpinBoxIntEval::minimum_value() const
+{
+    return logic.shown_range(RangeField::Minimum);
+}
+
+int32_t ViewSpinBoxIntEval::maximum_value() const
+{
+    return logic.shown_range(RangeField::Maximum);
+}
+
+int32_t ViewSpinBoxIntEval::default_value() const
+{
+    return logic.shown_range(RangeField::Default);
+}
+
+void ViewSpinBoxIntEval::set_minimum_value(int32_t minimum)
+{
+    request_range(RangeField::Minimum, minimum);
+}
+
+void ViewSpinBoxIntEval::set_maximum_value(int32_t maximum)
+{
+    request_range(RangeField::Maximum, maximum);
+}
+
+void ViewSpinBoxIntEval::set_default_value(int32_t defaultValue)
+{
+    request_range(RangeField::Default, defaultValue);
+}
+
+void ViewSpinBoxIntEval::request_range(RangeField which, int32_t number)
+{
+    if (const auto range = logic.request_range(which, number)) {
+        set_all_values(range->defaultValue, range->minimum, range->maximum);
+        notify_value();
+    }
+}
+
+void ViewSpinBoxIntEval::write_value(int32_t value)
+{
+    if (value == logic.value)
+        return;
+    set_value(value);
+    notify_value();
+}
+
+void ViewSpinBoxIntEval::notify_value()
+{
+    if (logic.valueNotice.moved(logic.value))
+        emit valueChanged(logic.value);
+}
+
+void ViewSpinBoxIntEval::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    logic.valueNotice.prime(logic.value);
+    connect(this, &ViewSpinBoxIntEval::ViewSpinboxIntEval_Changed, this, &ViewSpinBoxIntEval::notify_value);
+}
+
+QSize ViewSpinBoxIntEval::sizeHint() const
+{
+    // Entry, arrows and the error picture, as the resize layout places them.
+    return QSize(150, 25);
+}
+
+QSize ViewSpinBoxIntEval::minimumSizeHint() const
+{
+    return QSize(80, 25);
 }

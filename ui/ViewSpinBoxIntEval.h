@@ -17,6 +17,11 @@ class QResizeEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxIntEval : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(int minimum READ minimum_value WRITE set_minimum_value)
+    Q_PROPERTY(int maximum READ maximum_value WRITE set_maximum_value)
+    Q_PROPERTY(int defaultValue READ default_value WRITE set_default_value)
+    Q_PROPERTY(int value READ get_value WRITE write_value NOTIFY valueChanged)
 
 public:
     explicit ViewSpinBoxIntEval(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
@@ -50,4 +55,26 @@ protected:
 
 private:
     SpinBoxLogic<int32_t> logic;
+
+public:
+    // Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
+    // go through set_all_values once they make sense together.
+    int32_t minimum_value() const;
+    int32_t maximum_value() const;
+    int32_t default_value() const;
+    void set_minimum_value(int32_t minimum);
+    void set_maximum_value(int32_t maximum);
+    void set_default_value(int32_t defaultValue);
+    // set_value, then valueChanged when the value moved; the same value changes nothing.
+    void write_value(int32_t value);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void valueChanged(int value);
+
+private:
+    void request_range(RangeField which, int32_t number);
+    void notify_value();
+    void finish_qt_setup();
 };

@@ -15,6 +15,8 @@ ViewTab::ViewTab(QWidget* parent, QRect geometry, const QString& text, uint32_t 
     connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
     connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
     KeyboardFocus::make_pressable(this);
+    builtSize = size();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ViewTab::show_selected(bool value)
@@ -34,4 +36,14 @@ void ViewTab::ViewLabel_Clic()
             other->show_selected(false);
     }
     emit ViewTab_Clic();
+}
+
+QSize ViewTab::sizeHint() const
+{
+    return builtSize;
+}
+
+QSize ViewTab::minimumSizeHint() const
+{
+    return builtSize;
 }

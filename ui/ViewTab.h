@@ -36,4 +36,11 @@ Q_SIGNALS:
 
 private:
     void show_selected(bool value);
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize builtSize;  // the children keep the places the constructor gave them
 };

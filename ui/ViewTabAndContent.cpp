@@ -16,6 +16,7 @@ ViewTabAndContent::ViewTabAndContent(QWidget* parent, QRect geometry)
     : QWidget(parent)
 {
     setGeometry(geometry);
+    finish_qt_setup();
 }
 
 uint32_t ViewTabAndContent::add_tab(const QString& text, QWidget* content)
@@ -120,4 +121,36 @@ void ViewTabAndContent::select_neighbour(int step)
     KeyboardFocus::press(button);
     if (onButtons)
         button->setFocus(Qt::TabFocusReason);
+}
+
+void ViewTabAndContent::set_current_index(int index)
+{
+    if (index < 0 || index >= buttons.size() || static_cast<uint32_t>(index) == currentIndex)
+        return;
+    currentIndex = static_cast<uint32_t>(index);
+    apply_selection();
+    notify_current_index();
+}
+
+void ViewTabAndContent::notify_current_index()
+{
+    if (indexNotice.moved(currentIndex))
+        emit currentIndexChanged(static_cast<int>(currentIndex));
+}
+
+void ViewTabAndContent::finish_qt_setup()
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    indexNotice.prime(currentIndex);
+    connect(this, &ViewTabAndContent::ViewTabAndContent_Clic, this, &ViewTabAndContent::notify_current_index);
+}
+
+QSize ViewTabAndContent::sizeHint() const
+{
+    return QSize(300, 200);
+}
+
+QSize ViewTabAndContent::minimumSizeHint() const
+{
+    return QSize(100, tabBarHeight + 20);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QList>
@@ -17,6 +18,8 @@ class ViewTabBtn;
 class OSTREVANE_TOOLKIT_EXPORT ViewTabAndContent : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(int currentIndex READ current_index WRITE set_current_index NOTIFY currentIndexChanged)
 
 public:
     static constexpr int tabBarHeight = 30;
@@ -49,4 +52,20 @@ private:
     void select_neighbour(int step);
     void apply_selection();
     void relayout();
+
+public:
+    int current_index() const { return static_cast<int>(currentIndex); }
+    // Shows that tab and its content, as a click on it does, without the click signal; an index
+    // outside the tabs is ignored.
+    void set_current_index(int index);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void currentIndexChanged(int index);
+
+private:
+    void notify_current_index();
+    void finish_qt_setup();
+    ChangeNotice<uint32_t> indexNotice;
 };

@@ -40,3 +40,14 @@ void ViewTabBtn::resizeEvent(QResizeEvent*)
 {
     TabLabels{selectedLabel, unselectedLabel}.resize(size());
 }
+
+QSize ViewTabBtn::sizeHint() const
+{
+    const QSize text = selectedLabel->sizeHint().expandedTo(unselectedLabel->sizeHint());
+    return QSize(text.width() + 20, 30);
+}
+
+QSize ViewTabBtn::minimumSizeHint() const
+{
+    return QSize(30, 30);
+}

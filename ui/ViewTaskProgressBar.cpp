@@ -15,6 +15,8 @@ ViewTaskProgressBar::ViewTaskProgressBar(QWidget* parent, QRect geometry)
     caption->set_align_center();
     bar = new ViewProgress(this, QRect(0, 21, w, 7));
     set_percent(0);
+    builtSize = size();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ViewTaskProgressBar::set_percent(uint32_t percent)
@@ -24,4 +26,14 @@ void ViewTaskProgressBar::set_percent(uint32_t percent)
     caption->set_text(QStringLiteral("%1 %2").arg(p).arg(QStringLiteral("%")));
     bar->set_fraction(static_cast<float>(p) / 100.0f);
     ToolkitAccessible::value_changed(this, p);
+}
+
+QSize ViewTaskProgressBar::sizeHint() const
+{
+    return builtSize;
+}
+
+QSize ViewTaskProgressBar::minimumSizeHint() const
+{
+    return builtSize;
 }

@@ -14,6 +14,7 @@ class ViewProgress;
 class OSTREVANE_TOOLKIT_EXPORT ViewTaskProgressBar : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint percent READ get_percent WRITE set_percent)
 
 public:
     explicit ViewTaskProgressBar(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
@@ -26,4 +27,11 @@ private:
     ViewLabel* caption = nullptr;
     ViewProgress* bar = nullptr;
     uint32_t shownPercent = 0;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize builtSize;  // no re-layout on resize
 };

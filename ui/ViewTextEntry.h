@@ -12,9 +12,11 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewTextEntry : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(bool clickReporting MEMBER clickReporting WRITE set_click_reporting)
 
 public:
-    ViewTextEntry(QWidget* parent, QRect geometry);
+    explicit ViewTextEntry(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
     uint32_t senderTag = 0;
     bool clickReporting = true;  // whether presses are reported with ViewTextEntry_Clic

@@ -12,9 +12,11 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewTextScrollable : public QPlainTextEdit
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(bool editOnClic MEMBER editOnClic)
 
 public:
-    ViewTextScrollable(QWidget* parent, QRect geometry);
+    explicit ViewTextScrollable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
     uint32_t senderTag = 0;
     bool editOnClic = false;  // a press makes the view editable

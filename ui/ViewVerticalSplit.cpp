@@ -16,3 +16,13 @@ ViewVerticalSplit::ViewVerticalSplit(QWidget* parent, QRect geometry)
     firstPane->setGeometry(half);
     secondPane->setGeometry(half);
 }
+
+QSize ViewVerticalSplit::sizeHint() const
+{
+    return QSize(400, 200);
+}
+
+QSize ViewVerticalSplit::minimumSizeHint() const
+{
+    return QSize(60, 40);
+}

@@ -16,4 +16,8 @@ public:
 
     QWidget* firstPane = nullptr;
     QWidget* secondPane = nullptr;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

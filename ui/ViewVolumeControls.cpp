@@ -33,6 +33,7 @@ ViewVolumeControls::ViewVolumeControls(QWidget* parent, QRect geometry)
     connect(percentLabel, &ViewLabel::ViewLabel_Clic, this, &ViewVolumeControls::ViewLabel_Clic);
 
     update_controls();
+    finish_qt_setup();
 }
 
 float ViewVolumeControls::gain_to_db(float g)
@@ -96,4 +97,53 @@ void ViewVolumeControls::reset_volume()
     gain = 1.0f;
     update_controls();
     perform_action();
+}
+
+void ViewVolumeControls::set_gain(float value)
+{
+    if (std::isnan(value))
+        return;
+    const float clamped = std::clamp(value, 0.01f, 1.5f);
+    if (clamped == gain)
+        return;
+    gain = clamped;
+    update_controls();
+    notify_changes();
+}
+
+void ViewVolumeControls::set_muted(bool value)
+{
+    if (value == muted)
+        return;
+    muted = value;
+    update_controls();
+    notify_changes();
+}
+
+void ViewVolumeControls::notify_changes()
+{
+    if (gainNotice.moved(gain))
+        emit gainChanged(gain);
+    if (mutedNotice.moved(muted))
+        emit mutedChanged(muted);
+}
+
+void ViewVolumeControls::finish_qt_setup()
+{
+    builtSize = size();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    gainNotice.prime(gain);
+    mutedNotice.prime(muted);
+    connect(this, &ViewVolumeControls::viewVolumeGainChanged, this, &ViewVolumeControls::notify_changes);
+    connect(this, &ViewVolumeControls::viewVolumeMuted, this, &ViewVolumeControls::notify_changes);
+}
+
+QSize ViewVolumeControls::sizeHint() const
+{
+    return builtSize;
+}
+
+QSize ViewVolumeControls::minimumSizeHint() const
+{
+    return builtSize;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QRect>
@@ -16,6 +17,8 @@ class ViewSlider;
 class OSTREVANE_TOOLKIT_EXPORT ViewVolumeControls : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(double gain READ get_gain WRITE set_gain NOTIFY gainChanged)
+    Q_PROPERTY(bool muted READ is_muted WRITE set_muted NOTIFY mutedChanged)
 
 public:
     explicit ViewVolumeControls(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
@@ -45,4 +48,23 @@ private:
     ViewLabel* percentLabel = nullptr;
     float gain = 1.0f;
     bool muted = false;
+
+public:
+    // Restore a saved volume: the strip shows it, and no volume signal is sent (the owner already
+    // knows it). The gain is kept within 0.01 to 1.5; a NaN is ignored.
+    void set_gain(float gain);
+    void set_muted(bool muted);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void gainChanged(double gain);
+    void mutedChanged(bool muted);
+
+private:
+    void notify_changes();
+    void finish_qt_setup();
+    ChangeNotice<float> gainNotice;
+    ChangeNotice<bool> mutedNotice;
+    QSize builtSize;  // the layout is fixed at construction
 };

@@ -43,3 +43,16 @@ void View_SimpleImage::paintEvent(QPaintEvent*)
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter, scaled);
 }
+
+QSize View_SimpleImage::sizeHint() const
+{
+    // The picture at its own size; it is scaled down, aspect kept, into whatever the widget gets.
+    if (picture.isNull())
+        return QSize(25, 25);
+    return picture.deviceIndependentSize().toSize();
+}
+
+QSize View_SimpleImage::minimumSizeHint() const
+{
+    return QSize(10, 10);
+}

@@ -26,4 +26,8 @@ protected:
 
 private:
     QPixmap picture;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };

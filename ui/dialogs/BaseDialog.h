@@ -20,9 +20,11 @@ class ViewBtnText;
 class OSTREVANE_TOOLKIT_EXPORT BaseDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
-    BaseDialog(QWidget* parent, QRect geometry, const QString& title);
+    explicit BaseDialog(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 100, 100),
+                        const QString& title = QString());
 
     uint32_t senderTag = 0;
     bool hiDpi = false;                  // the window is on a screen of more than 96 DPI

@@ -17,6 +17,7 @@ class ViewBtnText;
 class OSTREVANE_TOOLKIT_EXPORT BaseDialogWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
     explicit BaseDialogWidget(QWidget* parent = nullptr, const QString& title = QString(),

@@ -16,7 +16,8 @@ class OSTREVANE_TOOLKIT_EXPORT DialogAsk : public BaseDialog
     Q_OBJECT
 
 public:
-    DialogAsk(QWidget* parent, const QString& message, const QStringList& buttonTexts);
+    explicit DialogAsk(QWidget* parent = nullptr, const QString& message = QString(),
+                       const QStringList& buttonTexts = QStringList{QStringLiteral("Ok")});
 
     ViewLabel* messageLabel = nullptr;  // null when the button texts were not 1 to 3
 

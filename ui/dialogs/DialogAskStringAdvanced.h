@@ -19,7 +19,8 @@ class OSTREVANE_TOOLKIT_EXPORT DialogAskStringAdvanced : public BaseDialog
     Q_OBJECT
 
 public:
-    DialogAskStringAdvanced(QWidget* parent, const QString& question, const QStringList& proposals,
+    explicit DialogAskStringAdvanced(QWidget* parent = nullptr, const QString& question = QString(),
+                                     const QStringList& proposals = QStringList(),
                             const QString& text = QString(), const QString& okText = QStringLiteral("OK"),
                             const QString& cancelText = QStringLiteral("Cancel"));
 

@@ -11,5 +11,6 @@ class OSTREVANE_TOOLKIT_EXPORT DialogLogs : public DialogTextScroll
     Q_OBJECT
 
 public:
-    DialogLogs(QWidget* parent, const QString& heading, const QStringList& lines);
+    explicit DialogLogs(QWidget* parent = nullptr, const QString& heading = QString(),
+                        const QStringList& lines = QStringList());
 };

@@ -15,7 +15,7 @@ class OSTREVANE_TOOLKIT_EXPORT DialogModalSingleTaskIndeterminateTime : public B
     Q_OBJECT
 
 public:
-    DialogModalSingleTaskIndeterminateTime(QWidget* parent, const QString& message,
+    explicit DialogModalSingleTaskIndeterminateTime(QWidget* parent = nullptr, const QString& message = QString(),
                                            const QString& abortText = QStringLiteral("Abort"));
 
     ViewLabel* messageLabel = nullptr;
