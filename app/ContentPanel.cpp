@@ -12,6 +12,8 @@
 #include "ViewTabAndContent.h"
 #include "ViewTextScrollable.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QScrollBar>
 
 namespace {
@@ -33,6 +35,8 @@ void ContentPanel::start_up()
 
     logView = new ViewTextScrollable(this, QRect());
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    logView->setMaximumBlockCount(viewLineLimit);
+    open_event_log_file();
     logView->setPlaceholderText(tr("Every signal of the widgets above is written here, one line each"));
     fullLogButton = new ViewBtnText(this, QRect(0, 0, buttonWidth, buttonHeight), tr("Full log"));
     fullLogButton->set_default_colors();
@@ -77,10 +81,29 @@ void ContentPanel::log_event(const QString& line)
     const bool followEnd = bar->value() == bar->maximum();
     logView->append_text(eventLines.isEmpty() ? line : QLatin1Char('\n') + line, false);
     eventLines.append(line);
+    if (eventLines.size() > fullLogLineLimit)
+        eventLines.removeFirst();
+    if (eventLogFile) {
+        eventLogFile->write(line.toUtf8() + '\n');
+        eventLogFile->flush();  // read while the application runs
+    }
     // Keep the newest line in view unless the user scrolled back to read.
     if (followEnd)
         bar->setValue(bar->maximum());
     emit event_logged(line);
+}
+
+void ContentPanel::open_event_log_file()
+{
+    const QString path = qEnvironmentVariable("OSTREVANE_EVENT_LOG");
+    if (path.isEmpty())
+        return;
+    eventLogFile = new QFile(path, this);
+    if (!eventLogFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qDebug() << "Can't open the event log file" << path << ":" << eventLogFile->errorString();
+        delete eventLogFile;
+        eventLogFile = nullptr;
+    }
 }
 
 void ContentPanel::act_full_log()
