@@ -10,11 +10,13 @@
 #include "ValueEntryPage.h"
 #include "ViewBtnText.h"
 #include "ViewTabAndContent.h"
+#include "ViewTabBtn.h"
 #include "ViewTextScrollable.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace {
 constexpr int margin = GalleryPage::margin;
@@ -53,6 +55,35 @@ void ContentPanel::start_up()
     add_page(tr("Files"), new FilesPage(this));
     add_page(tr("Dialogs"), new DialogsPage(this));
     show_page(0);
+    add_page_shortcuts();
+    // The keyboard starts on the tab row, once the window is active.
+    tabs->buttons[tabs->currentIndex]->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ContentPanel::add_page_shortcuts()
+{
+    const QList<QPair<QKeySequence, int>> keys = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, tabs, [this, step = step] { tabs->select_neighbour(step); });
+    }
+}
+
+void ContentPanel::put_log_last_in_focus_chain()
+{
+    QWidget* last = window()->previousInFocusChain();
+    for (QWidget* logPart : std::initializer_list<QWidget*>{logView, fullLogButton, clearLogButton}) {
+        if (last != logPart)
+            QWidget::setTabOrder(last, logPart);
+        last = logPart;
+    }
 }
 
 void ContentPanel::add_page(const QString& title, GalleryPage* page)
@@ -70,6 +101,7 @@ void ContentPanel::show_page(int index)
         return;
     currentPage = index;
     shown->ensure_built();
+    put_log_last_in_focus_chain();
     if (tabs->currentIndex != static_cast<uint32_t>(index))
         tabs->ViewTabBtnDelegate_Clic(static_cast<uint32_t>(index));
     relayout();

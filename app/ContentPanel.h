@@ -55,6 +55,11 @@ public slots:
 private:
     void log_event(const QString& line);
 
+    // Ctrl+Tab and its kin switch pages wherever the keyboard is in the window.
+    void add_page_shortcuts();
+    // Tab goes from the tab row through the page to the log: the log's controls stay last in the
+    // chain, also after a page made its widgets.
+    void put_log_last_in_focus_chain();
     // Opens the file that OSTREVANE_EVENT_LOG names, if any, to which every line is also written.
     void open_event_log_file();
 
