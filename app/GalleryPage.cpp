@@ -21,6 +21,8 @@ void GalleryPage::ensure_built()
     // already on screen.
     scroll = new ViewSimpleScroll(this, QRect(0, 0, width(), height()));
     scroll->hide();
+    // Tab goes straight to the page's controls; the area scrolls to the one that has the focus.
+    scroll->scrollArea->setFocusPolicy(Qt::NoFocus);
     Theme::set_background(scroll->scrollArea, scroll->scrollArea->backgroundRole(), Theme::window_background());
     Theme::set_background(scroll->contentWidget, scroll->contentWidget->backgroundRole(), Theme::window_background());
     build();

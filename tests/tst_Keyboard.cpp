@@ -766,6 +766,9 @@ void TestKeyboard::gallery_keyboard_starts_on_the_tab_row_and_ends_on_the_log()
     QCOMPARE(panel->current_page(), 1);
     QList<QWidget*> controls;
     collect_controls(panel->page(1), controls);
+    tabs->buttons.last()->setFocus(Qt::TabFocusReason);
+    press_tab();
+    QCOMPARE(focused(), controls.first());
     controls.last()->setFocus(Qt::TabFocusReason);
     press_tab();
     QCOMPARE(focused(), panel->logView);
