@@ -9,7 +9,7 @@ OSTREVANE_PACKAGES=(
   fonts-roboto-unhinted
   libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb xdotool
+  xvfb xdotool imagemagick
   dbus-daemon
 )
 
