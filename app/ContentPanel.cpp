@@ -9,12 +9,14 @@
 #include "MediaPage.h"
 #include "ValueEntryPage.h"
 #include "ViewBtnText.h"
+#include "ViewSimpleScroll.h"
 #include "ViewTabAndContent.h"
 #include "ViewTabBtn.h"
 #include "ViewTextScrollable.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -101,6 +103,9 @@ void ContentPanel::show_page(int index)
         return;
     currentPage = index;
     shown->ensure_built();
+    // Tab goes from the tab row straight to the page's controls; the page scrolls to the one that
+    // has the focus.
+    shown->scroll_container()->scrollArea->setFocusPolicy(Qt::NoFocus);
     put_log_last_in_focus_chain();
     if (tabs->currentIndex != static_cast<uint32_t>(index))
         tabs->ViewTabBtnDelegate_Clic(static_cast<uint32_t>(index));

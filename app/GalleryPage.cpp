@@ -12,6 +12,14 @@ GalleryPage::GalleryPage(QWidget* parent)
     logger = new SignalLogger(this, [this](const QString& line) { emit event_logged(line); });
 }
 
+GalleryPage::~GalleryPage()
+{
+    // The state readers use the derived page, which is gone by now, while the widgets can still
+    // emit as they are closed (an entry losing the focus).
+    delete logger;
+    logger = nullptr;
+}
+
 void GalleryPage::ensure_built()
 {
     if (built)
@@ -21,8 +29,6 @@ void GalleryPage::ensure_built()
     // already on screen.
     scroll = new ViewSimpleScroll(this, QRect(0, 0, width(), height()));
     scroll->hide();
-    // Tab goes straight to the page's controls; the area scrolls to the one that has the focus.
-    scroll->scrollArea->setFocusPolicy(Qt::NoFocus);
     Theme::set_background(scroll->scrollArea, scroll->scrollArea->backgroundRole(), Theme::window_background());
     Theme::set_background(scroll->contentWidget, scroll->contentWidget->backgroundRole(), Theme::window_background());
     build();
@@ -49,7 +55,8 @@ void GalleryPage::relayout()
 
 void GalleryPage::log_signals(QObject* widget, SignalLogger::StateReader state)
 {
-    logger->watch(widget, std::move(state));
+    if (logger)
+        logger->watch(widget, std::move(state));
 }
 
 ViewLabel* GalleryPage::add_caption(const QString& text)
