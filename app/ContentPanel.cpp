@@ -10,10 +10,16 @@
 #include "MediaPage.h"
 #include "ValueEntryPage.h"
 #include "ViewBtnText.h"
+#include "ViewSimpleScroll.h"
 #include "ViewTabAndContent.h"
+#include "ViewTabBtn.h"
 #include "ViewTextScrollable.h"
 
+#include <QDebug>
+#include <QFile>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace {
 constexpr int margin = GalleryPage::margin;
@@ -34,6 +40,8 @@ void ContentPanel::start_up()
 
     logView = new ViewTextScrollable(this, QRect());
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    logView->setMaximumBlockCount(viewLineLimit);
+    open_event_log_file();
     logView->setPlaceholderText(tr("Every signal of the widgets above is written here, one line each"));
     fullLogButton = new ViewBtnText(this, QRect(0, 0, buttonWidth, buttonHeight), tr("Full log"));
     fullLogButton->set_default_colors();
@@ -51,6 +59,35 @@ void ContentPanel::start_up()
     add_page(tr("Dialogs"), new DialogsPage(this));
     add_page(tr("Layouts"), new LayoutsPage(this));
     show_page(0);
+    add_page_shortcuts();
+    // The keyboard starts on the tab row, once the window is active.
+    tabs->buttons[tabs->currentIndex]->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ContentPanel::add_page_shortcuts()
+{
+    const QList<QPair<QKeySequence, int>> keys = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, tabs, [this, step = step] { tabs->select_neighbour(step); });
+    }
+}
+
+void ContentPanel::put_log_last_in_focus_chain()
+{
+    QWidget* last = window()->previousInFocusChain();
+    for (QWidget* logPart : std::initializer_list<QWidget*>{logView, fullLogButton, clearLogButton}) {
+        if (last != logPart)
+            QWidget::setTabOrder(last, logPart);
+        last = logPart;
+    }
 }
 
 void ContentPanel::add_page(const QString& title, GalleryPage* page)
@@ -68,6 +105,10 @@ void ContentPanel::show_page(int index)
         return;
     currentPage = index;
     shown->ensure_built();
+    // Tab goes from the tab row straight to the page's controls; the page scrolls to the one that
+    // has the focus.
+    shown->scroll_container()->scrollArea->setFocusPolicy(Qt::NoFocus);
+    put_log_last_in_focus_chain();
     if (tabs->currentIndex != static_cast<uint32_t>(index))
         tabs->ViewTabBtnDelegate_Clic(static_cast<uint32_t>(index));
     relayout();
@@ -79,10 +120,29 @@ void ContentPanel::log_event(const QString& line)
     const bool followEnd = bar->value() == bar->maximum();
     logView->append_text(eventLines.isEmpty() ? line : QLatin1Char('\n') + line, false);
     eventLines.append(line);
+    if (eventLines.size() > fullLogLineLimit)
+        eventLines.removeFirst();
+    if (eventLogFile) {
+        eventLogFile->write(line.toUtf8() + '\n');
+        eventLogFile->flush();  // read while the application runs
+    }
     // Keep the newest line in view unless the user scrolled back to read.
     if (followEnd)
         bar->setValue(bar->maximum());
     emit event_logged(line);
+}
+
+void ContentPanel::open_event_log_file()
+{
+    const QString path = qEnvironmentVariable("OSTREVANE_EVENT_LOG");
+    if (path.isEmpty())
+        return;
+    eventLogFile = new QFile(path, this);
+    if (!eventLogFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qDebug() << "Can't open the event log file" << path << ":" << eventLogFile->errorString();
+        delete eventLogFile;
+        eventLogFile = nullptr;
+    }
 }
 
 void ContentPanel::act_full_log()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class DialogLogs;
+class QFile;
 class GalleryPage;
 class ViewBtnText;
 class ViewTabAndContent;
@@ -19,6 +20,9 @@ class ContentPanel : public QWidget
 
 public:
     static constexpr int logHeight = 72;
+    // The newest lines kept: in the view below the pages, and for the full log.
+    static constexpr int viewLineLimit = 5000;
+    static constexpr int fullLogLineLimit = 100000;
 
     explicit ContentPanel(QWidget* parent);
 
@@ -51,6 +55,15 @@ public slots:
 private:
     void log_event(const QString& line);
 
+    // Ctrl+Tab and its kin switch pages wherever the keyboard is in the window.
+    void add_page_shortcuts();
+    // Tab goes from the tab row through the page to the log: the log's controls stay last in the
+    // chain, also after a page made its widgets.
+    void put_log_last_in_focus_chain();
+    // Opens the file that OSTREVANE_EVENT_LOG names, if any, to which every line is also written.
+    void open_event_log_file();
+
     QList<GalleryPage*> pages;
     int currentPage = -1;
+    QFile* eventLogFile = nullptr;
 };

@@ -12,6 +12,14 @@ GalleryPage::GalleryPage(QWidget* parent)
     logger = new SignalLogger(this, [this](const QString& line) { emit event_logged(line); });
 }
 
+GalleryPage::~GalleryPage()
+{
+    // The state readers use the derived page, which is gone by now, while the widgets can still
+    // emit as they are closed (an entry losing the focus).
+    delete logger;
+    logger = nullptr;
+}
+
 void GalleryPage::ensure_built()
 {
     if (built)
@@ -47,7 +55,8 @@ void GalleryPage::relayout()
 
 void GalleryPage::log_signals(QObject* widget, SignalLogger::StateReader state)
 {
-    logger->watch(widget, std::move(state));
+    if (logger)
+        logger->watch(widget, std::move(state));
 }
 
 ViewLabel* GalleryPage::add_caption(const QString& text)

@@ -20,6 +20,7 @@ public:
     static constexpr int margin = 10;
 
     explicit GalleryPage(QWidget* parent);
+    ~GalleryPage() override;
 
     // Builds the widgets on the first call; later calls do nothing.
     void ensure_built();

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // The one receiving "slot" every watched signal is connected to; the logger has no meta-object of
@@ -140,7 +142,7 @@ int SignalLogger::qt_metacall(QMetaObject::Call call, int methodId, void** argum
                 QString line = format(widget->metaObject()->method(senderSignalIndex()), arguments);
                 const StateReader state = states.value(widget);
                 if (state)
-                    line += QLatin1Char(' ') + state();
+                    line += QLatin1Char(' ') + escaped(state());
                 sink(line);
             }
         }
@@ -149,13 +151,41 @@ int SignalLogger::qt_metacall(QMetaObject::Call call, int methodId, void** argum
     return methodId;
 }
 
+QString SignalLogger::escaped(const QString& value)
+{
+    const auto needs_escape = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line
+               || category == QChar::Separator_Paragraph;
+    };
+    if (std::none_of(value.begin(), value.end(), needs_escape))
+        return value;
+    QString text;
+    text.reserve(value.size() + 8);
+    for (const QChar c : value) {
+        if (!needs_escape(c))
+            text += c;
+        else if (c == QLatin1Char('\n'))
+            text += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            text += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            text += QLatin1String("\\t");
+        else if (c.unicode() < 0x100)
+            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 QString SignalLogger::format(const QMetaMethod& signal, void** arguments)
 {
     QString line = QString::fromLatin1(signal.name());
     const QList<QByteArray> names = signal.parameterNames();
     for (int i = 0; i < signal.parameterCount(); ++i) {
         line += QStringLiteral(" %1=%2").arg(shown_name(names.value(i)),
-                                             argument_text(signal.parameterMetaType(i), arguments[i + 1]));
+                                             escaped(argument_text(signal.parameterMetaType(i), arguments[i + 1])));
     }
     return line;
 }

@@ -26,6 +26,10 @@ public:
     // How the lines show a bool, for state readers too.
     static QString bool_text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
+    // A value as written in a line: control characters and line separators as escapes (\n, \t,
+    // \x1b, \u2028), so that a typed value can never start a line of its own.
+    static QString escaped(const QString& value);
+
     // The line for one emission; arguments as Qt passes them to a slot (index 0 is the result).
     static QString format(const QMetaMethod& signal, void** arguments);
 

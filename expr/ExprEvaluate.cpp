@@ -9,14 +9,18 @@
 
 namespace {
 
-// round() then an explicit out-of-range result: converting a double outside the int range is
-// undefined in C++.
-int rounded_to_int(double value)
+bool fits_int(double rounded)
 {
-    const double rounded = std::round(value);
-    if (!(rounded >= static_cast<double>(INT_MIN) && rounded <= static_cast<double>(INT_MAX)))
-        return INT_MIN;
-    return static_cast<int>(rounded);
+    return rounded >= static_cast<double>(INT_MIN) && rounded <= static_cast<double>(INT_MAX);
+}
+
+// A rounded value past the int range is shown as it is: whole numbers in decimal as long as they
+// are exact in 64 bits, the rest (such as 1e300) in the 'g' form.
+QString rounded_text(double rounded)
+{
+    if (std::fabs(rounded) < 9.2e18)
+        return QString::number(static_cast<qint64>(rounded));
+    return QString::number(rounded, 'g', 6);
 }
 
 } // namespace
@@ -44,7 +48,11 @@ bool ExprEvaluate::evaluate()
 
     int errorPosition = 0;
     const QByteArray bytes = text.toUtf8();
-    const double result = expr_compute(bytes.constData(), &errorPosition);
+    // The engine reads up to the first NUL: text past one would be dropped without a word.
+    const qsizetype nul = bytes.indexOf('\0');
+    const double result = nul >= 0 ? std::nan("") : expr_compute(bytes.constData(), &errorPosition);
+    if (nul >= 0)
+        errorPosition = static_cast<int>(qMin<qsizetype>(nul + 1, INT_MAX));
     if (errorPosition != 0) {
         evalError = true;
         evalMessage = QStringLiteral("Fail to evaluate at character %1").arg(errorPosition);
@@ -95,11 +103,12 @@ int ExprEvaluate::ranged_value_int(int min, int max, int fallback)
     rangeMessage.clear();
     if (text.isEmpty() || evalError)
         return fallback;
-    const int d = rounded_to_int(value);
-    if (min <= d && d <= max)
-        return d;
+    // Compared before the conversion: a value past the int range has no int to stand for it.
+    const double rounded = std::round(value);
+    if (fits_int(rounded) && min <= rounded && rounded <= max)
+        return static_cast<int>(rounded);
     rangeError = true;
     rangeMessage = QStringLiteral("Out of range value : %1 not in range %2 -> %3")
-                       .arg(QString::number(d), QString::number(min), QString::number(max));
+                       .arg(rounded_text(rounded), QString::number(min), QString::number(max));
     return fallback;
 }

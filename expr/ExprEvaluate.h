@@ -20,7 +20,8 @@ public:
     QString expression() const;
     bool is_expression_empty() const;
 
-    // True on success or for an empty text; a parse error or a non-finite result fails.
+    // True on success or for an empty text; a parse error, a NUL inside the text (at its position)
+    // or a non-finite result fails.
     bool evaluate();
 
     bool has_eval_error() const;
@@ -30,8 +31,8 @@ public:
 
     // The value when in [min, max]; otherwise, and for an empty or failed expression, the fallback.
     float ranged_value_float(float min, float max, float fallback);
-    // The same with the value rounded half away from zero; a rounded value outside the int range
-    // counts as -2147483648.
+    // The same with the value rounded half away from zero; a rounded value outside the int range is
+    // out of range whatever min and max are.
     int ranged_value_int(int min, int max, int fallback);
 
 private:

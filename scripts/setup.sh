@@ -11,7 +11,7 @@ OSTREVANE_PACKAGES=(
   fonts-roboto-unhinted
   libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb xdotool
+  xvfb xdotool imagemagick
   dbus-daemon
   doxygen dpkg-dev lintian desktop-file-utils appstream
 )

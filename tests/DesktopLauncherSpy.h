@@ -13,9 +13,9 @@ class DesktopLauncherSpy
 public:
     DesktopLauncherSpy()
     {
-        DesktopLauncher::set_reveal_action([this](const QString& path) {
+        DesktopLauncher::set_reveal_action([this](const QString& path, const DesktopLauncher::RevealDone& done) {
             reveals.append(path);
-            return revealResult;
+            done(revealResult);
         });
         DesktopLauncher::set_open_url_action([this](const QUrl& url) {
             urls.append(url);

@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -362,6 +363,48 @@ private slots:
 
         drop_urls(&thumbnail, {QUrl::fromLocalFile(make_picture("tall.PNG", QSize(10, 30)))});
         QCOMPARE(thumbnail.image().size(), QSize(10, 30));
+    }
+
+    // A picture Qt refuses to decode is no new file: the picture shown stays and the drop is
+    // reported as unsupported.
+    void thumbnail_keeps_its_picture_when_a_picture_does_not_decode_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("cut short") << "truncated";
+        QTest::newRow("past the allocation limit") << "too large";
+        QTest::newRow("only the name of a picture") << "text";
+    }
+    void thumbnail_keeps_its_picture_when_a_picture_does_not_decode()
+    {
+        QFETCH(QString, kind);
+        ViewThumbnailDragDropFile thumbnail(nullptr, QRect(0, 0, 80, 60), {"png"});
+        drop_urls(&thumbnail, {QUrl::fromLocalFile(make_picture("shown.png", QSize(40, 20)))});
+        QCOMPARE(thumbnail.image().size(), QSize(40, 20));
+
+        QString path = make_picture("refused.png", QSize(400, 300));
+        const int oldLimit = QImageReader::allocationLimit();
+        if (kind == "truncated") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(60));
+        } else if (kind == "too large") {
+            QImageReader::setAllocationLimit(0);  // Qt takes 0 as no limit: 1 MB is below this picture
+            QImage big(QSize(1200, 1000), QImage::Format_ARGB32);
+            big.fill(Qt::blue);
+            QVERIFY(big.save(path, "PNG"));
+            QImageReader::setAllocationLimit(1);
+        } else {
+            path = make_file("text.png");
+        }
+        QSignalSpy newFile(&thumbnail, &ViewThumbnailDragDropFile::ViewThumbnailDragDropFile_DropNewFile);
+        QSignalSpy unsupported(&thumbnail, &ViewThumbnailDragDropFile::ViewThumbnailDragDropFile_DropUnsupportedFile);
+        drop_urls(&thumbnail, {QUrl::fromLocalFile(path)});
+        QImageReader::setAllocationLimit(oldLimit);
+
+        QCOMPARE(thumbnail.image().size(), QSize(40, 20));
+        QCOMPARE(newFile.count(), 0);
+        QCOMPARE(unsupported.count(), 1);
+        QCOMPARE(unsupported.first().at(1).toString(), path);
     }
 
     void thumbnail_refuses_what_is_not_one_local_file_data()

@@ -44,6 +44,13 @@ void TestExprEvaluate::evaluate_data()
     QTest::newRow("error after a multi-byte character")
         << QString::fromUtf8("1+é") << false << "Fail to evaluate at character 3"
         << QString::fromUtf8(R"x(Expr evaluate error :  "1+é"  ; Error :  "Fail to evaluate at character 3")x");
+    // The engine stops at a NUL; what follows must not be dropped silently.
+    QTest::newRow("embedded NUL")
+        << QStringLiteral("1+1") + QChar(0) + QStringLiteral("+5") << false << "Fail to evaluate at character 4"
+        << QStringLiteral(R"x(Expr evaluate error :  "1+1\u0000+5"  ; Error :  "Fail to evaluate at character 4")x");
+    QTest::newRow("leading NUL")
+        << QString(QChar(0)) + QStringLiteral("7") << false << "Fail to evaluate at character 1"
+        << QStringLiteral(R"x(Expr evaluate error :  "\u00007"  ; Error :  "Fail to evaluate at character 1")x");
     QTest::newRow("divide by zero")
         << "1/0" << false << "Fail to evaluate (divide by zero ?)"
         << R"x(Expr evaluate div zero error :  "1/0"  ; Error :  "Fail to evaluate (divide by zero ?)")x";
@@ -89,12 +96,19 @@ void TestExprEvaluate::ranged_value_int_data()
     QTest::newRow("above range") << "12" << 0 << 10 << 7 << "Out of range value : 12 not in range 0 -> 10";
     QTest::newRow("rounded out of range") << "10.5" << 0 << 10 << 7 << "Out of range value : 11 not in range 0 -> 10";
     QTest::newRow("largest int") << "2147483647.4" << INT_MIN << INT_MAX << INT_MAX << QString();
-    // Rounded values outside the int range all become the smallest int.
+    // A rounded value past the int range fails the check, shown as it is, whatever the range.
     QTest::newRow("just past the largest int")
-        << "2147483647.5" << 0 << 10 << 7 << "Out of range value : -2147483648 not in range 0 -> 10";
+        << "2147483647.5" << 0 << 10 << 7 << "Out of range value : 2147483648 not in range 0 -> 10";
+    QTest::newRow("past the int range")
+        << "3000000000" << -1000 << 1000 << 7 << "Out of range value : 3000000000 not in range -1000 -> 1000";
     QTest::newRow("far below the int range")
-        << "-1e300" << 0 << 10 << 7 << "Out of range value : -2147483648 not in range 0 -> 10";
-    QTest::newRow("past the int range, full range") << "3e9" << INT_MIN << INT_MAX << INT_MIN << QString();
+        << "-1e300" << 0 << 10 << 7 << "Out of range value : -1e+300 not in range 0 -> 10";
+    QTest::newRow("past the int range, full range")
+        << "3e9" << INT_MIN << INT_MAX << 7
+        << "Out of range value : 3000000000 not in range -2147483648 -> 2147483647";
+    QTest::newRow("far past the int range, full range")
+        << "1e300" << INT_MIN << INT_MAX << 7 << "Out of range value : 1e+300 not in range -2147483648 -> 2147483647";
+    QTest::newRow("smallest int, full range") << "-2147483648" << INT_MIN << INT_MAX << INT_MIN << QString();
 }
 
 void TestExprEvaluate::ranged_value_int()

@@ -1,9 +1,12 @@
 #include "FileRead.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -151,7 +154,7 @@ private slots:
         StdoutCapture output(folder.filePath("stdout.txt"));
         const QString message = error_of([&] { read_file_block(file, buffer.data(), 0, 100); });
         QCOMPARE(output.finish(), QByteArray("Nb bytes read request : 100. Nb bytes read : 60\n"));
-        QCOMPARE(message, QString("File read error"));
+        QCOMPARE(message, QString("File read error : end of file after 60 bytes"));
         QCOMPARE(QByteArray(buffer.data(), 60), content);
         QCOMPARE(ftello(file), off_t(60));
     }
@@ -182,20 +185,74 @@ private slots:
         QVERIFY2(!message.isEmpty() && !message.contains("offset > INT64_MAX"), qPrintable(message));
     }
 
-    void pipe_cannot_seek()
+    // Each is refused by both calls, with its path and the reason, before any seek.
+    void non_regular_files_are_refused_data()
     {
-        int ends[2];
-        QCOMPARE(pipe(ends), 0);
-        QCOMPARE(write(ends[1], "abcdef", 6), ssize_t(6));
-        close(ends[1]);
-        FILE* file = fdopen(ends[0], "r");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("error");
+        QTest::newRow("directory") << "directory" << EISDIR;
+        QTest::newRow("named pipe") << "fifo" << ESPIPE;
+        QTest::newRow("pipe") << "pipe" << ESPIPE;
+        QTest::newRow("character device") << "/dev/null" << ESPIPE;
+    }
+    void non_regular_files_are_refused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, error);
+        FILE* file = nullptr;
+        QString path;
+        if (kind == "directory") {
+            path = folder.path();
+            file = std::fopen(qPrintable(path), "r");
+        } else if (kind == "fifo") {
+            path = folder.filePath("fifo");
+            QCOMPARE(mkfifo(qPrintable(path), 0600), 0);
+            // Opened without blocking for a writer, then read as any stream.
+            const int fd = ::open(qPrintable(path), O_RDONLY | O_NONBLOCK);
+            file = fd >= 0 ? fdopen(fd, "r") : nullptr;
+        } else if (kind == "pipe") {
+            int ends[2];
+            QCOMPARE(pipe(ends), 0);
+            QCOMPARE(write(ends[1], "abcdef", 6), ssize_t(6));
+            close(ends[1]);
+            file = fdopen(ends[0], "r");
+            path = QStringLiteral("pipe:[");
+        } else {
+            path = kind;
+            file = std::fopen(qPrintable(path), "r");
+        }
         QVERIFY(file);
         streams.append(file);
+        const QString reason = QStringLiteral(". Error : %1. %2").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+        const QString prefix = "Not a regular file : " + QFileInfo(path).canonicalFilePath();
 
-        QCOMPARE(error_of([&] { get_file_size(file); }), QString("Seek to end of file error (return != 0) : -1. "));
+        const QString sizeError = error_of([&] { get_file_size(file); });
         char buffer[3];
-        QCOMPARE(error_of([&] { read_file_block(file, buffer, 2, 3); }),
-                 QString("Seek from start error (return != 0) : -1. Offset from start : 2. "));
+        const QString readError = error_of([&] { read_file_block(file, buffer, 0, 3); });
+        for (const QString& message : {sizeError, readError}) {
+            if (kind == "pipe")
+                QVERIFY2(message.startsWith("Not a regular file : pipe:[") && message.endsWith(reason), qPrintable(message));
+            else
+                QCOMPARE(message, prefix + reason);
+        }
+    }
+
+    // The system reports /proc files as empty: they are read to their end all the same.
+    void file_reported_empty_is_read_to_its_end()
+    {
+        QFile expected("/proc/self/cmdline");
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const QByteArray content = expected.readAll();
+        QVERIFY(!content.isEmpty());
+
+        FILE* file = std::fopen("/proc/self/cmdline", "rb");
+        QVERIFY(file);
+        streams.append(file);
+        const uint64_t size = get_file_size(file);
+        QCOMPARE(size, uint64_t(content.size()));
+        QByteArray whole(static_cast<int>(size), '\0');
+        read_file_block(file, whole.data(), 0, static_cast<uint32_t>(size));
+        QCOMPARE(whole, content);
     }
 
     void failed_tell_reports_errno_and_rewinds()

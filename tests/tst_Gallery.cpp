@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QSplitterHandle>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -302,6 +304,48 @@ private slots:
         QVERIFY(panel->logView->toPlainText().isEmpty());
         press(labels->typeLabels[4]);
         QCOMPARE(panel->logView->toPlainText(), QStringLiteral("ViewLabel_Clic tag=4 flags=none"));
+    }
+
+    // The view keeps the newest 5,000 lines and the full log the newest 100,000, however many come.
+    void logKeepsOnlyTheNewestLines()
+    {
+        MainWindow window;
+        ContentPanel* panel = window.contentPanel;
+        GalleryPage* source = panel->page(0);
+        const int total = ContentPanel::fullLogLineLimit + 7;
+        for (int i = 0; i < total; ++i)
+            emit source->event_logged(QStringLiteral("line %1").arg(i));
+
+        QCOMPARE(panel->eventLines.size(), ContentPanel::fullLogLineLimit);
+        QCOMPARE(panel->eventLines.first(), QStringLiteral("line 7"));
+        QCOMPARE(panel->eventLines.last(), QStringLiteral("line %1").arg(total - 1));
+        QTextDocument* shown = panel->logView->document();
+        QCOMPARE(shown->blockCount(), ContentPanel::viewLineLimit);
+        QCOMPARE(shown->firstBlock().text(), QStringLiteral("line %1").arg(total - ContentPanel::viewLineLimit));
+        QCOMPARE(shown->lastBlock().text(), QStringLiteral("line %1").arg(total - 1));
+
+        // The bound outlives a clear.
+        press(panel->clearLogButton);
+        for (int i = 0; i < ContentPanel::viewLineLimit + 3; ++i)
+            emit source->event_logged(QStringLiteral("again %1").arg(i));
+        QCOMPARE(shown->blockCount(), ContentPanel::viewLineLimit);
+        QCOMPARE(shown->firstBlock().text(), QStringLiteral("again 3"));
+    }
+
+    // Every line also goes to the file OSTREVANE_EVENT_LOG names, as it is logged.
+    void eventLogFileGetsEveryLine()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("events.log"));
+        qputenv("OSTREVANE_EVENT_LOG", path.toUtf8());
+        MainWindow window;
+        qunsetenv("OSTREVANE_EVENT_LOG");
+        auto* labels = static_cast<LabelsPage*>(window.contentPanel->page(0));
+        press(labels->typeLabels[1]);
+        press(labels->typeLabels[2]);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("ViewLabel_Clic tag=1 flags=none\nViewLabel_Clic tag=2 flags=none\n"));
     }
 
 private:

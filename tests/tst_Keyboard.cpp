@@ -1,5 +1,6 @@
 #include "BaseDialog.h"
 #include "ContentPanel.h"
+#include "MainWindow.h"
 #include "DataSourceSubMenu.h"
 #include "DesktopLauncherSpy.h"
 #include "FocusRing.h"
@@ -29,6 +30,7 @@
 #include "ViewSpinBoxIntEval.h"
 #include "ViewTab.h"
 #include "ViewTabAndContent.h"
+#include "ViewTextScrollable.h"
 #include "ViewTabBtn.h"
 #include "ViewTextEntry.h"
 
@@ -263,6 +265,7 @@ private slots:
     void gallery_tabs_switch_pages_by_keyboard();
     void gallery_pages_tab_through_their_controls_in_creation_order();
     void gallery_combo_menu_by_keyboard();
+    void gallery_keyboard_starts_on_the_tab_row_and_ends_on_the_log();
 };
 
 void TestKeyboard::tab_follows_creation_order_and_skips_what_is_not_a_control()
@@ -914,6 +917,47 @@ void TestKeyboard::gallery_combo_menu_by_keyboard()
         return;
     }
     QFAIL("no page with a combo box");
+}
+
+// At start-up the keyboard is on the tab row; Tab goes on through the page, then to the log; Ctrl+Tab
+// switches pages from wherever the keyboard is, and a page built later still comes before the log.
+void TestKeyboard::gallery_keyboard_starts_on_the_tab_row_and_ends_on_the_log()
+{
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ContentPanel* panel = window.contentPanel;
+    ViewTabAndContent* tabs = panel->tabs;
+    QCOMPARE(focused(), tabs->buttons[0]);
+
+    QList<QWidget*> expected(tabs->buttons.begin(), tabs->buttons.end());
+    collect_controls(panel->page(0), expected);
+    expected << panel->logView << panel->fullLogButton << panel->clearLogButton << tabs->buttons[0];
+    QList<QWidget*> visited = {focused()};
+    while (visited.size() < expected.size()) {
+        press_tab();
+        visited.append(focused());
+    }
+    QCOMPARE(visited, expected);
+
+    panel->clearLogButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(panel->current_page(), 1);
+    QList<QWidget*> controls;
+    collect_controls(panel->page(1), controls);
+    tabs->buttons.last()->setFocus(Qt::TabFocusReason);
+    press_tab();
+    QCOMPARE(focused(), controls.first());
+    controls.last()->setFocus(Qt::TabFocusReason);
+    press_tab();
+    QCOMPARE(focused(), panel->logView);
+
+    controls.first()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(panel->current_page(), 0);
+    QTest::keyClick(focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(panel->current_page(), 1);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -1,6 +1,7 @@
 #include "SignalLogger.h"
 #include "ViewBtnText.h"
 #include "ViewTextEntry.h"
+#include "ViewThumbnailDragDropFile.h"
 
 #include <QtTest>
 
@@ -35,6 +36,36 @@ private slots:
         delete button;
         QVERIFY(!logger.is_watched(button));
         QVERIFY(logger.is_watched(entry));
+    }
+
+    // A typed value never starts a line of its own, in the arguments or in the state read back.
+    void escapesControlCharactersInValues_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("newline forging a line") << "a\nViewBtnText_Clic tag=1" << "a\\nViewBtnText_Clic tag=1";
+        QTest::newRow("carriage return and tab") << "x\ry\tz" << "x\\ry\\tz";
+        QTest::newRow("escape and NUL") << QString("\x1b[2J") + QChar(0) << "\\x1b[2J\\x00";
+        QTest::newRow("Unicode line separator") << QString("a") + QChar(0x2028) + "b" << "a\\u2028b";
+        QTest::newRow("plain text and backslash untouched") << "C:\\data é" << "C:\\data é";
+    }
+    void escapesControlCharactersInValues()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QStringList lines;
+        SignalLogger logger(nullptr, [&lines](const QString& line) { lines << line; });
+        ViewTextEntry entry(nullptr, QRect(0, 0, 80, 25));
+        entry.senderTag = 2;
+        logger.watch(&entry, [&entry] { return QStringLiteral("text=%1").arg(entry.text()); });
+        entry.setText(typed);
+        emit entry.ViewTextEntry_EndEdit(2);
+        ViewThumbnailDragDropFile thumbnail;
+        thumbnail.senderTag = 3;
+        logger.watch(&thumbnail);
+        emit thumbnail.ViewThumbnailDragDropFile_DropNewFile(3, typed);
+        QCOMPARE(lines, (QStringList{"ViewTextEntry_EndEdit tag=2 text=" + written,
+                                     "ViewThumbnailDragDropFile_DropNewFile tag=3 filePath=" + written}));
     }
 };
 

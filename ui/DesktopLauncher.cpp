@@ -1,15 +1,15 @@
 #include "DesktopLauncher.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
-
-// Long enough for a file manager that the bus has to start first.
-constexpr int showItemsTimeoutMs = 5000;
 
 bool desktop_open_url(const QUrl& url)
 {
@@ -28,23 +28,18 @@ DesktopLauncher::OpenUrlAction& open_url_action()
     return action;
 }
 
-bool show_item_over_dbus(const QUrl& item)
+// Opens the folder that holds the item, for want of a file manager that shows the item itself.
+DesktopLauncher::RevealResult open_containing_folder(const QFileInfo& item)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QString::fromLatin1(item.toEncoded())} << QString();  // URIs, start-up id
-    return bus.call(call, QDBus::Block, showItemsTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    return DesktopLauncher::open_url(QUrl::fromLocalFile(item.absolutePath())) ? DesktopLauncher::RevealResult::Shown
+                                                                               : DesktopLauncher::RevealResult::NotOpened;
 }
 
 }  // namespace
 
-DesktopLauncher::RevealResult DesktopLauncher::reveal(const QString& path)
+void DesktopLauncher::reveal(const QString& path, RevealDone done)
 {
-    return reveal_action()(path);
+    reveal_action()(path, std::move(done));
 }
 
 bool DesktopLauncher::open_url(const QUrl& url)
@@ -62,15 +57,34 @@ void DesktopLauncher::set_open_url_action(OpenUrlAction action)
     open_url_action() = action ? std::move(action) : OpenUrlAction(&desktop_open_url);
 }
 
-DesktopLauncher::RevealResult DesktopLauncher::reveal_in_file_manager(const QString& path)
+void DesktopLauncher::reveal_in_file_manager(const QString& path, RevealDone done)
 {
     const QFileInfo item(path);
-    if (path.isEmpty() || !item.exists())
-        return RevealResult::NoSuchItem;
-    if (show_item_over_dbus(QUrl::fromLocalFile(item.absoluteFilePath())))
-        return RevealResult::Shown;
-    // Without a FileManager1 service, at least open the folder that holds the item.
-    if (desktop_open_url(QUrl::fromLocalFile(item.absolutePath())))
-        return RevealResult::Shown;
-    return RevealResult::NotOpened;
+    if (path.isEmpty() || !item.exists()) {
+        done(RevealResult::NoSuchItem);
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        done(open_containing_folder(item));
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    const QUrl uri = QUrl::fromLocalFile(item.absoluteFilePath());
+    call << QStringList{QString::fromLatin1(uri.toEncoded())} << QString();  // URIs, start-up id
+    // Owned by the application, so that an answer still pending at exit is not leaked.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, showItemsTimeoutMs), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [item, done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         const QDBusError error = finished->error();
+                         if (!finished->isError())
+                             done(RevealResult::Shown);
+                         else if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
+                             done(RevealResult::NotOpened);
+                         else
+                             done(open_containing_folder(item));
+                     });
 }

@@ -18,18 +18,26 @@ public:
         NoSuchItem,  // the path names nothing that exists
         NotOpened,   // no file manager could be opened on it
     };
-    using RevealAction = std::function<RevealResult(const QString& path)>;
+    // Receives the outcome of a reveal, at once or later from the event loop.
+    using RevealDone = std::function<void(RevealResult result)>;
+    using RevealAction = std::function<void(const QString& path, RevealDone done)>;
     using OpenUrlAction = std::function<bool(const QUrl& url)>;
 
-    static RevealResult reveal(const QString& path);
+    // Never blocks: done is called once, when the outcome is known.
+    static void reveal(const QString& path, RevealDone done);
     static bool open_url(const QUrl& url);
 
     // An empty action puts the desktop's own back.
     static void set_reveal_action(RevealAction action);
     static void set_open_url_action(OpenUrlAction action);
 
-    // The desktop's own reveal: asks the file manager to show the item selected in its folder (the
-    // freedesktop FileManager1 ShowItems call with the file's URI), else opens the containing folder.
-    // The path is handed over as a URI, never through a shell.
-    static RevealResult reveal_in_file_manager(const QString& path);
+    // How long the file manager has to answer before the reveal counts as not opened.
+    static constexpr int showItemsTimeoutMs = 2000;
+
+    // The desktop's own reveal: asks the file manager, without waiting for it, to show the item
+    // selected in its folder (the freedesktop FileManager1 ShowItems call with the file's URI).
+    // Only when there is no file manager or it refuses is the containing folder opened instead; one
+    // that does not answer in time may still show the item, so nothing else is opened then. The path
+    // is handed over as a URI, never through a shell.
+    static void reveal_in_file_manager(const QString& path, RevealDone done);
 };

@@ -88,16 +88,19 @@ void ViewFileLink::act_clic()
 
 void ViewFileLink::reveal()
 {
-    switch (DesktopLauncher::reveal(QDir::toNativeSeparators(path))) {
-    case DesktopLauncher::RevealResult::NoSuchItem:
-        qCDebug(lcOstrevane) << "Fail to reveal file (2)";
-        break;
-    case DesktopLauncher::RevealResult::NotOpened:
-        qCDebug(lcOstrevane) << "Fail to reveal file (1)";
-        break;
-    case DesktopLauncher::RevealResult::Shown:
-        break;
-    }
+    // The outcome may come after the link is gone: the answer only writes the log.
+    DesktopLauncher::reveal(QDir::toNativeSeparators(path), [](DesktopLauncher::RevealResult result) {
+        switch (result) {
+        case DesktopLauncher::RevealResult::NoSuchItem:
+            qCDebug(lcOstrevane) << "Fail to reveal file (2)";
+            break;
+        case DesktopLauncher::RevealResult::NotOpened:
+            qCDebug(lcOstrevane) << "Fail to reveal file (1)";
+            break;
+        case DesktopLauncher::RevealResult::Shown:
+            break;
+        }
+    });
 }
 
 void ViewFileLink::open_target_dialog()

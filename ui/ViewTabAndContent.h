@@ -38,6 +38,11 @@ public:
     // The area below the buttons where contents are placed.
     QRect content_rect() const;
 
+    // Selects the next (step 1) or previous (-1) tab, wrapping, as a press on its button would; a
+    // tab button that had the focus hands it on. What Ctrl+Tab does, for owners that bind the keys
+    // to a wider area than the container.
+    void select_neighbour(int step);
+
 public Q_SLOTS:
     void ViewTabBtnDelegate_Clic(uint32_t senderTag);
 
@@ -49,7 +54,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void select_neighbour(int step);
     void apply_selection();
     void relayout();
 

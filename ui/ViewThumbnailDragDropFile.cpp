@@ -3,7 +3,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QMimeData>
 #include <QUrl>
 
@@ -58,7 +60,16 @@ void ViewThumbnailDragDropFile::dropEvent(QDropEvent* event)
         emit ViewThumbnailDragDropFile_DropUnsupportedFile(senderTag, path, arr_valid_exts);
         return;
     }
-    if (QImageReader(path).canRead())
-        set_image(path);
+    // A picture is decoded before anything changes: one that Qt refuses (corrupt, or past its
+    // allocation limit) is no usable file, and the picture shown stays.
+    QImageReader reader(path);
+    if (reader.canRead() || QImageReader::supportedImageFormats().contains(QFileInfo(path).suffix().toLower().toLatin1())) {
+        const QImage decoded = reader.read();
+        if (decoded.isNull()) {
+            emit ViewThumbnailDragDropFile_DropUnsupportedFile(senderTag, path, arr_valid_exts);
+            return;
+        }
+        set_picture(QPixmap::fromImage(decoded));
+    }
     emit ViewThumbnailDragDropFile_DropNewFile(senderTag, path);
 }

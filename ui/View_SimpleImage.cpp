@@ -20,6 +20,12 @@ void View_SimpleImage::set_image(const QString& path)
     update();
 }
 
+void View_SimpleImage::set_picture(const QPixmap& pixmap)
+{
+    picture = pixmap;
+    update();
+}
+
 void View_SimpleImage::paintEvent(QPaintEvent*)
 {
     if (picture.isNull())

@@ -19,6 +19,8 @@ public:
 
     // Replaces the picture (an empty path removes it); logs a picture that does not load.
     void set_image(const QString& path);
+    // Replaces the picture with one already decoded.
+    void set_picture(const QPixmap& pixmap);
     const QPixmap& image() const { return picture; }
 
 protected:

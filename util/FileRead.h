@@ -9,7 +9,11 @@
 // by asking its size, then reading that many bytes from offset 0. Unlike the widgets, these report
 // every failure by throwing std::runtime_error whose message names the failed step and its numbers.
 
-// Size of the file in bytes; the stream is left at the end of the file.
+// Only regular files are read: a directory, pipe, socket or device is refused with its path and
+// the reason. Every message carries the system's reason for the failure.
+
+// Size of the file in bytes; the stream is left at the end of the file. A file the system reports
+// as empty (as /proc files are) is read to its end to learn its size.
 OSTREVANE_TOOLKIT_EXPORT uint64_t get_file_size(FILE* file);
 
 // Fills buffer (at least length bytes) with exactly length bytes read from offset, counted from
