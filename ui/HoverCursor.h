@@ -1,12 +1,16 @@
 #pragma once
 
-// The pointing-hand override cursor shown while the pointer is over a clickable widget.
+#include <Qt>
+
+// The pointing-hand override cursor shown while the pointer is over a clickable widget (or
+// another shape, such as the blank one that hides the pointer during a scrub).
 // Pops exactly what it pushed, also when its owner is disabled, hidden or destroyed while
 // hovered, so the application's cursor stack never keeps a stale entry.
 class HoverCursor
 {
 public:
     HoverCursor() = default;
+    explicit HoverCursor(Qt::CursorShape pushedShape) : shape(pushedShape) {}
     ~HoverCursor();
     HoverCursor(const HoverCursor&) = delete;
     HoverCursor& operator=(const HoverCursor&) = delete;
@@ -17,4 +21,5 @@ public:
 
 private:
     bool pushed = false;
+    Qt::CursorShape shape = Qt::PointingHandCursor;
 };

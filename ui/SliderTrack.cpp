@@ -18,9 +18,9 @@ constexpr float knobRadius = 5.0f;
 constexpr int wheelNotch = 120;
 }  // namespace
 
-float fraction_at(int x)
+float fraction_at(float x)
 {
-    const float position = static_cast<float>(x);
+    const float position = x;
     if (position < 5.5f)
         return 0.0f;
     if (position >= 79.5f)
@@ -107,6 +107,38 @@ int wheel_notches(const QWidget* slider, QWheelEvent* event, int& pending)
     }
     event->accept();
     return move_for_wheel(event, pending).smallSteps;
+}
+
+bool Drag::press(const QMouseEvent* event, double value)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    active = true;
+    lastX = static_cast<int>(event->position().x());
+    position = static_cast<float>(lastX);
+    valueBeforePress = value;
+    return true;
+}
+
+float Drag::follow(const QMouseEvent* event)
+{
+    const int x = static_cast<int>(event->position().x());
+    if (!active) {
+        // A drag whose press this slider did not see follows the pointer.
+        return static_cast<float>(x);
+    }
+    const float share = (event->modifiers() & Qt::ShiftModifier) ? 0.1f : 1.0f;
+    position += static_cast<float>(x - lastX) * share;
+    lastX = x;
+    return position;
+}
+
+std::optional<bool> Drag::release(const QMouseEvent* event, double value)
+{
+    if (!active || event->button() != Qt::LeftButton)
+        return std::nullopt;
+    active = false;
+    return value != valueBeforePress;
 }
 
 }  // namespace SliderTrack

@@ -59,11 +59,11 @@ void check_range(T minimum, T& maximum, T& defaultValue, const Messages& message
 }
 
 // Share of the range (0 to 1) for a horizontal press position in widget coordinates.
-float fraction_at(int x);
+float fraction_at(float x);
 
 // The value under a horizontal press position; whole-number sliders round to the nearest.
 template <typename T>
-T value_at(int x, T minimum, T maximum)
+T value_at(float x, T minimum, T maximum)
 {
     const float f = fraction_at(x);
     if (f <= 0.0f)
@@ -92,13 +92,32 @@ std::optional<T> press_target(const QMouseEvent* event, T minimum, T maximum, T 
     return value_at(static_cast<int>(event->position().x()), minimum, maximum);
 }
 
+// One left press-drag. The knob follows the pointer; while Shift is held it moves a tenth as fast,
+// from where Shift was pressed, and the offset built up that way stays once Shift is let go.
+class Drag
+{
+public:
+    // True for a left press, which starts a drag (not for another button pressed during one).
+    bool press(const QMouseEvent* event, double value);
+    // The position the knob follows: the pointer's own until Shift is used.
+    float follow(const QMouseEvent* event);
+    // For the release of the left button: whether the value differs from the one before the press.
+    std::optional<bool> release(const QMouseEvent* event, double value);
+
+private:
+    bool active = false;
+    int lastX = 0;
+    float position = 0;
+    double valueBeforePress = 0;
+};
+
 // The value a drag with the left button asks for; nothing for any other drag.
 template <typename T>
-std::optional<T> drag_target(const QMouseEvent* event, T minimum, T maximum)
+std::optional<T> drag_target(const QMouseEvent* event, T minimum, T maximum, Drag& drag)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return std::nullopt;
-    return value_at(static_cast<int>(event->position().x()), minimum, maximum);
+    return value_at(drag.follow(event), minimum, maximum);
 }
 
 // Share of the range (0 to 1) the value stands at; an empty range draws an empty track rather
@@ -164,5 +183,17 @@ Move move_for_wheel(const QWheelEvent* event, int& pending);
 // The whole notches a wheel event moves a slider by, accepting the event; 0 when there is no whole
 // notch yet, or when the slider does not own the wheel, in which case the event goes to the parent.
 int wheel_notches(const QWidget* slider, QWheelEvent* event, int& pending);
+
+// A key or wheel step, a tenth of it while Shift is held; whole-number steps stay at least one.
+template <typename Step>
+Step fine_step(Step step, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::ShiftModifier))
+        return step;
+    if constexpr (std::is_integral_v<Step>)
+        return std::max<Step>(1, step / 10);
+    else
+        return step / 10;
+}
 
 }  // namespace SliderTrack

@@ -8,6 +8,7 @@
 
 class QMenu;
 class QMouseEvent;
+class ScrubGesture;
 class ViewLabel;
 class ViewTextEntry;
 
@@ -56,6 +57,12 @@ signals:
     void ViewEditableTimeSpendTotal_NewTimeValueByOffset(int64_t nFrameOffset);
     void ViewEditableTimeSpendTotal_InvalidNewTime();
 
+    // Dragging on the current time scrubs it, each frame reported with
+    // ViewEditableTimeSpendTotal_NewTimeValue: started once the pointer has travelled, finished on
+    // release or Escape, with whether the time differs from the one before the press.
+    void scrub_started();
+    void scrub_finished(bool changed);
+
 public slots:
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
@@ -71,4 +78,12 @@ private:
     void show_total();
     void show_time();
     void place_children();
+
+public:
+    ~ViewEditableTimeSpendTotal() override;
+
+private:
+    // Scrubbing the current time: one frame per 2 pixels, Shift a tenth, Ctrl a second.
+    void create_scrub();
+    ScrubGesture* scrub = nullptr;
 };

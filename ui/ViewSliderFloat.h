@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SliderTrack.h"
+
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -27,10 +29,15 @@ public:
 signals:
     void act_mouse_slider();
     void ViewSliderFloat_Changed(uint32_t senderTag, float nVal);
+    // A left press-drag, from the press to the release, with whether the value differs from the
+    // one before the press: one undo step per gesture.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -41,4 +48,5 @@ private:
     float defaultValue;
     float value;
     int wheelPending = 0;
+    SliderTrack::Drag drag;
 };

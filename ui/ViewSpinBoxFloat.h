@@ -36,6 +36,10 @@ public slots:
 
 signals:
     void act_spinbox_value_changed();
+    // A drag on the entry: started once the pointer has travelled, finished on release or Escape,
+    // with whether the value differs from the one before the press. One undo step per gesture.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

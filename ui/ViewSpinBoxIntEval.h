@@ -40,6 +40,10 @@ public slots:
 
 signals:
     void ViewSpinboxIntEval_Changed(uint32_t senderTag, int32_t nVal);
+    // A drag on the entry: started once the pointer has travelled, finished on release or Escape,
+    // with whether the value differs from the one before the press. One undo step per gesture.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
