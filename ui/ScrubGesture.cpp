@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -57,7 +58,8 @@ void ScrubGesture::refresh_cursor()
 
 bool ScrubGesture::eventFilter(QObject* watched, QEvent* event)
 {
-    if (state != State::Idle && watched->isWidgetType() && tracking_event(watched, event))
+    if (state != State::Idle && (watched->isWidgetType() || watched == pointerWindow) &&
+        tracking_event(watched, event))
         return true;
     if (watched == editor) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -139,9 +141,16 @@ bool ScrubGesture::tracking_event(QObject* watched, QEvent* event)
         return false;
     case QEvent::Hide:
     case QEvent::EnabledChange:
+        if (watched != surface || (surface->isVisible() && surface->isEnabled()))
+            return false;
+        if (state == State::Armed && event->type() == QEvent::Hide) {
+            // The press hid its own surface (a read-out opens its entry in its place). Qt then
+            // drops the moves and the release of that press, so they are read off the window.
+            pointerWindow = surface->window()->windowHandle();
+            return false;
+        }
         // A hidden or disabled surface sees no release; the gesture ends as if the button came up.
-        if (watched == surface && state != State::Armed && (!surface->isVisible() || !surface->isEnabled()))
-            finish(false);
+        finish(false);
         return false;
     default:
         return false;
@@ -248,6 +257,7 @@ void ScrubGesture::finish(bool cancelled)
 void ScrubGesture::stop_tracking()
 {
     state = State::Idle;
+    pointerWindow = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
 }

@@ -11,6 +11,7 @@
 class QMouseEvent;
 class QScreen;
 class QWidget;
+class QWindow;
 
 // Dragging on a number to change it. A left press on the surface that does not land in an open
 // edit arms the gesture; the press still does what it always does (focus, text, Alt reset). Once
@@ -92,6 +93,7 @@ private:
     bool focusFromPress = false;  // the editor got the focus from the press being delivered
     QPointF pressGlobal;
     QPointer<QScreen> pressScreen;
+    QPointer<QWindow> pointerWindow;  // where the pointer is read once the press hid the surface
     double valueBeforePress = 0;
     double origin = 0;           // the value when the scrub started
     double travelled = 0;        // value units the travel asked for so far, kept within the limits
