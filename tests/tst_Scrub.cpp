@@ -1,6 +1,8 @@
 #include "SpinBoxFixture.h"
 #include "TestSupport.h"
+#include "MediaPage.h"
 #include "ScrubGesture.h"
+#include "ValueEntryPage.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewLabel.h"
 #include "ViewSlider.h"
@@ -232,6 +234,8 @@ private slots:
     void no_override_cursor_left_data();
     void no_override_cursor_left();
     void resize_cursor_only_where_a_value_can_be_scrubbed();
+    void gallery_logs_the_gesture_data();
+    void gallery_logs_the_gesture();
 
     void slider_shift_drag_is_fine_data();
     void slider_shift_drag_is_fine();
@@ -582,6 +586,51 @@ void TestScrub::resize_cursor_only_where_a_value_can_be_scrubbed()
     empty.set_time_value(5);
     send_enter(empty.currentLabel);
     QCOMPARE(empty.currentLabel->cursor().shape(), Qt::SizeHorCursor);
+}
+
+void TestScrub::gallery_logs_the_gesture_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("values") << "values" << "ViewSpinboxFloatEval_Changed tag=3 value=3";
+    // 01:00:02:11 at 25 fps, 20 frames on.
+    QTest::newRow("media") << "media" << "ViewEditableTimeSpendTotal_NewTimeValue nFrame=90081";
+}
+
+void TestScrub::gallery_logs_the_gesture()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, change);
+    std::unique_ptr<GalleryPage> gallery;
+    QWidget* surface = nullptr;
+    if (page == "values") {
+        auto* values = new ValueEntryPage(nullptr);
+        gallery.reset(values);
+        values->ensure_built();
+        surface = entry_of(values->spinFloatEval);
+    } else {
+        auto* media = new MediaPage(nullptr);
+        gallery.reset(media);
+        media->ensure_built();
+        surface = media->position->currentLabel;
+    }
+    gallery->setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(50, 50, -50, -50));
+    gallery->show();
+    gallery->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gallery.get()));
+    QSignalSpy lines(gallery.get(), &GalleryPage::event_logged);
+    {
+        Drag drag(surface);
+        drag.by(40);
+    }
+    QStringList logged;
+    for (const QList<QVariant>& line : lines)
+        logged << line.first().toString();
+    QCOMPARE(logged.first(), QStringLiteral("scrub_started"));
+    QCOMPARE(logged.filter(QStringLiteral("_Changed")).size() + logged.filter(QStringLiteral("NewTimeValue")).size(),
+             logged.size() - 2);
+    QCOMPARE(logged.at(logged.size() - 2), change);
+    QCOMPARE(logged.last(), QStringLiteral("scrub_finished changed=true"));
 }
 
 namespace {
