@@ -48,7 +48,7 @@ ScrubGesture::~ScrubGesture()
 void ScrubGesture::refresh_cursor()
 {
     const bool editOpen = editor && editor->hasFocus();
-    if (state == State::Idle && !editOpen && target.can_scrub())
+    if (state == State::Idle && !editOpen && surface->isEnabled() && target.can_scrub())
         surface->setCursor(Qt::SizeHorCursor);
     else if (surfaceHadCursor)
         surface->setCursor(surfaceCursor);
@@ -58,8 +58,13 @@ void ScrubGesture::refresh_cursor()
 
 bool ScrubGesture::eventFilter(QObject* watched, QEvent* event)
 {
-    if (state != State::Idle && (watched->isWidgetType() || watched == pointerWindow) &&
-        tracking_event(watched, event))
+    if (state != State::Idle && pointerWindow && watched == pointerWindow) {
+        // Only read here: Qt itself delivers these to no widget.
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)
+            tracking_event(watched, event);
+        return false;
+    }
+    if (state != State::Idle && watched->isWidgetType() && tracking_event(watched, event))
         return true;
     if (watched == editor) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -78,6 +83,7 @@ bool ScrubGesture::surface_event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Enter:
+    case QEvent::EnabledChange:
         refresh_cursor();
         break;
     case QEvent::MouseButtonPress: {
@@ -133,6 +139,13 @@ bool ScrubGesture::tracking_event(QObject* watched, QEvent* event)
         }
         finish(false);
         return true;
+    case QEvent::ShortcutOverride:
+        // Escape comes to the scrub as a key press, not to a shortcut that wants it.
+        if (state == State::Scrubbing && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return false;
     case QEvent::KeyPress:
         if (state == State::Scrubbing && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             finish(true);

@@ -37,8 +37,7 @@ public slots:
 
 signals:
     void act_spinbox_value_changed();
-    // A drag on the entry: started once the pointer has travelled, finished on release or Escape,
-    // with whether the value differs from the one before the press. One undo step per gesture.
+    // Dragging on the entry (see ScrubGesture): one undo step from start to finish.
     void scrub_started();
     void scrub_finished(bool changed);
 
