@@ -43,7 +43,7 @@ void ValueEntryPage::build_entry()
 void ValueEntryPage::build_spin_boxes()
 {
     captions.append(add_caption(tr("Spin boxes: float 0 to 10, integer -10 to 100 (Alt+click resets; drag sideways "
-                                   "on the number to scrub, Shift for fine steps, Ctrl for coarse ones)")));
+                                   "to scrub, Shift fine, Ctrl coarse)")));
     // These report without a tag or a value: the owner reads the value back.
     spinFloat = new ViewSpinBoxFloat(content(), spinBoxRect, 2.5f, 0.0f, 10.0f);
     log_signals(spinFloat, [this] { return QStringLiteral("ViewSpinBoxFloat value=%1").arg(spinFloat->get_value()); });
