@@ -81,7 +81,8 @@ void MediaPage::build_time()
 
     captions.append(add_caption(tr("Position at 25 fps, timecode from 01:00:00:00. Ctrl-click or right-click to "
                                    "change the display; click the current time to type a time, or +10 / -1:00 "
-                                   "to move by an offset")));
+                                   "to move by an offset; drag it sideways to scrub (Shift: frame by frame, "
+                                   "Ctrl: by seconds)")));
     position = new ViewEditableTimeSpendTotal(content(), QRect(0, 0, 320, 26));
     position->set_frame_rate(float(rate), FrameRate{rate, 1});
     position->set_start_offset(rate * 3600);

@@ -24,9 +24,10 @@ set(OSTREVANE_INTERNAL_HEADERS
   ui/WindowPosition.h ui/ErrorPicture.h ui/dialogs/DialogFrame.h ui/dialogs/WindowDpi.h
   expr/ExprArena.h expr/ExprBinding.h expr/ExprFunction.h expr/ExprFunctions.h expr/ExprKind.h
   expr/ExprNode.h expr/ExprParser.h)
-# Installed because the spin boxes hold their logic by value (the class layout needs them), but
-# not exported: nothing outside the library can call into them.
-set(OSTREVANE_LAYOUT_HEADERS ui/SpinBoxLogic.h ui/SpinBoxParts.h ui/SpinBoxMessages.h)
+# Installed because the spin boxes and sliders hold their logic and gestures by value (the class
+# layout needs them), but not exported: nothing outside the library can call into them.
+set(OSTREVANE_LAYOUT_HEADERS ui/SpinBoxLogic.h ui/SpinBoxParts.h ui/SpinBoxMessages.h ui/SliderDrag.h
+  ui/ScrubGesture.h)
 list(TRANSFORM OSTREVANE_INTERNAL_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/")
 list(TRANSFORM OSTREVANE_LAYOUT_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/")
 set(OSTREVANE_PUBLIC_HEADERS ${_toolkit_headers})

@@ -13,7 +13,7 @@ void HoverCursor::push()
 {
     if (pushed)
         return;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+    QGuiApplication::setOverrideCursor(QCursor(shape));
     pushed = true;
 }
 

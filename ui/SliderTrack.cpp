@@ -18,9 +18,9 @@ constexpr float knobRadius = 5.0f;
 constexpr int wheelNotch = 120;
 }  // namespace
 
-float fraction_at(int x)
+float fraction_at(float x)
 {
-    const float position = static_cast<float>(x);
+    const float position = x;
     if (position < 5.5f)
         return 0.0f;
     if (position >= 79.5f)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SliderDrag.h"
 #include "SpinBoxMessages.h"
 
 #include <QGuiApplication>
@@ -59,11 +60,11 @@ void check_range(T minimum, T& maximum, T& defaultValue, const Messages& message
 }
 
 // Share of the range (0 to 1) for a horizontal press position in widget coordinates.
-float fraction_at(int x);
+float fraction_at(float x);
 
 // The value under a horizontal press position; whole-number sliders round to the nearest.
 template <typename T>
-T value_at(int x, T minimum, T maximum)
+T value_at(float x, T minimum, T maximum)
 {
     const float f = fraction_at(x);
     if (f <= 0.0f)
@@ -92,13 +93,15 @@ std::optional<T> press_target(const QMouseEvent* event, T minimum, T maximum, T 
     return value_at(static_cast<int>(event->position().x()), minimum, maximum);
 }
 
+using Drag = SliderDrag;
+
 // The value a drag with the left button asks for; nothing for any other drag.
 template <typename T>
-std::optional<T> drag_target(const QMouseEvent* event, T minimum, T maximum)
+std::optional<T> drag_target(const QMouseEvent* event, T minimum, T maximum, Drag& drag)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return std::nullopt;
-    return value_at(static_cast<int>(event->position().x()), minimum, maximum);
+    return value_at(drag.follow(event), minimum, maximum);
 }
 
 // Share of the range (0 to 1) the value stands at; an empty range draws an empty track rather
@@ -164,5 +167,17 @@ Move move_for_wheel(const QWheelEvent* event, int& pending);
 // The whole notches a wheel event moves a slider by, accepting the event; 0 when there is no whole
 // notch yet, or when the slider does not own the wheel, in which case the event goes to the parent.
 int wheel_notches(const QWidget* slider, QWheelEvent* event, int& pending);
+
+// A key or wheel step, a tenth of it while Shift is held; whole-number steps stay at least one.
+template <typename Step>
+Step fine_step(Step step, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::ShiftModifier))
+        return step;
+    if constexpr (std::is_integral_v<Step>)
+        return std::max<Step>(1, step / 10);
+    else
+        return step / 10;
+}
 
 }  // namespace SliderTrack

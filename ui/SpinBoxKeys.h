@@ -42,13 +42,14 @@ public:
     void step_many(int direction, int count);
     // Sets a value as typing it and ending the edit would: clamped or refused as typed text is.
     void enter_value(double value) const;
+    // Puts back the text shown before the edit and ends it without reading the entry.
+    void cancel_edit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool entry_key(int key);
-    void cancel_edit();
 
     QWidget* const box;
     ViewTextEntry* const entry;

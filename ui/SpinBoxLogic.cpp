@@ -10,10 +10,45 @@ template <typename T>
 SpinBoxLogic<T>::SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessages& boxMessages, SpinBoxKind kind)
     : parts(box, geometry, kind),
       evaluator(kind == SpinBoxKind::Evaluating ? new ExprEvaluate(box) : nullptr),
+      scrub(new ScrubGesture(parts.entry, parts.entry, scrub_target(box), box)),
       messages(boxMessages)
 {
     new SpinBoxKeys(box, parts, std::is_integral_v<T>,
                     [this] { return SpinBoxKeys::Values{double(value), double(minimum), double(maximum)}; });
+}
+
+template <typename T>
+SpinBoxLogic<T>::~SpinBoxLogic()
+{
+    // Before the members its target reads are gone.
+    delete scrub;
+}
+
+template <typename T>
+ScrubGesture::Target SpinBoxLogic<T>::scrub_target(QWidget* box)
+{
+    ScrubGesture::Target target;
+    // Nothing to scrub in an empty range, from a value the range refused, or in a plain box
+    // that shows no value.
+    target.can_scrub = [this] { return minimum < maximum && accepts(value) && !(blankDisplay && !evaluator); };
+    target.value = [this] { return double(value); };
+    target.limits = [this] { return ScrubGesture::Limits{double(minimum), double(maximum)}; };
+    // Floats move by a twentieth of a step per pixel, whole numbers by a step per 4 pixels.
+    target.rate = [] { return ScrubGesture::Rate{std::is_integral_v<T> ? step / 4.0 : step * 0.05, 10.0}; };
+    target.drop_edit = [this, box] {
+        SpinBoxKeys::of(box)->cancel_edit();
+        refresh_display();
+    };
+    target.apply = [this](double wanted) {
+        if (evaluator) {
+            // As an arrow step: the value is the scrubbed number, not the last expression.
+            evaluator->set_expression(QString());
+            clearOnClick = false;
+        }
+        set_value(clamped(T(wanted)));
+    };
+    target.wholeNumbers = std::is_integral_v<T>;
+    return target;
 }
 
 template <typename T>

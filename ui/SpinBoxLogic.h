@@ -2,6 +2,7 @@
 
 #include "ChangeNotice.h"
 #include "RangeRequest.h"
+#include "ScrubGesture.h"
 #include "SpinBoxMessages.h"
 #include "SpinBoxParts.h"
 
@@ -57,7 +58,23 @@ public:
     // the last expression for editing.
     bool evaluated_entry_click(Qt::KeyboardModifiers flags);
 
+    // Dragging on the entry to change the value. Each box reports a scrubbed value as its arrows
+    // do, through `report`, and passes the start and the end of the gesture on as its own signals.
+    ScrubGesture* const scrub;
+    ~SpinBoxLogic();
+    SpinBoxLogic(const SpinBoxLogic&) = delete;
+    SpinBoxLogic& operator=(const SpinBoxLogic&) = delete;
+
+    template <class Box, class Report>
+    void connect_scrub(Box* box, Report report) const
+    {
+        QObject::connect(scrub, &ScrubGesture::scrub_started, box, &Box::scrub_started);
+        QObject::connect(scrub, &ScrubGesture::value_changed, box, report);
+        QObject::connect(scrub, &ScrubGesture::scrub_finished, box, &Box::scrub_finished);
+    }
+
 private:
+    ScrubGesture::Target scrub_target(QWidget* box);
     bool accepts(double candidate) const { return minimum <= candidate && candidate <= maximum; }
     T clamped(T number) const;
     T ranged_result() const;

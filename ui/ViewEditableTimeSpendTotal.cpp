@@ -1,6 +1,7 @@
 #include "ViewEditableTimeSpendTotal.h"
 
 #include "KeyboardFocus.h"
+#include "ScrubGesture.h"
 #include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
 #include "ViewTextEntry.h"
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <utility>
 
 namespace {
@@ -48,6 +50,44 @@ ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect ge
     // display), the context-menu key opens the display menu.
     KeyboardFocus::make_pressable(this, currentLabel);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    create_scrub();
+}
+
+ViewEditableTimeSpendTotal::~ViewEditableTimeSpendTotal()
+{
+    // Before the members its target reads are gone.
+    delete scrub;
+}
+
+void ViewEditableTimeSpendTotal::create_scrub()
+{
+    ScrubGesture::Target target;
+    target.can_scrub = [this] { return hasValue; };
+    target.value = [this] { return double(currentFrames); };
+    // Frame 0 to the total; without a total, as far as a frame count goes.
+    target.limits = [this] {
+        return ScrubGesture::Limits{0.0, double(totalFrames > 0 ? totalFrames : UINT32_MAX)};
+    };
+    // Ctrl moves by one second: the whole frames of the rate.
+    target.rate = [this] { return ScrubGesture::Rate{0.5, double(qMax(1u, timecode_timebase(exactRate)))}; };
+    target.drop_edit = [this] {
+        {
+            const QSignalBlocker quiet(entry);
+            entry->clearFocus();
+        }
+        entry->hide();
+        currentLabel->show();
+    };
+    target.apply = [this](double frame) {
+        currentFrames = static_cast<uint32_t>(frame);
+        show_time();
+    };
+    target.wholeNumbers = true;
+    scrub = new ScrubGesture(currentLabel, entry, std::move(target), this);
+    connect(scrub, &ScrubGesture::scrub_started, this, &ViewEditableTimeSpendTotal::scrub_started);
+    connect(scrub, &ScrubGesture::value_changed, this,
+            [this] { emit ViewEditableTimeSpendTotal_NewTimeValue(currentFrames); });
+    connect(scrub, &ScrubGesture::scrub_finished, this, &ViewEditableTimeSpendTotal::scrub_finished);
 }
 
 void ViewEditableTimeSpendTotal::set_total_value(uint32_t nFrame)

@@ -11,6 +11,7 @@
 
 class QMenu;
 class QMouseEvent;
+class ScrubGesture;
 class ViewLabel;
 class ViewTextEntry;
 
@@ -59,6 +60,11 @@ Q_SIGNALS:
     void ViewEditableTimeSpendTotal_NewTimeValue(uint32_t nFrame);
     void ViewEditableTimeSpendTotal_NewTimeValueByOffset(int64_t nFrameOffset);
     void ViewEditableTimeSpendTotal_InvalidNewTime();
+    // Dragging on the current time scrubs it, each frame reported with
+    // ViewEditableTimeSpendTotal_NewTimeValue: started once the pointer has travelled, finished on
+    // release or Escape, with whether the time differs from the one before the press.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 public Q_SLOTS:
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
@@ -86,4 +92,10 @@ private:
 public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    ~ViewEditableTimeSpendTotal() override;
+
+private:
+    // Scrubbing the current time: one frame per 2 pixels, Shift a tenth, Ctrl a second.
+    void create_scrub();
+    ScrubGesture* scrub = nullptr;
 };

@@ -56,20 +56,31 @@ void ViewSlider::user_changed(int32_t v)
 
 void ViewSlider::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto target = SliderTrack::press_target(event, minimum, maximum, defaultValue))
+    if (const auto target = SliderTrack::press_target(event, minimum, maximum, defaultValue)) {
+        if (drag.press(event, value))
+            emit scrub_started();
         user_changed(*target);
+    }
 }
 
 void ViewSlider::mouseMoveEvent(QMouseEvent* event)
 {
-    if (const auto target = SliderTrack::drag_target(event, minimum, maximum))
+    if (const auto target = SliderTrack::drag_target(event, minimum, maximum, drag))
         user_changed(*target);
+}
+
+void ViewSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);  // the parent still sees the release
+    if (const auto changed = drag.release(event, value))
+        emit scrub_finished(*changed);
 }
 
 void ViewSlider::keyPressEvent(QKeyEvent* event)
 {
     const int64_t largeStep = std::max<int64_t>(1, (int64_t(maximum) - int64_t(minimum)) / 10);
-    const auto target = SliderTrack::key_target(event, value, minimum, maximum, int64_t(1), largeStep);
+    const int64_t smallStep = SliderTrack::fine_step(int64_t(1), event->modifiers());
+    const auto target = SliderTrack::key_target(event, value, minimum, maximum, smallStep, largeStep);
     if (!target) {
         QWidget::keyPressEvent(event);
         return;
@@ -81,7 +92,8 @@ void ViewSlider::keyPressEvent(QKeyEvent* event)
 void ViewSlider::wheelEvent(QWheelEvent* event)
 {
     if (const int notches = SliderTrack::wheel_notches(this, event, wheelPending))
-        user_changed(SliderTrack::stepped(value, minimum, maximum, int64_t(notches)));
+        user_changed(SliderTrack::stepped(value, minimum, maximum,
+                                          notches * SliderTrack::fine_step(int64_t(1), event->modifiers())));
 }
 
 void ViewSlider::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include "ChangeNotice.h"
 #include "OstrevaneToolkitExport.h"
 #include "RangeRequest.h"
+#include "SliderDrag.h"
 
 #include <QRect>
 #include <QWidget>
@@ -43,10 +44,15 @@ public:
 Q_SIGNALS:
     void act_mouse_slider();
     void ViewSlider_Changed(uint32_t senderTag, uint32_t nVal);
+    // A left press-drag, from the press to the release, with whether the value differs from the
+    // one before the press: one undo step per gesture.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -90,4 +96,5 @@ private:
     void finish_qt_setup();
     Range rangeRequest;
     ChangeNotice<int32_t> valueNotice;
+    SliderDrag drag;
 };

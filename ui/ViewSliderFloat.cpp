@@ -51,20 +51,31 @@ void ViewSliderFloat::user_changed(float v)
 
 void ViewSliderFloat::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto target = SliderTrack::press_target(event, minimum, maximum, defaultValue))
+    if (const auto target = SliderTrack::press_target(event, minimum, maximum, defaultValue)) {
+        if (drag.press(event, value))
+            emit scrub_started();
         user_changed(*target);
+    }
 }
 
 void ViewSliderFloat::mouseMoveEvent(QMouseEvent* event)
 {
-    if (const auto target = SliderTrack::drag_target(event, minimum, maximum))
+    if (const auto target = SliderTrack::drag_target(event, minimum, maximum, drag))
         user_changed(*target);
+}
+
+void ViewSliderFloat::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);  // the parent still sees the release
+    if (const auto changed = drag.release(event, value))
+        emit scrub_finished(*changed);
 }
 
 void ViewSliderFloat::keyPressEvent(QKeyEvent* event)
 {
     const float range = maximum - minimum;
-    const auto target = SliderTrack::key_target(event, value, minimum, maximum, range / 100.0f, range / 10.0f);
+    const float smallStep = SliderTrack::fine_step(range / 100.0f, event->modifiers());
+    const auto target = SliderTrack::key_target(event, value, minimum, maximum, smallStep, range / 10.0f);
     if (!target) {
         QWidget::keyPressEvent(event);
         return;
@@ -76,7 +87,8 @@ void ViewSliderFloat::keyPressEvent(QKeyEvent* event)
 void ViewSliderFloat::wheelEvent(QWheelEvent* event)
 {
     if (const int notches = SliderTrack::wheel_notches(this, event, wheelPending))
-        user_changed(SliderTrack::stepped(value, minimum, maximum, notches * (maximum - minimum) / 100.0f));
+        user_changed(SliderTrack::stepped(value, minimum, maximum,
+                                          notches * SliderTrack::fine_step((maximum - minimum) / 100.0f, event->modifiers())));
 }
 
 void ViewSliderFloat::paintEvent(QPaintEvent*)

@@ -18,6 +18,7 @@ ViewSpinBoxFloat::ViewSpinBoxFloat(QWidget* parent, QRect geometry, float defaul
     : QWidget(parent), logic(this, geometry, messages, SpinBoxKind::Plain)
 {
     logic.parts.connect_to(this);
+    logic.connect_scrub(this, [this] { emit act_spinbox_value_changed(); });
     logic.parts.entry->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)?$")), this));
     set_all_values(defaultValue, minimum, maximum);

@@ -43,6 +43,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void act_spinbox_value_changed();
+    // Dragging on the entry (see ScrubGesture): one undo step from start to finish.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

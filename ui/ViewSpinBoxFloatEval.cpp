@@ -19,6 +19,7 @@ ViewSpinBoxFloatEval::ViewSpinBoxFloatEval(QWidget* parent, QRect geometry, floa
     : QWidget(parent), logic(this, geometry, messages, SpinBoxKind::Evaluating)
 {
     logic.parts.connect_to(this);
+    logic.connect_scrub(this, [this] { emit ViewSpinboxFloatEval_Changed(senderTag, logic.value); });
     set_all_values(defaultValue, minimum, maximum);
     finish_qt_setup();
 }

@@ -52,6 +52,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     void ViewSpinboxFloatEval_Changed(uint32_t senderTag, float nVal);
     void ViewSpinboxFloatEval_ValueResetToDefault(uint32_t senderTag);
+    // Dragging on the entry (see ScrubGesture): one undo step from start to finish.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -18,6 +18,7 @@ ViewSpinBoxInt::ViewSpinBoxInt(QWidget* parent, QRect geometry, int32_t defaultV
     : QWidget(parent), logic(this, geometry, messages, SpinBoxKind::Plain)
 {
     logic.parts.connect_to(this);
+    logic.connect_scrub(this, [this] { emit act_spinbox_value_changed(); });
     set_all_values(defaultValue, minimum, maximum);
     finish_qt_setup();
 }

@@ -19,6 +19,7 @@ ViewSpinBoxIntEval::ViewSpinBoxIntEval(QWidget* parent, QRect geometry, int32_t 
     : QWidget(parent), logic(this, geometry, messages, SpinBoxKind::Evaluating)
 {
     logic.parts.connect_to(this);
+    logic.connect_scrub(this, [this] { emit ViewSpinboxIntEval_Changed(senderTag, logic.value); });
     set_all_values(defaultValue, minimum, maximum);
     finish_qt_setup();
 }

@@ -48,6 +48,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void ViewSpinboxIntEval_Changed(uint32_t senderTag, int32_t nVal);
+    // Dragging on the entry (see ScrubGesture): one undo step from start to finish.
+    void scrub_started();
+    void scrub_finished(bool changed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
