@@ -184,6 +184,24 @@ private slots:
         QCOMPARE(qRound(effect_opacity(&label) * 100), 60);
         QVERIFY(label.findChildren<QPropertyAnimation*>().isEmpty());
     }
+
+    // Opaque labels are drawn directly, not through an effect that renders them offscreen each frame.
+    void opaqueLabelsCarryNoEffect()
+    {
+        ViewLabel label(nullptr, QRect(0, 0, 100, 30), "Fade", 4);
+        label.disable();
+        QVERIFY(label.graphicsEffect());
+        label.enable();
+        QVERIFY(!label.graphicsEffect());
+        label.fade_opacity(0.6f, 1.0f, 50.0f);
+        QVERIFY(label.graphicsEffect());  // while it fades
+        QTRY_VERIFY_WITH_TIMEOUT(!label.graphicsEffect(), 2000);
+        label.set_opacity(0.6f);
+        label.fade_opacity(0.6f, 1.0f, 50.0f);
+        label.set_opacity(0.5f);  // the fade's end must not take away a later effect
+        QTest::qWait(120);
+        QCOMPARE(qRound(effect_opacity(&label) * 100), 50);
+    }
 };
 
 QTEST_MAIN(TestViewLabel)

@@ -9,6 +9,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPropertyAnimation>
 
 namespace {
@@ -124,6 +125,11 @@ bool ViewLabel::is_enabled() const
 
 void ViewLabel::set_opacity(float opacity)
 {
+    // At full opacity an effect would only render the label offscreen on every frame.
+    if (opacity >= 1.0f) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
     auto* effect = new QGraphicsOpacityEffect(this);
     effect->setOpacity(opacity);
     setGraphicsEffect(effect);
@@ -137,6 +143,13 @@ void ViewLabel::fade_opacity(float from, float to, float durationMs)
     animation->setDuration(static_cast<int>(durationMs));
     animation->setKeyValueAt(0.0, from);
     animation->setKeyValueAt(1.0, to);
+    if (to >= 1.0f) {
+        const QPointer<QGraphicsOpacityEffect> fading(effect);
+        connect(animation, &QAbstractAnimation::finished, this, [this, fading] {
+            if (fading && graphicsEffect() == fading)
+                setGraphicsEffect(nullptr);  // the fade ended opaque: the effect is no longer needed
+        });
+    }
     ToolkitMotion::start(animation);
 }
 
@@ -160,6 +173,41 @@ void ViewLabel::show_full_text_tip(bool shortened)
         return;
     fullTextTip = tip;
     setToolTip(tip);
+}
+
+bool ViewLabel::plain_text_only() const
+{
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    return plain && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
+bool ViewLabel::event(QEvent* event)
+{
+    // QLabel builds its text control when a label that takes the focus is polished; a focusable plain
+    // label (every button) is polished as if it took none.
+    if (event->type() != QEvent::Polish || focusPolicy() == Qt::NoFocus || !plain_text_only())
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
+void ViewLabel::focusInEvent(QFocusEvent* event)
+{
+    if (plain_text_only())
+        QFrame::focusInEvent(event);  // QLabel's would build the text control
+    else
+        QLabel::focusInEvent(event);
+}
+
+void ViewLabel::focusOutEvent(QFocusEvent* event)
+{
+    if (plain_text_only())
+        QFrame::focusOutEvent(event);
+    else
+        QLabel::focusOutEvent(event);
 }
 
 void ViewLabel::mousePressEvent(QMouseEvent* event)

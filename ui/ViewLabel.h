@@ -41,10 +41,15 @@ signals:
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Plain text that nobody selects: QLabel's text control (a whole text document) would serve nothing.
+    bool plain_text_only() const;
     void apply_elide();
     // While the text is shortened, the full text is the tooltip (unless the owner set one).
     void show_full_text_tip(bool shortened);
