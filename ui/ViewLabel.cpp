@@ -9,8 +9,11 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QStyleOption>
+#include <QTextLayout>
 
 namespace {
 
@@ -221,6 +224,50 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
         emit ViewLabel_RightClic(senderTag, event);
         emit act_mouse_right_clic();
     }
+}
+
+void ViewLabel::paintEvent(QPaintEvent* event)
+{
+    // Focusable labels have always been drawn the way QLabel draws through its text control; the
+    // same layout, without the document, keeps every button looking as it did.
+    if (focusPolicy() == Qt::NoFocus || !plain_text_only() || wordWrap() || text().contains(QLatin1Char('\n'))) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QRect area = contentsRect();
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::ManualWrap);
+    QTextLayout layout(text(), font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    if (line.naturalTextWidth() > area.width()) {
+        option.setAlignment(Qt::AlignLeft);  // text wider than the label starts at its left edge
+        layout.setTextOption(option);
+    }
+    qreal top = 0;
+    if (alignment() & Qt::AlignVCenter)
+        top = qMax((area.height() - line.height()) / 2, qreal(0));
+    else if (alignment() & Qt::AlignBottom)
+        top = qMax(area.height() - line.height(), qreal(0));
+    const QRect lineArea = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
+
+    QStyleOption style;
+    style.initFrom(this);
+    QPalette colours = style.palette;
+    if (foregroundRole() != QPalette::Text && isEnabled())
+        colours.setColor(QPalette::Text, colours.color(foregroundRole()));
+    QPainter painter(this);
+    painter.translate(lineArea.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), lineArea.size()));
+    painter.setPen(colours.color(QPalette::Text));
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void ViewLabel::resizeEvent(QResizeEvent* event)
