@@ -23,4 +23,6 @@ protected:
 
 private:
     QPixmap picture;
+    QPixmap scaledPicture;  // the picture at the size last painted
+    QSize scaledFor;
 };
