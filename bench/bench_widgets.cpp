@@ -1,5 +1,6 @@
 // 1,000 widgets of each kind against as many of its stock Qt counterpart, in the same run:
-// construction, construction to the first frame of a shown window, and a repaint of all of them.
+// construction, construction to the first frame of a shown window, and a repaint of all of them
+// (each marked dirty, then the frame).
 // Memory per widget is measured by widget_memory_probe, in fresh processes.
 #include "BenchSupport.h"
 #include "WidgetKinds.h"
@@ -55,8 +56,9 @@ void repaint(benchmark::State& state, const Factory& make)
     fill(panel, make);
     panel->show();
     bench::next_frame(window.get());
+    const QList<QWidget*> widgets = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (auto _ : state)
-        window->repaint();
+        bench::repaint_all(window.get(), widgets);
 }
 
 void register_kinds()

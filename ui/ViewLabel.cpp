@@ -129,8 +129,16 @@ bool ViewLabel::is_enabled() const
 void ViewLabel::set_opacity(float opacity)
 {
     // At full opacity an effect would only render the label offscreen on every frame.
+    stillOpacity = 1.0f;
     if (opacity >= 1.0f) {
         setGraphicsEffect(nullptr);
+        update();
+        return;
+    }
+    if (plain_text_only() && !autoFillBackground() && findChildren<QWidget*>().isEmpty()) {
+        setGraphicsEffect(nullptr);
+        stillOpacity = opacity;
+        update();
         return;
     }
     auto* effect = new QGraphicsOpacityEffect(this);
@@ -138,21 +146,33 @@ void ViewLabel::set_opacity(float opacity)
     setGraphicsEffect(effect);
 }
 
+float ViewLabel::opacity() const
+{
+    if (const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(graphicsEffect()))
+        return static_cast<float>(effect->opacity());
+    return stillOpacity;
+}
+
+bool ViewLabel::draws_own_opacity() const
+{
+    return stillOpacity < 1.0f && !graphicsEffect();
+}
+
 void ViewLabel::fade_opacity(float from, float to, float durationMs)
 {
+    stillOpacity = 1.0f;
     auto* effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", this);
     animation->setDuration(static_cast<int>(durationMs));
     animation->setKeyValueAt(0.0, from);
     animation->setKeyValueAt(1.0, to);
-    if (to >= 1.0f) {
-        const QPointer<QGraphicsOpacityEffect> fading(effect);
-        connect(animation, &QAbstractAnimation::finished, this, [this, fading] {
-            if (fading && graphicsEffect() == fading)
-                setGraphicsEffect(nullptr);  // the fade ended opaque: the effect is no longer needed
-        });
-    }
+    // Once the fade has ended the label stays at its end value without the effect where it can.
+    const QPointer<QGraphicsOpacityEffect> fading(effect);
+    connect(animation, &QAbstractAnimation::finished, this, [this, fading, to] {
+        if (fading && graphicsEffect() == fading)
+            set_opacity(to);
+    });
     ToolkitMotion::start(animation);
 }
 
@@ -228,13 +248,54 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
 
 void ViewLabel::paintEvent(QPaintEvent* event)
 {
-    // Focusable labels have always been drawn the way QLabel draws through its text control; the
-    // same layout, without the document, keeps every button looking as it did.
-    if (focusPolicy() == Qt::NoFocus || !plain_text_only() || wordWrap() || text().contains(QLatin1Char('\n'))) {
+    if (!plain_text_only() || wordWrap() || text().contains(QLatin1Char('\n'))) {
         QLabel::paintEvent(event);
         return;
     }
+    if (!draws_own_opacity()) {
+        QPainter painter(this);
+        paint_text(painter);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(palette().color(foregroundRole()).rgba())
+                            .arg(font().key())
+                            .arg(int(alignment()))
+                            .arg(int(isEnabled()))
+                            .arg(text());
+    if (key != opaqueCopyKey) {
+        // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
+        opaqueCopy = QPixmap(size() * ratio);
+        opaqueCopy.setDevicePixelRatio(ratio);
+        opaqueCopy.fill(Qt::transparent);
+        QPainter copyPainter(&opaqueCopy);
+        copyPainter.setFont(font());  // a painter on a pixmap starts from the application font
+        paint_text(copyPainter);
+        opaqueCopyKey = key;
+    }
+    QPainter painter(this);
+    painter.setOpacity(stillOpacity);
+    painter.drawPixmap(0, 0, opaqueCopy);
+}
+
+void ViewLabel::paint_text(QPainter& painter)
+{
     const QRect area = contentsRect();
+    QStyleOption style;
+    style.initFrom(this);
+    if (focusPolicy() == Qt::NoFocus) {
+        // As QLabel draws plain text.
+        const int flags = int(QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment()))
+                          | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        this->style()->drawItemText(&painter, area, flags, style.palette, isEnabled(), text(), foregroundRole());
+        return;
+    }
+    // Focusable labels have always been drawn the way QLabel draws through its text control; the
+    // same layout, without the document, keeps every button looking as it did.
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::ManualWrap);
     QTextLayout layout(text(), font());
@@ -258,16 +319,15 @@ void ViewLabel::paintEvent(QPaintEvent* event)
         top = qMax(area.height() - line.height(), qreal(0));
     const QRect lineArea = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
 
-    QStyleOption style;
-    style.initFrom(this);
     QPalette colours = style.palette;
     if (foregroundRole() != QPalette::Text && isEnabled())
         colours.setColor(QPalette::Text, colours.color(foregroundRole()));
-    QPainter painter(this);
+    painter.save();
     painter.translate(lineArea.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), lineArea.size()));
     painter.setPen(colours.color(QPalette::Text));
     layout.draw(&painter, QPointF(0, 0));
+    painter.restore();
 }
 
 void ViewLabel::resizeEvent(QResizeEvent* event)

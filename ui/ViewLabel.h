@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <cstdint>
 
 class QMouseEvent;
+class QPainter;
 
 // The toolkit's base text widget. The label type (0..14) chooses face, point size and colour at
 // construction; presses (not releases) are reported with the owner's tag and the keyboard
@@ -34,6 +36,8 @@ public:
     bool is_enabled() const;
     void set_opacity(float opacity);
     void fade_opacity(float from, float to, float durationMs);
+    // The opacity the label is drawn at: its fading effect's, or the one last set.
+    float opacity() const;
 
 signals:
     void act_mouse_right_clic();
@@ -56,4 +60,12 @@ private:
     void show_full_text_tip(bool shortened);
 
     QString fullTextTip;  // the tooltip this label set itself, empty when none
+    // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
+    // effect would, but the copy is made again only when the label changes, not on every frame.
+    bool draws_own_opacity() const;
+    float stillOpacity = 1.0f;
+    QPixmap opaqueCopy;
+    QString opaqueCopyKey;
+    // The text as QLabel draws it: plain, or as through its text control for focusable labels.
+    void paint_text(QPainter& painter);
 };
