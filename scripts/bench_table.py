@@ -98,11 +98,11 @@ def widget_rows(widgets, memory, kinds):
             ours = timing(widgets, f"{figure}/{name}/ours")
             peer = timing(widgets, f"{figure}/{name}/stock")
             if ours is not None and peer is not None:
-                lines.append(row(f"1,000 {name}s vs stock, {figure.replace('_', ' ')}", ours, peer, "ms", goal))
+                lines.append(row(f"{name} ×1,000 vs stock, {figure.replace('_', ' ')}", ours, peer, "ms", goal))
         ours = memory.get((index, "ours"))
         peer = memory.get((index, "stock"))
         if ours and peer:
-            lines.append(row(f"1,000 {name}s vs stock, memory per widget", statistics.median(ours),
+            lines.append(row(f"{name} ×1,000 vs stock, memory per widget", statistics.median(ours),
                              statistics.median(peer), "B", 2))
     return lines
 
