@@ -135,7 +135,7 @@ void ViewLabel::set_opacity(float opacity)
         update();
         return;
     }
-    if (plain_text_only() && !autoFillBackground() && findChildren<QWidget*>().isEmpty()) {
+    if (paints_own_text() && !autoFillBackground() && findChildren<QWidget*>().isEmpty()) {
         setGraphicsEffect(nullptr);
         stillOpacity = opacity;
         update();
@@ -204,6 +204,12 @@ bool ViewLabel::plain_text_only() const
     return plain && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
 }
 
+bool ViewLabel::paints_own_text() const
+{
+    return plain_text_only() && !wordWrap() && !text().contains(QLatin1Char('\n')) && frameShape() == QFrame::NoFrame
+           && margin() == 0 && indent() <= 0 && pixmap().isNull() && !movie() && picture().isNull();
+}
+
 bool ViewLabel::event(QEvent* event)
 {
     // QLabel builds its text control when a label that takes the focus is polished; a focusable plain
@@ -248,7 +254,7 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
 
 void ViewLabel::paintEvent(QPaintEvent* event)
 {
-    if (!plain_text_only() || wordWrap() || text().contains(QLatin1Char('\n'))) {
+    if (!paints_own_text()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -55,6 +55,9 @@ protected:
 private:
     // Plain text that nobody selects: QLabel's text control (a whole text document) would serve nothing.
     bool plain_text_only() const;
+    // One line of plain text with none of QLabel's extras (frame, margin, indent, picture): drawn by
+    // the label itself, exactly as QLabel would.
+    bool paints_own_text() const;
     void apply_elide();
     // While the text is shortened, the full text is the tooltip (unless the owner set one).
     void show_full_text_tip(bool shortened);
