@@ -1,125 +1,182 @@
-// Refreshing a file list of 10,000 entries: from empty, again at the same count (which must reuse
-// every row), then down to 10; a QListWidget filled with the same strings for comparison.
+// The file list shown in a 400 x 300 window against a QListView with a string model, at 1,000, 10,000
+// and 100,000 entries, each figure up to the frame the user sees: filling from empty, a refresh at
+// the same count, one page of scrolling and shrinking to 10. The item view is measured as it comes
+// and with uniform item sizes, its fastest setting. Memory is measured by file_list_memory_probe.
+#include "BenchSupport.h"
 #include "FileListEntry.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
 
-#include <QApplication>
-#include <QListWidget>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
-constexpr int entryCount = 10000;
 constexpr int shrunkCount = 10;
+const QSize viewSize(400, 300);
 
 QStringList paths(int count)
 {
     QStringList result;
+    result.reserve(count);
     for (int i = 0; i < count; ++i)
-        result << QStringLiteral("/media/project/audio/take %1.wav").arg(i);
+        result << QStringLiteral("/media/project/shot_010/frame_%1.exr").arg(i, 6, 10, QLatin1Char('0'));
     return result;
 }
 
-std::unique_ptr<ViewDragAndDropFilesList> list_with_entries(const QStringList& texts)
+void fill_entries(ViewDragAndDropFilesList* list, const QStringList& texts)
 {
-    auto list = std::make_unique<ViewDragAndDropFilesList>(nullptr, QRect(0, 0, 400, 300));
+    list->entries.clear();
+    list->entries.reserve(size_t(texts.size()));
     for (const QString& text : texts)
         list->entries.push_back(FileListEntry::for_path(text));
-    return list;
 }
 
-// What the event loop does before the next user action: polish new widgets, delete dropped ones.
-void run_posted_events()
+// A shown window holding the list or the view over its whole area.
+struct Shown
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::unique_ptr<QWidget> window = bench::shown_window(viewSize);
+    ViewDragAndDropFilesList* list = nullptr;
+    QListView* view = nullptr;
+    QStringListModel* model = nullptr;
+
+    Shown(bool ours, bool uniform = false)
+    {
+        if (ours) {
+            list = new ViewDragAndDropFilesList(window.get(), QRect(QPoint(0, 0), viewSize));
+            list->show();
+        } else {
+            view = new QListView(window.get());
+            view->setGeometry(QRect(QPoint(0, 0), viewSize));
+            view->setUniformItemSizes(uniform);
+            model = new QStringListModel(view);
+            view->setModel(model);
+            view->show();
+        }
+        frame();
+    }
+    void frame() { bench::next_frame(window.get()); }
+    QScrollBar* bar() const { return list ? list->scrollArea->verticalScrollBar() : view->verticalScrollBar(); }
+    void set(const QStringList& texts)
+    {
+        if (list) {
+            fill_entries(list, texts);
+            list->refresh_rows();
+        } else {
+            model->setStringList(texts);
+        }
+        frame();
+    }
+    int count() const { return list ? int(list->entries.size()) : model->rowCount(); }
+};
+
+// Ours: 0, the item view: 1, with uniform item sizes: 2.
+std::unique_ptr<Shown> make_shown(int side)
+{
+    return std::make_unique<Shown>(side == 0, side == 2);
 }
 
-void BM_FileListRefreshFromEmpty(benchmark::State& state)
+void fill(benchmark::State& state, int side)
 {
-    const QStringList texts = paths(entryCount);
+    const QStringList texts = paths(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto list = list_with_entries(texts);
+        auto shown = make_shown(side);
         state.ResumeTiming();
-        list->refresh_rows();
-        run_posted_events();
+        shown->set(texts);
         state.PauseTiming();
-        if (list->rows.size() != entryCount)
-            state.SkipWithError("wrong number of rows");
-        list.reset();
-        run_posted_events();
+        if (shown->count() != texts.size())
+            state.SkipWithError("wrong count");
+        shown.reset();
         state.ResumeTiming();
     }
 }
 
-void BM_FileListRefreshSameCount(benchmark::State& state)
+void refresh(benchmark::State& state, int side)
 {
-    auto list = list_with_entries(paths(entryCount));
-    list->refresh_rows();
-    run_posted_events();
-    const QList<ViewItemLabelReorganisable*> before = list->rows;
+    const QStringList texts = paths(int(state.range(0)));
+    auto owned = make_shown(side);
+    Shown& shown = *owned;
+    shown.set(texts);
+    const QList<ViewItemLabelReorganisable*> rows = shown.list ? shown.list->rows : QList<ViewItemLabelReorganisable*>();
     for (auto _ : state) {
-        list->refresh_rows();
-        run_posted_events();
+        if (shown.list) {
+            shown.list->refresh_rows();
+        } else {
+            shown.model->setStringList(texts);
+        }
+        shown.frame();
     }
-    if (list->rows != before)
+    if (shown.list && shown.list->rows != rows)
         state.SkipWithError("rows were created or dropped");
 }
 
-void BM_FileListShrinkTo10(benchmark::State& state)
+void scroll_page(benchmark::State& state, int side)
 {
-    const QStringList texts = paths(entryCount);
+    auto owned = make_shown(side);
+    Shown& shown = *owned;
+    shown.set(paths(int(state.range(0))));
+    QScrollBar* bar = shown.bar();
+    bar->setValue(bar->maximum() / 2);
+    shown.frame();
+    int direction = 1;
+    for (auto _ : state) {
+        bar->setValue(bar->value() + direction * bar->pageStep());
+        shown.frame();
+        direction = -direction;
+    }
+}
+
+void shrink(benchmark::State& state, int side)
+{
+    const QStringList texts = paths(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto list = list_with_entries(texts);
-        list->refresh_rows();
-        run_posted_events();
-        list->entries.resize(shrunkCount);
+        auto shown = make_shown(side);
+        shown->set(texts);
         state.ResumeTiming();
-        list->refresh_rows();
-        run_posted_events();  // the surplus rows go when control returns to the event loop
+        if (shown->list) {
+            shown->list->entries.resize(shrunkCount);
+            shown->list->refresh_rows();
+        } else {
+            shown->model->removeRows(shrunkCount, shown->model->rowCount() - shrunkCount);
+        }
+        shown->frame();
         state.PauseTiming();
-        if (list->rows.size() != shrunkCount)
-            state.SkipWithError("wrong number of rows");
-        list.reset();
-        run_posted_events();
+        if (shown->count() != shrunkCount)
+            state.SkipWithError("wrong count");
+        shown.reset();
         state.ResumeTiming();
     }
 }
 
-void BM_QListWidgetFill(benchmark::State& state)
+void register_all()
 {
-    const QStringList texts = paths(entryCount);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto widget = std::make_unique<QListWidget>();
-        widget->resize(400, 300);
-        state.ResumeTiming();
-        widget->addItems(texts);
-        run_posted_events();
-        state.PauseTiming();
-        if (widget->count() != entryCount)
-            state.SkipWithError("wrong number of items");
-        widget.reset();
-        state.ResumeTiming();
+    const char* sides[] = {"ours", "listview", "listview_uniform"};
+    const std::pair<const char*, void (*)(benchmark::State&, int)> figures[] = {
+        {"fill", fill}, {"refresh", refresh}, {"scroll_page", scroll_page}, {"shrink_to_10", shrink}};
+    for (const auto& [figure, function] : figures) {
+        for (int side = 0; side < 3; ++side) {
+            auto* b = benchmark::RegisterBenchmark((std::string("file_list_") + figure + "/" + sides[side]).c_str(),
+                                                   function, side);
+            b->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);
+            // Filling the item view without uniform sizes takes seconds at 100,000 rows.
+            if (function == fill || function == shrink)
+                b->Iterations(3);
+        }
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_FileListRefreshFromEmpty)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FileListRefreshSameCount)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileListShrinkTo10)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_QListWidgetFill)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    register_all();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

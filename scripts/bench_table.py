@@ -31,6 +31,8 @@ def fmt(value, unit):
         return f"{value / 1000:.1f} µs"
     if unit == "kib" and value >= 1024:
         return f"{value / 1024:.1f} MiB"
+    if unit == "B" and value >= 10240:
+        return f"{value / 1024:.1f} KiB"
     return f"{value:.0f} {unit}" if value >= 10 else f"{value:.1f} {unit}"
 
 
@@ -40,6 +42,81 @@ def row(figure, ours, peer, unit, goal=None):
     if goal is not None:
         verdict = f"goal ≤ {goal}x: " + ("met" if ratio <= goal else "**missed**")
     return f"| {figure} | {fmt(ours, unit)} | {fmt(peer, unit)} | {ratio:.2f}x | {verdict} |"
+
+
+def absolute_row(figure, ours, peer, unit, limit):
+    """A figure whose goal is a bound of its own rather than a ratio to its peer."""
+    ratio = ours / peer if peer else float("inf")
+    verdict = f"goal ≤ {limit} {unit}: " + ("met" if ours <= limit else "**missed**")
+    return f"| {figure} | {fmt(ours, unit)} | {fmt(peer, unit)} | {ratio:.2f}x | {verdict} |"
+
+
+def timing(results, name):
+    """Real time of a benchmark, whether or not its name carries a fixed iteration count."""
+    for key, value in results.items():
+        if key == name or key.startswith(name + "/iterations:"):
+            return value["real_time"]
+    return None
+
+
+def file_list_rows(files, memory):
+    lines = []
+    titles = {"fill": "fill and first frame", "refresh": "refresh at the same count",
+              "scroll_page": "one page of scrolling", "shrink_to_10": "shrink to 10"}
+    for figure, title in titles.items():
+        for count in (1000, 10000, 100000):
+            ours = timing(files, f"file_list_{figure}/ours/{count}")
+            peer = timing(files, f"file_list_{figure}/listview/{count}")
+            uniform = timing(files, f"file_list_{figure}/listview_uniform/{count}")
+            if ours is None or peer is None:
+                continue
+            goal = 2 if count == 100000 or figure != "fill" else None
+            lines.append(row(f"file list, {title}, {count:,} entries vs QListView with a string model",
+                             ours, peer, "ms", goal))
+            if uniform is not None:
+                lines.append(row(f"file list, {title}, {count:,} entries vs QListView with uniform item sizes",
+                                 ours, uniform, "ms"))
+        if figure != "fill":
+            small = timing(files, f"file_list_{figure}/ours/1000")
+            large = timing(files, f"file_list_{figure}/ours/100000")
+            if small and large:
+                lines.append(row(f"file list, {title}: 100,000 entries vs 1,000 (growth with N)",
+                                 large, small, "ms", 2))
+    if memory:
+        per_entry = statistics.median(memory["list"]["bytes_per_entry"])
+        alone = statistics.median(memory["entries"]["bytes_per_entry"])
+        view = statistics.median(memory["listview"]["bytes_per_entry"])
+        lines.append(absolute_row("file list, memory per entry beyond the entry itself, 100,000 entries vs "
+                                  "QListView's per row", per_entry - alone, view, "B", 300))
+    return lines
+
+
+def widget_rows(widgets, memory, kinds):
+    lines = []
+    for index, name in kinds.items():
+        for figure, goal in (("construction", 2), ("first_frame", None), ("repaint", 2)):
+            ours = timing(widgets, f"{figure}/{name}/ours")
+            peer = timing(widgets, f"{figure}/{name}/stock")
+            if ours is not None and peer is not None:
+                lines.append(row(f"{name} ×1,000 vs stock, {figure.replace('_', ' ')}", ours, peer, "ms", goal))
+        ours = memory.get((index, "ours"))
+        peer = memory.get((index, "stock"))
+        if ours and peer:
+            lines.append(row(f"{name} ×1,000 vs stock, memory per widget", statistics.median(ours),
+                             statistics.median(peer), "B", 2))
+    return lines
+
+
+def widget_memory(path):
+    """Lines "widget_memory kind=<i> side=<side> bytes_per_widget=<b>" -> {(i, side): [bytes]}."""
+    result = {}
+    if not path.exists():
+        return result
+    for line in path.read_text().splitlines():
+        fields = dict(item.partition("=")[::2] for item in line.split()[1:])
+        if "kind" in fields:
+            result.setdefault((int(fields["kind"]), fields["side"]), []).append(float(fields["bytes_per_widget"]))
+    return result
 
 
 def main(results):
@@ -54,15 +131,23 @@ def main(results):
                      statistics.median(memory["plain"]["labels_rss_kib"]), "kib", 1.3))
 
     startup = probe(results / "startup.txt")
-    lines.append(row("start-up from main to first frame: MainWindow vs bare QMainWindow",
-                     statistics.median(startup["ostrevane"]["startup_ms"]),
-                     statistics.median(startup["bare"]["startup_ms"]), "ms", 1.5))
-    lines.append(row("start-up from process launch to first frame: MainWindow vs bare QMainWindow",
-                     statistics.median(startup["ostrevane"]["launch_ms"]),
-                     statistics.median(startup["bare"]["launch_ms"]), "ms", 1.5))
-    lines.append(row("peak resident memory at rest: application vs bare window",
+    for clock, title in (("launch_ms", "process launch"), ("startup_ms", "main")):
+        lines.append(row(f"start-up from {title} to first frame: MainWindow vs comparable stock window",
+                         statistics.median(startup["ostrevane"][clock]),
+                         statistics.median(startup["stock"][clock]), "ms", 1.3 if clock == "launch_ms" else None))
+        lines.append(row(f"start-up from {title} to first frame: MainWindow vs bare QMainWindow",
+                         statistics.median(startup["ostrevane"][clock]),
+                         statistics.median(startup["bare"][clock]), "ms"))
+    lines.append(row("peak resident memory at rest: application vs comparable stock window",
                      statistics.median(startup["ostrevane"]["peak_rss_kib"]),
-                     statistics.median(startup["bare"]["peak_rss_kib"]), "kib"))
+                     statistics.median(startup["stock"]["peak_rss_kib"]), "kib"))
+
+    kinds = {}
+    if (results / "widget_kinds.txt").exists():
+        for line in (results / "widget_kinds.txt").read_text().splitlines():
+            index, _, name = line.partition(" ")
+            kinds[int(index)] = name
+    lines += widget_rows(gbench(results / "bench_widgets.json"), widget_memory(results / "widget_memory.txt"), kinds)
 
     expr = gbench(results / "bench_expr.json")
     for name, ours in expr.items():
@@ -74,13 +159,8 @@ def main(results):
             lines.append(row(f"one-shot expression `{label}`: expr_compute vs muParser", ours["real_time"],
                              peer["real_time"], "ns", 0.1))
 
-    files = gbench(results / "bench_file_list.json")
-    peer = files["BM_QListWidgetFill"]["real_time"]
-    for name, title in (("BM_FileListRefreshFromEmpty/iterations:5", "file list, 10,000 rows from empty"),
-                        ("BM_FileListRefreshSameCount", "file list, refresh at the same count"),
-                        ("BM_FileListShrinkTo10/iterations:5", "file list, shrink to 10 rows")):
-        if name in files:
-            lines.append(row(f"{title} vs QListWidget filled with 10,000", files[name]["real_time"], peer, "ms"))
+    file_memory = probe(results / "file_list_memory.txt") if (results / "file_list_memory.txt").exists() else {}
+    lines += file_list_rows(gbench(results / "bench_file_list.json"), file_memory)
 
     meter = gbench(results / "bench_level_meter.json")
     frame_us = 1e6 / 60

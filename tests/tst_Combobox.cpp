@@ -47,8 +47,7 @@ void click(ViewComboboxBase* combo, Qt::KeyboardModifiers modifiers = Qt::NoModi
 
 float label_opacity(const ViewComboboxBase* combo)
 {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(combo->label->graphicsEffect());
-    return effect ? static_cast<float>(effect->opacity()) : 1.0f;
+    return combo->label->opacity();
 }
 
 }  // namespace

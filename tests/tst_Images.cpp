@@ -90,6 +90,28 @@ private slots:
             QVERIFY(shot.pixelColor(drawn.center().x(), drawn.top() - 2) != QColor(Qt::red));
     }
 
+    // The scaled picture is kept between paints, never past a change of size or picture.
+    void simpleImageRescalesOnlyWhenAsked()
+    {
+        View_SimpleImage image(nullptr, QRect(0, 0, 300, 200), red);
+        QCOMPARE(image.grab().toImage().pixelColor(60, 100), QColor(Qt::red));
+        image.resize(100, 300);  // now 100 x 100 in the middle
+        QImage shot = image.grab().toImage();
+        QCOMPARE(shot.pixelColor(50, 110), QColor(Qt::red));
+        QVERIFY(shot.pixelColor(50, 90) != QColor(Qt::red));
+        image.set_image(blue);
+        QCOMPARE(image.grab().toImage().pixelColor(50, 150), QColor(Qt::blue));
+    }
+
+    void picturesAreDecodedOncePerPath()
+    {
+        ViewBtnImage first(nullptr, QRect(0, 0, 10, 10), red);
+        ViewBtnImage second(nullptr, QRect(0, 0, 10, 10), QStringList{blue, red});
+        View_SimpleImage simple(nullptr, QRect(0, 0, 10, 10), red);
+        QCOMPARE(second.images[1].cacheKey(), first.images[0].cacheKey());
+        QCOMPARE(simple.image().cacheKey(), first.images[0].cacheKey());
+    }
+
     void simpleImageMissingLogsOnceAndDrawsNothing()
     {
         LogCapture log;

@@ -104,6 +104,8 @@ QColor background(const QWidget* row)
 
 float opacity_of(QWidget* widget)
 {
+    if (auto* label = qobject_cast<ViewLabel*>(widget))
+        return label->opacity();
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
     return effect ? static_cast<float>(effect->opacity()) : 1.0f;
 }

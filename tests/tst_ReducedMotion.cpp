@@ -30,8 +30,11 @@ int running_animations(const QObject* root)
 
 double opacity_of(const QWidget* widget)
 {
+    if (const auto* label = qobject_cast<const ViewLabel*>(widget))
+        return label->opacity();
+    // A widget drawn opaque needs no effect.
     const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    return effect ? effect->opacity() : -1.0;
+    return effect ? effect->opacity() : 1.0;
 }
 
 // The fades run on float key values.

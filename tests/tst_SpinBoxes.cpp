@@ -230,6 +230,19 @@ private slots:
         QVERIFY(log.lines.isEmpty());
     }
 
+    void float_boxes_share_one_validator()
+    {
+        QWidget parent;
+        auto* first = new ViewSpinBoxFloat(&parent, QRect(0, 0, 120, 25), 1, 0, 10);
+        ViewSpinBoxFloat second(&parent, QRect(0, 30, 120, 25), 1, 0, 10);
+        const QValidator* shared = first->findChild<ViewTextEntry*>()->validator();
+        QVERIFY(qobject_cast<const QRegularExpressionValidator*>(shared));
+        QCOMPARE(second.findChild<ViewTextEntry*>()->validator(), shared);
+        delete first;  // the shared validator stays for the others
+        QTest::keyClicks(second.findChild<ViewTextEntry*>(), "x");
+        QCOMPARE(second.findChild<ViewTextEntry*>()->text(), QStringLiteral("1"));
+    }
+
     void int_validator_follows_the_range()
     {
         QWidget parent;

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "ViewBtnText.h"
 
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -17,6 +18,21 @@ class TestViewBtnText : public QObject
     Q_OBJECT
 
 private slots:
+    // A button is a plain-text label that takes the focus; QLabel would give it a whole text document.
+    void focusedButtonHasNoTextDocument()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        auto* button = new ViewBtnText(&window, QRect(10, 10, 100, 30), "Reset");
+        new ViewBtnText(&window, QRect(10, 50, 100, 30), "Apply");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        QVERIFY(window.findChildren<QTextDocument*>().isEmpty());
+        QCOMPARE(button->text(), QString("Reset"));
+    }
+
     void defaultColoursFollowThePointer()
     {
         ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");

@@ -36,8 +36,7 @@ struct PaintedBox
 
 float label_opacity(const ViewCheckbox& box)
 {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(box.label->graphicsEffect());
-    return effect ? static_cast<float>(effect->opacity()) : 1.0f;
+    return box.label->opacity();
 }
 
 bool close_to(const QColor& actual, const QColor& expected)

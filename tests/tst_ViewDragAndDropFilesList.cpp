@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -74,6 +75,43 @@ struct ListFixture
             list->entries.push_back(std::move(entry));
         }
         list->refresh_rows();
+    }
+    // `count` entries "/media/shot/frame_<j>.exr" with identifiers "u<j>".
+    void fill(int count)
+    {
+        list->entries.clear();
+        list->entries.reserve(size_t(count));
+        for (int j = 0; j < count; ++j) {
+            auto entry = std::make_unique<FileListEntry>();
+            entry->text = QString("/media/shot/frame_%1.exr").arg(j);
+            entry->uuid = QString("u%1").arg(j);
+            list->entries.push_back(std::move(entry));
+        }
+        list->refresh_rows();
+    }
+    QScrollBar* bar() const { return list->scrollArea->verticalScrollBar(); }
+    // Every entry in view has its row, in its place and colour, showing it, and painted there.
+    void check_rows_in_view()
+    {
+        const int top = bar()->value();
+        const int viewHeight = list->scrollArea->viewport()->height();
+        const QImage image = list->grab().toImage();
+        const int count = int(list->entries.size());
+        QVERIFY(list->rows.size() <= list->height() / 37 + 2);
+        for (int j = top / 37; j < count && 2 + 37 * j < top + viewHeight; ++j) {
+            ViewItemLabelReorganisable* row = list->row_for_entry(j);
+            QVERIFY2(row, qPrintable(QString("entry %1 has no row").arg(j)));
+            QCOMPARE(row->geometry(), QRect(2, 2 + 37 * j, 296, 35));
+            QCOMPARE(row->uuidScene, QString("u%1").arg(j));
+            QCOMPARE(row->label->text(), QString("/media/shot/frame_%1.exr").arg(j));
+            QVERIFY(row->isVisible());
+            const QColor expected = row->selected ? QColor(0x45, 0x58, 0x6A) : j % 2 ? odd : even;
+            QCOMPARE(row->backgroundColor, expected);
+            const int y = 2 + 37 * j + 17 - top;  // the row's middle line in the view
+            if (y >= 0 && y < viewHeight)
+                QCOMPARE(image.pixelColor(4, y), expected);
+        }
+        QCOMPARE(list->rows.first(), list->row_for_entry(top / 37));
     }
     QStringList uuids() const
     {
@@ -261,6 +299,110 @@ private slots:
         QCOMPARE(f.list->contextUuid, QString("u0"));  // kept after the menu closes
     }
 
+    void rowsStayFewWhileEntriesGrow()
+    {
+        ListFixture f;
+        for (int count : {7, 1000, 100000}) {
+            f.fill(count);
+            QCOMPARE(f.list->contentWidget->height(), 37 * count + 2);
+            QCOMPARE(f.list->first_shown_entry(), 0);
+            f.check_rows_in_view();
+        }
+        f.list->resize(300, 400);  // a taller view gets the rows it shows
+        f.check_rows_in_view();
+        QCOMPARE(f.list->row_for_entry(11)->uuidScene, QString("u11"));
+    }
+
+    void rowsFollowTheScrollPosition_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("top") << 0;
+        QTest::newRow("first row almost gone") << 36;
+        QTest::newRow("second row at the top") << 37;
+        QTest::newRow("middle, between rows") << 37 * 50000 + 20;
+        QTest::newRow("end") << -1;
+    }
+
+    void rowsFollowTheScrollPosition()
+    {
+        QFETCH(int, position);
+        ListFixture f;
+        f.fill(100000);
+        f.bar()->setValue(f.bar()->maximum() / 2);  // from somewhere else, as a user scrolls
+        f.bar()->setValue(position < 0 ? f.bar()->maximum() : position);
+        QCOMPARE(f.list->first_shown_entry(), f.bar()->value() / 37);
+        f.check_rows_in_view();
+        // One page on, then back: the rows are bound again each time.
+        f.bar()->setValue(f.bar()->value() - f.bar()->pageStep());
+        f.check_rows_in_view();
+    }
+
+    void lastOfHundredThousandRemovedThenAllCleared()
+    {
+        ListFixture f;
+        f.fill(100000);
+        f.bar()->setValue(f.bar()->maximum());
+        QCOMPARE(f.list->row_for_entry(0), nullptr);
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        MenuSeen seen;
+        choose_in_next_menu("Remove", &seen);
+        QTest::mouseRelease(f.list->row_for_entry(99999), Qt::RightButton, Qt::NoModifier, QPoint(10, 12));
+        QCOMPARE(seen.enabled, QList<bool>({true, true}));
+        QCOMPARE(f.list->contextUuid, QString("u99999"));
+        QCOMPARE(f.list->entries.size(), size_t(99999));
+        QCOMPARE(f.list->entries.back()->uuid, QString("u99998"));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(f.list->contentWidget->height(), 37 * 99999 + 2);
+        QCOMPARE(f.bar()->value(), f.bar()->maximum());
+        QCOMPARE(f.list->row_for_entry(99999), nullptr);
+        f.check_rows_in_view();
+
+        MenuSeen cleared;
+        choose_in_next_menu("Clear All", &cleared);
+        QTest::mouseRelease(f.list->rows[2], Qt::RightButton, Qt::NoModifier, QPoint(10, 12));
+        QVERIFY(cleared.opened);
+        QVERIFY(f.list->entries.empty());
+        QVERIFY(f.list->rows.isEmpty());
+        QCOMPARE(f.list->contentWidget->height(), 2);
+        QCOMPARE(f.bar()->value(), 0);
+        QCOMPARE(changes.size(), 2);
+    }
+
+    void selectionStaysWithItsEntry()
+    {
+        ListFixture f;
+        f.fill(1000);
+        ViewItemLabelReorganisable* row = f.list->row_for_entry(3);
+        row->selected = true;  // as an owner marks a row
+        row->apply_row_color(3);
+        f.bar()->setValue(37 * 500);
+        for (ViewItemLabelReorganisable* shown : std::as_const(f.list->rows))
+            QVERIFY(!shown->selected);
+        f.bar()->setValue(0);
+        QVERIFY(f.list->row_for_entry(3)->selected);
+        QVERIFY(!f.list->row_for_entry(2)->selected);
+        f.check_rows_in_view();
+    }
+
+    void destroyingTheListWhileItsMenuIsOpen()
+    {
+        ListFixture f;
+        f.set_entries({"a:u0"});
+        QPointer<ViewDragAndDropFilesList> list = f.list;
+        bool deleted = false;
+        QTimer::singleShot(5, [&] {
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            delete list.data();  // an owner closing its panel while the menu is up
+            deleted = true;
+        });
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)),
+                            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        list->show_context_menu(QString(), &release);
+        QVERIFY(deleted);
+        QVERIFY(!list);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
     void removeTakesOnlyTheFirstOfSharedIdentifiers()
     {
         ListFixture f;
@@ -324,11 +466,30 @@ private slots:
         QCOMPARE(f.list->rows[1]->label->text(), QString("/tmp/take 2.wav"));
         QCOMPARE(changes.size(), 1);
 
-        // The same files again are new entries with identifiers of their own.
-        QCOMPARE(drag_and_drop(f.list, urls), qMakePair(true, true));
-        QCOMPARE(f.list->entries.size(), size_t(4));
-        QVERIFY(f.list->entries[2]->uuid != f.list->entries[0]->uuid);
+        // Paths the list holds are not added again, within one drop either; only the new one is.
+        const QList<QUrl> again{QUrl::fromLocalFile("/tmp/take 2.wav"), QUrl::fromLocalFile("/tmp/take 3.wav"),
+                                QUrl::fromLocalFile("/tmp/take 3.wav")};
+        QCOMPARE(drag_and_drop(f.list, again), qMakePair(true, true));
+        QCOMPARE(f.list->paths(), QStringList({"/tmp/take 1.wav", "/tmp/take 2.wav", "/tmp/take 3.wav"}));
         QCOMPARE(changes.size(), 2);
+        QCOMPARE(drag_and_drop(f.list, urls), qMakePair(true, true));  // nothing new: nothing changed
+        QCOMPARE(f.list->entries.size(), size_t(3));
+        QCOMPARE(changes.size(), 2);
+    }
+
+    void longPathsAreElidedInTheMiddle()
+    {
+        ListFixture f;
+        const QString path = "/media/project/" + QString("very long folder name/").repeated(8) + "take 12.wav";
+        f.list->add_files({path, "/tmp/short.wav"});
+        ViewLabel* label = f.list->rows[0]->label;
+        QVERIFY(label->text().startsWith("/media/"));
+        QVERIFY(label->text().endsWith("take 12.wav"));
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(label->toolTip(), path);
+        QCOMPARE(f.list->rows[1]->label->text(), QString("/tmp/short.wav"));
+        QCOMPARE(f.list->rows[1]->label->toolTip(), QString());
     }
 
     void dropOnARowReachesTheList()

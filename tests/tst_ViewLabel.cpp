@@ -1,5 +1,6 @@
 #include "FontFaces.h"
 #include "TestSupport.h"
+#include "Theme.h"
 #include "ViewLabel.h"
 
 #include <QFontInfo>
@@ -18,10 +19,9 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
-double effect_opacity(QWidget* widget)
+double effect_opacity(ViewLabel* label)
 {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    return effect ? effect->opacity() : 1.0;
+    return label->opacity();
 }
 
 }  // namespace
@@ -183,6 +183,38 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(qRound(effect_opacity(&label) * 100), 60);
         QVERIFY(label.findChildren<QPropertyAnimation*>().isEmpty());
+    }
+
+    // An effect renders its widget offscreen on every frame: a still label needs none, whether opaque
+    // or dimmed, and a dimmed one looks exactly as through the effect.
+    void stillLabelsCarryNoEffect()
+    {
+        QWidget window;
+        window.resize(120, 30);
+        Theme::set_background(&window, QPalette::Window, QColor(14, 19, 24));
+        auto* label = new ViewLabel(&window, QRect(3, 2, 100, 24), "Loop playback", 8);
+        auto* effect = new QGraphicsOpacityEffect(label);
+        effect->setOpacity(0.6);
+        label->setGraphicsEffect(effect);
+        const QImage throughEffect = window.grab().toImage();
+        label->disable();
+        QVERIFY(!label->graphicsEffect());
+        QCOMPARE(label->opacity(), 0.6f);
+        QCOMPARE(window.grab().toImage(), throughEffect);
+        label->set_text("Loop");  // the dimmed copy follows the text
+        QVERIFY(window.grab().toImage() != throughEffect);
+        label->enable();
+        QVERIFY(!label->graphicsEffect());
+        QCOMPARE(label->opacity(), 1.0f);
+
+        label->fade_opacity(1.0f, 0.6f, 50.0f);
+        QVERIFY(label->graphicsEffect());  // while it fades
+        QTRY_VERIFY_WITH_TIMEOUT(!label->graphicsEffect(), 2000);
+        QCOMPARE(label->opacity(), 0.6f);
+        label->fade_opacity(0.6f, 1.0f, 50.0f);
+        label->set_opacity(0.5f);  // the fade's end must not undo a later setting
+        QTest::qWait(120);
+        QCOMPARE(label->opacity(), 0.5f);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -102,7 +103,13 @@ private slots:
         ViewSimpleScroll scroll;
         scroll.resize(200, 100);
         scroll.update_scroll_layout();
-        QCOMPARE(scroll.scrollArea->styleSheet(), QString::fromLatin1(Theme::scrollBarStyleSheet));
+        // The bars carry the sheet; the rows placed on the content inherit none.
+        QCOMPARE(scroll.scrollArea->verticalScrollBar()->styleSheet(), QString::fromLatin1(Theme::scrollBarStyleSheet));
+        QCOMPARE(scroll.scrollArea->horizontalScrollBar()->styleSheet(), QString::fromLatin1(Theme::scrollBarStyleSheet));
+        QCOMPARE(scroll.scrollArea->styleSheet(), QString());
+        auto* row = new QWidget(scroll.contentWidget);
+        row->ensurePolished();
+        QVERIFY(!row->style()->inherits("QStyleSheetStyle"));
         QCOMPARE(scroll.scrollArea->frameStyle(), 0);
         QVERIFY(!scroll.scrollArea->widgetResizable());
         QCOMPARE(scroll.scrollArea->widget(), scroll.contentWidget);

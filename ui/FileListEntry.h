@@ -12,6 +12,8 @@ class OSTREVANE_TOOLKIT_EXPORT FileListEntry
 public:
     QString text;
     QString uuid;
+    // Kept with the entry, not with a row: the list reuses its rows for whichever entries are in view.
+    bool selected = false;
 
     // An entry for the path with a fresh identifier.
     static std::unique_ptr<FileListEntry> for_path(const QString& path);

@@ -1,6 +1,7 @@
 #include "ViewBtnImage.h"
 
 #include "KeyboardFocus.h"
+#include "SharedPictures.h"
 #include "ToolkitMotion.h"
 
 #include "ToolkitLog.h"
@@ -15,8 +16,8 @@ namespace {
 
 QPixmap load_picture(const QString& path, const char* failureText)
 {
-    QPixmap picture;
-    if (!picture.load(path))
+    QPixmap picture = SharedPictures::load(path);
+    if (picture.isNull())
         qCDebug(lcOstrevane) << failureText << path;
     return picture;
 }
@@ -47,9 +48,13 @@ void ViewBtnImage::set_enabled(bool value)
 {
     if (value == enabled)
         return;
-    auto* effect = new QGraphicsOpacityEffect(this);
-    effect->setOpacity(value ? 1.0 : 0.5);
-    setGraphicsEffect(effect);
+    if (value) {
+        setGraphicsEffect(nullptr);  // opaque: drawn directly, not through an offscreen copy
+    } else {
+        auto* effect = new QGraphicsOpacityEffect(this);
+        effect->setOpacity(0.5);
+        setGraphicsEffect(effect);
+    }
     enabled = value;
     // A button disabled under the pointer must not keep the pointing hand for the whole application.
     if (!enabled)

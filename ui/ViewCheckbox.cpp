@@ -1,6 +1,7 @@
 #include "ViewCheckbox.h"
 
 #include "KeyboardFocus.h"
+#include "SharedPictures.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ToolkitMotion.h"
@@ -33,8 +34,8 @@ ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text,
     , colorVariant(colorVariant)
 {
     setGeometry(geometry);
-    trackOnPixmap = QPixmap(QString::fromLatin1(colorVariant == 0 ? trackOnFirst : trackOnSecond));
-    trackOffPixmap = QPixmap(QString::fromLatin1(trackOff));
+    trackOnPixmap = SharedPictures::load(QString::fromLatin1(colorVariant == 0 ? trackOnFirst : trackOnSecond));
+    trackOffPixmap = SharedPictures::load(QString::fromLatin1(trackOff));
     if (!text.isEmpty())
         create_label(text);
     refresh_look();

@@ -1,18 +1,24 @@
 #include "ViewDragAndDropFilesList.h"
 
 #include "ViewItemLabelReorganisable.h"
+#include "ViewLabel.h"
 
 #include "ToolkitLog.h"
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QUrl>
 
 namespace {
 constexpr int rowHeight = 35;
 constexpr int rowPitch = 37;  // the row and the 2-pixel gap below it
 constexpr int margin = 2;
+constexpr int spareRows = 2;  // beyond the rows that fit, for a view scrolled between two rows
 
 int content_height_for(int count)
 {
@@ -40,6 +46,10 @@ ViewDragAndDropFilesList::ViewDragAndDropFilesList(QWidget* parent, QRect geomet
     set_content_height(content_height_for(0));
     connect(this, &ViewSimpleScroll::ViewSimpleScroll_RightClicOutside_for_scroll, this,
             &ViewDragAndDropFilesList::ViewSimpleScroll_RightClicOutside_for_scroll_Slot);
+    connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!refreshing)
+            bind_rows(false);
+    });
 }
 
 ViewDragAndDropFilesList::~ViewDragAndDropFilesList() = default;
@@ -49,76 +59,164 @@ void ViewDragAndDropFilesList::update_scroll_layout()
     // The content takes the new width first, so that the bars are chosen for the width it will have.
     if (contentWidget->width() != width()) {
         fit_content_width();
-        for (int j = 0; j < rows.size(); ++j)
-            place_row(j);
+        for (int k = 0; k < rows.size(); ++k)
+            place(rows[k], firstEntry + k);
     }
     ViewSimpleScroll::update_scroll_layout();
+    bind_rows(false);  // a taller view shows more rows
 }
 
 void ViewDragAndDropFilesList::refresh_rows()
 {
     const int count = static_cast<int>(entries.size());
+    // Shrinking the content may move the bar; the rows are bound once, below.
+    refreshing = true;
     set_content_height(content_height_for(count));
+    refreshing = false;
 
-    while (rows.size() > count) {
-        ViewItemLabelReorganisable* row = rows.takeLast();
-        row->hide();
-        row->deleteLater();
-    }
-    const int width = contentWidget->width();
-    while (rows.size() < count) {
-        auto* row = new ViewItemLabelReorganisable(contentWidget, QRect(margin, 0, width - 2 * margin, rowHeight));
-        connect(row, &ViewItemReorganisable::ViewItemReorganisable_RightClic2, this,
-                &ViewDragAndDropFilesList::ViewItemReorganisable_RightClic2);
-        rows.append(row);
-    }
-    if (rows.size() != count)
+    bind_rows(true);
+    const Span shown = visible_entries();
+    if (rows.size() < shown.count)
         qCDebug(lcOstrevane, "Invalid nb view : %lu : Items : %lu", static_cast<unsigned long>(rows.size()),
                static_cast<unsigned long>(count));
-
-    for (int j = 0; j < count; ++j) {
-        ViewItemLabelReorganisable* row = rows[j];
-        row->uuidScene = entries[j]->uuid;
-        row->set_row_text(entries[j]->text);
-        row->show();
-        place_row(j);
-        row->apply_row_color(j);
-    }
     ViewSimpleScroll::update_scroll_layout();
 }
 
-void ViewDragAndDropFilesList::place_row(int index)
+ViewDragAndDropFilesList::Span ViewDragAndDropFilesList::visible_entries() const
 {
-    ViewItemLabelReorganisable* row = rows[index];
+    const int count = static_cast<int>(entries.size());
+    if (count == 0)
+        return {};
+    // Entry j covers [2 + 37j, 37 + 37j) of the content; the view shows [top, top + height).
+    const int top = qMax(0, scrollArea->verticalScrollBar()->value());
+    const int first = qMin(top / rowPitch, count - 1);
+    const int last = qMin((top + height() - margin - 1) / rowPitch, count - 1);
+    return {first, qMax(0, last - first + 1)};
+}
+
+int ViewDragAndDropFilesList::row_capacity() const
+{
+    return height() / rowPitch + spareRows;
+}
+
+void ViewDragAndDropFilesList::bind_rows(bool rebindAll)
+{
+    const int count = static_cast<int>(entries.size());
+    const Span shown = visible_entries();
+    const int first = shown.first;
+    const int wanted = qMax(shown.count, qMin(count - first, row_capacity()));
+
+    QList<ViewItemLabelReorganisable*> next(wanted, nullptr);
+    QList<ViewItemLabelReorganisable*> freed;
+    for (int k = 0; k < rows.size(); ++k) {
+        ViewItemLabelReorganisable* row = rows[k];
+        const int index = firstEntry + k;
+        if (!rebindAll && index >= first && index < first + wanted && index < count) {
+            next[index - first] = row;  // still in view: keeps its entry
+            continue;
+        }
+        // The owner may have marked the row selected: that belongs to the entry it showed.
+        if (!rebindAll && index < count)
+            entries[static_cast<size_t>(index)]->selected = row->selected;
+        freed.append(row);
+    }
+    for (int k = 0; k < wanted; ++k) {
+        if (next[k])
+            continue;
+        next[k] = freed.isEmpty() ? new_row() : freed.takeFirst();
+        bind(next[k], first + k);
+    }
+    // Rows never go while they may still deliver an event.
+    for (ViewItemLabelReorganisable* row : std::as_const(freed)) {
+        row->hide();
+        row->deleteLater();
+    }
+    rows = next;
+    firstEntry = first;
+}
+
+ViewItemLabelReorganisable* ViewDragAndDropFilesList::new_row()
+{
+    auto* row = new ViewItemLabelReorganisable(contentWidget,
+                                               QRect(margin, 0, contentWidget->width() - 2 * margin, rowHeight));
+    row->label->set_elide_middle();
+    connect(row, &ViewItemReorganisable::ViewItemReorganisable_RightClic2, this,
+            &ViewDragAndDropFilesList::ViewItemReorganisable_RightClic2);
+    return row;
+}
+
+void ViewDragAndDropFilesList::bind(ViewItemLabelReorganisable* row, int index)
+{
+    const FileListEntry& entry = *entries[static_cast<size_t>(index)];
+    row->uuidScene = entry.uuid;
+    row->selected = entry.selected;
+    place(row, index);  // first, so that the text is elided for the row's width
+    row->set_row_text(entry.text);
+    row->apply_row_color(index);
+    row->show();
+}
+
+void ViewDragAndDropFilesList::place(ViewItemLabelReorganisable* row, int index)
+{
     row->setGeometry(margin, margin + rowPitch * index, contentWidget->width() - 2 * margin, rowHeight);
     row->layout_label();
 }
 
+ViewItemLabelReorganisable* ViewDragAndDropFilesList::row_for_entry(int index) const
+{
+    const int k = index - firstEntry;
+    return k >= 0 && k < rows.size() ? rows[k] : nullptr;
+}
+
 void ViewDragAndDropFilesList::add_files(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    for (const QString& path : paths)
+    // One pass over what the list holds and one over the drop, whatever their sizes.
+    QSet<QString> held;
+    held.reserve(static_cast<qsizetype>(entries.size()) + paths.size());
+    for (const auto& entry : entries)
+        held.insert(entry->text);
+    const size_t before = entries.size();
+    for (const QString& path : paths) {
+        if (held.contains(path))
+            continue;
+        held.insert(path);
         entries.push_back(FileListEntry::for_path(path));
+    }
+    if (entries.size() == before)
+        return;
     refresh_rows();
     call_delegate_changed();
 }
 
+QStringList ViewDragAndDropFilesList::paths() const
+{
+    QStringList result;
+    result.reserve(static_cast<qsizetype>(entries.size()));
+    for (const auto& entry : entries)
+        result.append(entry->text);
+    return result;
+}
+
 void ViewDragAndDropFilesList::show_context_menu(const QString& uuid, QMouseEvent* event)
 {
-    QMenu menu(QStringLiteral("Path List Context Menu"), this);
     contextUuid = uuid;
     const QPoint position = event->globalPosition().toPoint();
-
+    // The menu runs its own event loop, during which an owner may destroy the list (and with it the
+    // menu and the actions, its children): nothing here touches them once the list is gone.
+    QPointer<ViewDragAndDropFilesList> alive(this);
+    auto* menu = new QMenu(QStringLiteral("Path List Context Menu"), this);
     auto* remove = new QAction(QStringLiteral("Remove"), this);
     connect(remove, &QAction::triggered, this, &ViewDragAndDropFilesList::act_context_menu_remove);
     remove->setEnabled(!uuid.isEmpty());
     auto* clearAll = new QAction(QStringLiteral("Clear All"), this);
     connect(clearAll, &QAction::triggered, this, &ViewDragAndDropFilesList::act_context_menu_clear_all);
-    menu.addAction(remove);
-    menu.addAction(clearAll);
+    menu->addAction(remove);
+    menu->addAction(clearAll);
 
-    menu.exec(position);
+    menu->exec(position);
+    if (!alive)
+        return;
+    delete menu;
     delete remove;
     delete clearAll;
 }

@@ -17,6 +17,9 @@ class ViewItemLabelReorganisable;
 // A right click offers Remove (the clicked entry) and Clear All; every change of the list is
 // reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
 // that changes entries itself calls refresh_rows() and then call_delegate_changed().
+//
+// Row widgets exist only for the entries in view (and a few more): they are bound to entries by
+// position and rebound as the list scrolls, so a list of any length costs what its view shows.
 /// List of files filled by dropping files on it, with a context menu to remove them.
 class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
@@ -27,17 +30,24 @@ public:
     explicit ViewDragAndDropFilesList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
     ~ViewDragAndDropFilesList() override;
 
-    QList<ViewItemLabelReorganisable*> rows;  // row j shows entry j
+    // The rows that show entries, in display order: rows[k] shows entry first_shown_entry() + k. When
+    // every entry fits in the view there is one row per entry.
+    QList<ViewItemLabelReorganisable*> rows;
     uint32_t senderTag = 0;
     std::vector<std::unique_ptr<FileListEntry>> entries;
     QString contextUuid;  // the row of the last context menu, empty outside the rows
 
-    // Rows follow the width of the list.
+    // Rows follow the width of the list, and the view's height decides how many exist.
     void update_scroll_layout() override;
-    // Reuses the existing rows, creates only the missing ones and drops the surplus.
+    // Binds the rows to the entries in view, reusing the existing rows.
     void refresh_rows();
-    // Appends one entry per path, refreshes and reports the change.
+    // Appends one entry per path the list does not hold yet, refreshes and reports the change.
     void add_files(const QStringList& paths);
+    // The listed paths, in display order.
+    QStringList paths() const;
+    // The row showing entry `index` while it is shown, else null.
+    ViewItemLabelReorganisable* row_for_entry(int index) const;
+    int first_shown_entry() const { return firstEntry; }
     void show_context_menu(const QString& uuid, QMouseEvent* event);
 
 public Q_SLOTS:
@@ -56,5 +66,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void place_row(int index);
+    struct Span
+    {
+        int first = 0;
+        int count = 0;
+    };
+    // The entries the view shows at the current scroll position.
+    Span visible_entries() const;
+    // How many rows can be in view at once, with a spare one for a partly scrolled view.
+    int row_capacity() const;
+    // Makes rows show the entries from the first visible one on; rows that leave the view go. With
+    // `rebindAll` every row takes its entry again (the entries changed); otherwise a row that stays in
+    // view keeps its entry.
+    void bind_rows(bool rebindAll);
+    void bind(ViewItemLabelReorganisable* row, int index);
+    void place(ViewItemLabelReorganisable* row, int index);
+    ViewItemLabelReorganisable* new_row();
+
+    int firstEntry = 0;       // the entry rows[0] shows
+    bool refreshing = false;  // the rows are about to be bound to changed entries
 };

@@ -9,7 +9,11 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
+#include <QStyleOption>
+#include <QTextLayout>
 
 namespace {
 
@@ -111,19 +115,51 @@ bool ViewLabel::is_enabled() const
 
 void ViewLabel::set_opacity(float opacity)
 {
+    // At full opacity an effect would only render the label offscreen on every frame.
+    stillOpacity = 1.0f;
+    if (opacity >= 1.0f) {
+        setGraphicsEffect(nullptr);
+        update();
+        return;
+    }
+    if (paints_own_text() && !autoFillBackground() && findChildren<QWidget*>().isEmpty()) {
+        setGraphicsEffect(nullptr);
+        stillOpacity = opacity;
+        update();
+        return;
+    }
     auto* effect = new QGraphicsOpacityEffect(this);
     effect->setOpacity(opacity);
     setGraphicsEffect(effect);
 }
 
+float ViewLabel::opacity() const
+{
+    if (const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(graphicsEffect()))
+        return static_cast<float>(effect->opacity());
+    return stillOpacity;
+}
+
+bool ViewLabel::draws_own_opacity() const
+{
+    return stillOpacity < 1.0f && !graphicsEffect();
+}
+
 void ViewLabel::fade_opacity(float from, float to, float durationMs)
 {
+    stillOpacity = 1.0f;
     auto* effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", this);
     animation->setDuration(static_cast<int>(durationMs));
     animation->setKeyValueAt(0.0, from);
     animation->setKeyValueAt(1.0, to);
+    // Once the fade has ended the label stays at its end value without the effect where it can.
+    const QPointer<QGraphicsOpacityEffect> fading(effect);
+    connect(animation, &QAbstractAnimation::finished, this, [this, fading, to] {
+        if (fading && graphicsEffect() == fading)
+            set_opacity(to);
+    });
     ToolkitMotion::start(animation);
 }
 
@@ -149,6 +185,47 @@ void ViewLabel::show_full_text_tip(bool shortened)
     setToolTip(tip);
 }
 
+bool ViewLabel::plain_text_only() const
+{
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    return plain && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
+bool ViewLabel::paints_own_text() const
+{
+    return plain_text_only() && !wordWrap() && !text().contains(QLatin1Char('\n')) && frameShape() == QFrame::NoFrame
+           && margin() == 0 && indent() <= 0 && pixmap().isNull() && !movie() && picture().isNull();
+}
+
+bool ViewLabel::event(QEvent* event)
+{
+    // QLabel builds its text control when a label that takes the focus is polished; a focusable plain
+    // label (every button) is polished as if it took none.
+    if (event->type() != QEvent::Polish || focusPolicy() == Qt::NoFocus || !plain_text_only())
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
+void ViewLabel::focusInEvent(QFocusEvent* event)
+{
+    if (plain_text_only())
+        QFrame::focusInEvent(event);  // QLabel's would build the text control
+    else
+        QLabel::focusInEvent(event);
+}
+
+void ViewLabel::focusOutEvent(QFocusEvent* event)
+{
+    if (plain_text_only())
+        QFrame::focusOutEvent(event);
+    else
+        QLabel::focusOutEvent(event);
+}
+
 void ViewLabel::mousePressEvent(QMouseEvent* event)
 {
     // The press is always taken here, never handed to the parent.
@@ -160,6 +237,90 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
         emit ViewLabel_RightClic(senderTag, event);
         emit act_mouse_right_clic();
     }
+}
+
+void ViewLabel::paintEvent(QPaintEvent* event)
+{
+    if (!paints_own_text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (!draws_own_opacity()) {
+        QPainter painter(this);
+        paint_text(painter);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(palette().color(foregroundRole()).rgba())
+                            .arg(font().key())
+                            .arg(int(alignment()))
+                            .arg(int(isEnabled()))
+                            .arg(text());
+    if (key != opaqueCopyKey) {
+        // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
+        opaqueCopy = QPixmap(size() * ratio);
+        opaqueCopy.setDevicePixelRatio(ratio);
+        opaqueCopy.fill(Qt::transparent);
+        QPainter copyPainter(&opaqueCopy);
+        copyPainter.setFont(font());  // a painter on a pixmap starts from the application font
+        paint_text(copyPainter);
+        opaqueCopyKey = key;
+    }
+    QPainter painter(this);
+    painter.setOpacity(stillOpacity);
+    painter.drawPixmap(0, 0, opaqueCopy);
+}
+
+void ViewLabel::paint_text(QPainter& painter)
+{
+    const QRect area = contentsRect();
+    QStyleOption style;
+    style.initFrom(this);
+    if (focusPolicy() == Qt::NoFocus) {
+        // As QLabel draws plain text.
+        const int flags = int(QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment()))
+                          | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        this->style()->drawItemText(&painter, area, flags, style.palette, isEnabled(), text(), foregroundRole());
+        return;
+    }
+    // Focusable labels have always been drawn the way QLabel draws through its text control; the
+    // same layout, without the document, keeps every button looking as it did.
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::ManualWrap);
+    QTextLayout layout(text(), font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    if (line.naturalTextWidth() > area.width()) {
+        option.setAlignment(Qt::AlignLeft);  // text wider than the label starts at its left edge
+        layout.setTextOption(option);
+    }
+    qreal top = 0;
+    if (alignment() & Qt::AlignVCenter)
+        top = qMax((area.height() - line.height()) / 2, qreal(0));
+    else if (alignment() & Qt::AlignBottom)
+        top = qMax(area.height() - line.height(), qreal(0));
+    const QRect lineArea = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
+
+    QPalette colours = style.palette;
+    if (foregroundRole() != QPalette::Text && isEnabled())
+        colours.setColor(QPalette::Text, colours.color(foregroundRole()));
+    painter.save();
+    painter.translate(lineArea.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), lineArea.size()));
+    painter.setPen(colours.color(QPalette::Text));
+    layout.draw(&painter, QPointF(0, 0));
+    painter.restore();
 }
 
 void ViewLabel::resizeEvent(QResizeEvent* event)

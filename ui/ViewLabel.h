@@ -3,11 +3,13 @@
 #include "OstrevaneToolkitExport.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <cstdint>
 
 class QMouseEvent;
+class QPainter;
 
 // The toolkit's base text widget. The label type (0..14) chooses face, point size and colour at
 // construction; presses (not releases) are reported with the owner's tag and the keyboard
@@ -59,6 +61,8 @@ public:
     bool is_enabled() const;
     void set_opacity(float opacity);
     void fade_opacity(float from, float to, float durationMs);
+    // The opacity the label is drawn at: its fading effect's, or the one last set.
+    float opacity() const;
 
 Q_SIGNALS:
     void act_mouse_right_clic();
@@ -66,10 +70,19 @@ Q_SIGNALS:
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Plain text that nobody selects: QLabel's text control (a whole text document) would serve nothing.
+    bool plain_text_only() const;
+    // One line of plain text with none of QLabel's extras (frame, margin, indent, picture): drawn by
+    // the label itself, exactly as QLabel would.
+    bool paints_own_text() const;
     void apply_elide();
     // While the text is shortened, the full text is the tooltip (unless the owner set one).
     void show_full_text_tip(bool shortened);
@@ -86,4 +99,12 @@ public:
 private:
     void apply_label_type(uint32_t labelType);
     uint32_t labelTypeValue = 4;
+    // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
+    // effect would, but the copy is made again only when the label changes, not on every frame.
+    bool draws_own_opacity() const;
+    float stillOpacity = 1.0f;
+    QPixmap opaqueCopy;
+    QString opaqueCopyKey;
+    // The text as QLabel draws it: plain, or as through its text control for focusable labels.
+    void paint_text(QPainter& painter);
 };

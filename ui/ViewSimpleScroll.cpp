@@ -30,7 +30,10 @@ ViewSimpleScroll::ViewSimpleScroll(QWidget* parent, QRect geometry)
     Theme::set_background(scrollArea, scrollArea->backgroundRole(), Theme::scroll_area());
     Theme::set_background(contentWidget, contentWidget->backgroundRole(), Theme::scroll_area());
     scrollArea->setFrameStyle(0);
-    scrollArea->setStyleSheet(QString::fromLatin1(Theme::scrollBarStyleSheet));
+    // On the bars only: a sheet on the area would be resolved, and cached, for every row below it.
+    const QString barSheet = QString::fromLatin1(Theme::scrollBarStyleSheet);
+    scrollArea->verticalScrollBar()->setStyleSheet(barSheet);
+    scrollArea->horizontalScrollBar()->setStyleSheet(barSheet);
     scrollArea->setWidget(contentWidget);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

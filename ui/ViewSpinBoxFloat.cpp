@@ -1,5 +1,7 @@
 #include "ViewSpinBoxFloat.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -12,6 +14,17 @@ const SpinBoxMessages messages{
     nullptr,
 };
 
+// One validator for every float spin box: each would otherwise compile the same expression again.
+// It goes with the application object; entries hold it through a guarded pointer.
+const QValidator* shared_number_validator()
+{
+    static QPointer<QRegularExpressionValidator> shared;
+    if (!shared)
+        shared = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)?$")),
+                                                 QCoreApplication::instance());
+    return shared;
+}
+
 }  // namespace
 
 ViewSpinBoxFloat::ViewSpinBoxFloat(QWidget* parent, QRect geometry, float defaultValue, float minimum, float maximum)
@@ -19,8 +32,7 @@ ViewSpinBoxFloat::ViewSpinBoxFloat(QWidget* parent, QRect geometry, float defaul
 {
     logic.parts.connect_to(this);
     logic.connect_scrub(this, [this] { emit act_spinbox_value_changed(); });
-    logic.parts.entry->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)?$")), this));
+    logic.parts.entry->setValidator(shared_number_validator());
     set_all_values(defaultValue, minimum, maximum);
     finish_qt_setup();
 }

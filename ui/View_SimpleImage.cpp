@@ -1,6 +1,8 @@
 #include "View_SimpleImage.h"
 
+#include "SharedPictures.h"
 #include "ToolkitLog.h"
+#include <QDebug>
 #include <QPainter>
 #include <QStyle>
 
@@ -14,15 +16,17 @@ View_SimpleImage::View_SimpleImage(QWidget* parent, QRect geometry, const QStrin
 
 void View_SimpleImage::set_image(const QString& path)
 {
-    picture = QPixmap();
-    if (!path.isEmpty() && !picture.load(path))
+    picture = path.isEmpty() ? QPixmap() : SharedPictures::load(path);
+    if (!path.isEmpty() && picture.isNull())
         qCDebug(lcOstrevane) << "Can't load View Image : '" << path << "'";
+    scaledPicture = QPixmap();
     update();
 }
 
 void View_SimpleImage::set_picture(const QPixmap& pixmap)
 {
     picture = pixmap;
+    scaledPicture = QPixmap();
     update();
 }
 
@@ -41,13 +45,17 @@ void View_SimpleImage::paintEvent(QPaintEvent*)
         return;
 
     // Scale in device pixels so the picture stays sharp on high-density screens.
+    // Smooth scaling is slow: the scaled picture is kept until the size or the picture changes.
     const qreal dpr = devicePixelRatioF();
-    QPixmap scaled = picture.scaled(target * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(dpr);
+    if (scaledPicture.isNull() || scaledFor != target || scaledPicture.devicePixelRatio() != dpr) {
+        scaledPicture = picture.scaled(target * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledPicture.setDevicePixelRatio(dpr);
+        scaledFor = target;
+    }
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter, scaled);
+    style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter, scaledPicture);
 }
 
 QSize View_SimpleImage::sizeHint() const

@@ -28,6 +28,8 @@ protected:
 
 private:
     QPixmap picture;
+    QPixmap scaledPicture;  // the picture at the size last painted
+    QSize scaledFor;
 
 public:
     QSize sizeHint() const override;

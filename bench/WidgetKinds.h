@@ -1,0 +1,133 @@
+#pragma once
+// The widget kinds measured against their stock Qt counterparts, shared by bench_widgets and
+// widget_memory_probe. Each kind makes one widget of ours or of stock Qt at a given cell of a grid.
+#include "DataSourceSubMenu.h"
+#include "ViewBtnImage.h"
+#include "ViewBtnText.h"
+#include "ViewCheckbox.h"
+#include "ViewClosableParams.h"
+#include "ViewCombobox.h"
+#include "ViewLabel.h"
+#include "ViewSlider.h"
+#include "ViewSpinBoxFloat.h"
+#include "ViewSpinBoxInt.h"
+#include "ViewTextEntry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+constexpr int widgetCount = 1000;
+constexpr int columns = 25;  // 25 x 40 cells of 80 x 30 pixels: a 2000 x 1200 window shows all
+constexpr QSize cell(80, 30);
+
+inline QRect cell_rect(int i)
+{
+    return QRect(QPoint(i % columns * cell.width(), i / columns * cell.height()), cell - QSize(4, 4));
+}
+
+struct WidgetKind
+{
+    const char* name;
+    std::function<QWidget*(QWidget*, int)> ours;
+    std::function<QWidget*(QWidget*, int)> stock;
+};
+
+template <class W>
+W* placed(W* widget, int i)
+{
+    widget->setGeometry(cell_rect(i));
+    return widget;
+}
+
+inline QString picture_path()
+{
+    return QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png");
+}
+
+inline const std::vector<WidgetKind>& widget_kinds()
+{
+    static const std::vector<WidgetKind> kinds{
+        {"label", [](QWidget* p, int i) { return new ViewLabel(p, cell_rect(i), QStringLiteral("Label"), 1); },
+         [](QWidget* p, int i) { return placed(new QLabel(QStringLiteral("Label"), p), i); }},
+        {"text button",
+         [](QWidget* p, int i) {
+             auto* button = new ViewBtnText(p, cell_rect(i), QStringLiteral("Render"));
+             button->set_default_colors();
+             return button;
+         },
+         [](QWidget* p, int i) { return placed(new QPushButton(QStringLiteral("Render"), p), i); }},
+        {"checkbox", [](QWidget* p, int i) { return new ViewCheckbox(p, cell_rect(i), QStringLiteral("Loop")); },
+         [](QWidget* p, int i) { return placed(new QCheckBox(QStringLiteral("Loop"), p), i); }},
+        {"float spin box", [](QWidget* p, int i) { return new ViewSpinBoxFloat(p, cell_rect(i), 1.0f, 0.0f, 10.0f); },
+         [](QWidget* p, int i) {
+             auto* box = placed(new QDoubleSpinBox(p), i);
+             box->setRange(0, 10);
+             box->setValue(1);
+             return box;
+         }},
+        {"integer spin box", [](QWidget* p, int i) { return new ViewSpinBoxInt(p, cell_rect(i), 1, 0, 10); },
+         [](QWidget* p, int i) {
+             auto* box = placed(new QSpinBox(p), i);
+             box->setRange(0, 10);
+             box->setValue(1);
+             return box;
+         }},
+        {"text entry",
+         [](QWidget* p, int i) {
+             auto* entry = new ViewTextEntry(p, cell_rect(i));
+             entry->set_text(QStringLiteral("take"));
+             return entry;
+         },
+         [](QWidget* p, int i) { return placed(new QLineEdit(QStringLiteral("take"), p), i); }},
+        {"combo box",
+         [](QWidget* p, int i) {
+             auto* combo = new ViewCombobox(p, cell_rect(i));
+             for (const char* rate : {"24", "25", "30"})
+                 combo->dataSource->add_item(QString::fromLatin1(rate));
+             combo->set_current_index(1);
+             return combo;
+         },
+         [](QWidget* p, int i) {
+             auto* combo = placed(new QComboBox(p), i);
+             combo->addItems({QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("30")});
+             combo->setCurrentIndex(1);
+             return combo;
+         }},
+        {"slider", [](QWidget* p, int i) { return new ViewSlider(p, cell_rect(i), 0, 100, 50); },
+         [](QWidget* p, int i) {
+             auto* slider = placed(new QSlider(Qt::Horizontal, p), i);
+             slider->setRange(0, 100);
+             slider->setValue(50);
+             return slider;
+         }},
+        {"picture button", [](QWidget* p, int i) { return new ViewBtnImage(p, cell_rect(i), picture_path()); },
+         [](QWidget* p, int i) {
+             auto* button = placed(new QToolButton(p), i);
+             button->setIcon(QIcon(picture_path()));
+             return button;
+         }},
+        {"parameter group",
+         [](QWidget* p, int i) { return new ViewClosableParams(p, cell_rect(i), QStringLiteral("Video")); },
+         [](QWidget* p, int i) {
+             auto* group = placed(new QGroupBox(QStringLiteral("Video"), p), i);
+             group->setCheckable(true);
+             return group;
+         }},
+    };
+    return kinds;
+}
+
+}  // namespace bench
