@@ -3,5 +3,6 @@
 class QApplication;
 
 // Application-wide set-up done once by main before the first window: the default face, the menu
-// style sheet and the window icon (this platform takes it from the application, not the program file).
+// style sheet, the window icon (this platform takes it from the application, not the program file)
+// and the catalogues of the user's language.
 void configure_application(QApplication& app);

@@ -27,11 +27,24 @@ public:
     QAction* aboutAction = nullptr;
     QAction* quitAction = nullptr;
 
+signals:
+    // After a change of language the gallery is built anew: its widgets are not those of before.
+    void content_panel_replaced(ContentPanel* panel);
+
 public slots:
     void act_about_menu();
     void act_menu_quit();
     void resizeEvent(QResizeEvent* event) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void place_content_panel();
+    // Puts the menus and the About box in the installed language.
+    void retranslate();
+    // A new panel in the installed language, on the page the old one showed, with its event log.
+    void rebuild_content_panel();
+
+    bool rebuildPending = false;
 };

@@ -25,7 +25,8 @@ constexpr uint32_t totalFrames = rate * 7200;
 constexpr uint32_t taskStopped = 6;
 constexpr uint32_t taskEnded = 8;
 
-enum Tag : uint32_t { timecodeTag = 1, processTag = 3, newTaskTag = 4 };
+// Plain enums: the translation tools lose the class context after an enum with a base type.
+enum Tag { timecodeTag = 1, processTag = 3, newTaskTag = 4 };
 
 }  // namespace
 

@@ -3,9 +3,25 @@
 #include "ExprEngine.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
 #include <climits>
 #include <cmath>
+
+namespace {
+
+// The messages are shown to the user in their language and logged in English.
+const char* const failAtCharacter = QT_TRANSLATE_NOOP("ExprEvaluate", "Fail to evaluate at character %1");
+const char* const failNotFinite = QT_TRANSLATE_NOOP("ExprEvaluate", "Fail to evaluate (divide by zero ?)");
+//: %1 is the value, %2 and %3 the limits of the range
+const char* const outOfRange = QT_TRANSLATE_NOOP("ExprEvaluate", "Out of range value : %1 not in range %2 -> %3");
+
+QString translated(const char* message)
+{
+    return QCoreApplication::translate("ExprEvaluate", message);
+}
+
+}  // namespace
 
 namespace {
 
@@ -47,14 +63,14 @@ bool ExprEvaluate::evaluate()
     const double result = expr_compute(bytes.constData(), &errorPosition);
     if (errorPosition != 0) {
         evalError = true;
-        evalMessage = QStringLiteral("Fail to evaluate at character %1").arg(errorPosition);
-        qDebug() << "Expr evaluate error : " << text << " ; Error : " << evalMessage;
+        evalMessage = translated(failAtCharacter).arg(errorPosition);
+        qDebug() << "Expr evaluate error : " << text << " ; Error : " << QString::fromLatin1(failAtCharacter).arg(errorPosition);
         return false;
     }
     if (!std::isfinite(result)) {
         evalError = true;
-        evalMessage = QStringLiteral("Fail to evaluate (divide by zero ?)");
-        qDebug() << "Expr evaluate div zero error : " << text << " ; Error : " << evalMessage;
+        evalMessage = translated(failNotFinite);
+        qDebug() << "Expr evaluate div zero error : " << text << " ; Error : " << QString::fromLatin1(failNotFinite);
         return false;
     }
     value = result;
@@ -84,7 +100,7 @@ float ExprEvaluate::ranged_value_float(float min, float max, float fallback)
     if (min <= v && v <= max)
         return v;
     rangeError = true;
-    rangeMessage = QStringLiteral("Out of range value : %1 not in range %2 -> %3")
+    rangeMessage = translated(outOfRange)
                        .arg(QString::number(v, 'g', 6), QString::number(min, 'g', 6), QString::number(max, 'g', 6));
     return fallback;
 }
@@ -99,7 +115,7 @@ int ExprEvaluate::ranged_value_int(int min, int max, int fallback)
     if (min <= d && d <= max)
         return d;
     rangeError = true;
-    rangeMessage = QStringLiteral("Out of range value : %1 not in range %2 -> %3")
+    rangeMessage = translated(outOfRange)
                        .arg(QString::number(d), QString::number(min), QString::number(max));
     return fallback;
 }

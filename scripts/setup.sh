@@ -6,6 +6,7 @@ set -euo pipefail
 OSTREVANE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-roboto-unhinted
   libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev

@@ -106,14 +106,14 @@ void ViewDragAndDropFilesList::add_files(const QStringList& paths)
 
 void ViewDragAndDropFilesList::show_context_menu(const QString& uuid, QMouseEvent* event)
 {
-    QMenu menu(QStringLiteral("Path List Context Menu"), this);
+    QMenu menu(tr("Path List Context Menu"), this);
     contextUuid = uuid;
     const QPoint position = event->globalPosition().toPoint();
 
-    auto* remove = new QAction(QStringLiteral("Remove"), this);
+    auto* remove = new QAction(tr("Remove"), this);
     connect(remove, &QAction::triggered, this, &ViewDragAndDropFilesList::act_context_menu_remove);
     remove->setEnabled(!uuid.isEmpty());
-    auto* clearAll = new QAction(QStringLiteral("Clear All"), this);
+    auto* clearAll = new QAction(tr("Clear All"), this);
     connect(clearAll, &QAction::triggered, this, &ViewDragAndDropFilesList::act_context_menu_clear_all);
     menu.addAction(remove);
     menu.addAction(clearAll);

@@ -17,7 +17,7 @@ class ViewListCheckbox : public QWidget
 
 public:
     explicit ViewListCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200),
-                              const QString& allText = QStringLiteral("All"));
+                              const QString& allText = QString());
 
     static constexpr int rowHeight = 25;
 

@@ -25,8 +25,8 @@ DialogAskStringAdvanced::DialogAskStringAdvanced(QWidget* parent, const QString&
     entry->set_text(text);
     proposalList = new ViewListLabel(this, QRect(0, 0, dialogWidth - 2 * margin, 100));
     proposalList->set_lines(proposals);
-    add_btn_ok(okText);
-    add_btn_cancel(cancelText);
+    add_btn_ok(okText.isNull() ? tr("OK") : okText);
+    add_btn_cancel(cancelText.isNull() ? tr("Cancel") : cancelText);
     connect(entry, &QLineEdit::textChanged, this, &DialogAskStringAdvanced::textChanged);
     connect(proposalList, &ViewListLabel::ViewListLabelDelegate_ClicLine, this,
             &DialogAskStringAdvanced::ViewListLabelDelegate_ClicLine);

@@ -17,8 +17,8 @@ class DialogAskStringAdvanced : public BaseDialog
 
 public:
     DialogAskStringAdvanced(QWidget* parent, const QString& question, const QStringList& proposals,
-                            const QString& text = QString(), const QString& okText = QStringLiteral("OK"),
-                            const QString& cancelText = QStringLiteral("Cancel"));
+                            const QString& text = QString(), const QString& okText = QString(),
+                            const QString& cancelText = QString());
 
     QStringList proposals;
     ViewLabel* questionLabel = nullptr;

@@ -3,7 +3,7 @@
 #include "ViewTextScrollable.h"
 
 DialogLogs::DialogLogs(QWidget* parent, const QString& heading, const QStringList& lines)
-    : DialogTextScroll(parent, 600, 400, heading, QStringList{QStringLiteral("Close")})
+    : DialogTextScroll(parent, 600, 400, heading, QStringList{tr("Close")})
 {
     textView->clear_text();
     textView->append_text(lines.join(QLatin1Char('\n')), false);

@@ -29,7 +29,7 @@ DialogModalSingleTaskIndeterminateTime::DialogModalSingleTaskIndeterminateTime(Q
     Theme::set_palette_color(busyIndicator, QPalette::Base, Theme::panel());
     Theme::set_palette_color(busyIndicator, QPalette::Window, Theme::panel());
     Theme::set_palette_color(busyIndicator, QPalette::Highlight, Theme::highlight());
-    add_btn_abort(abortText);
+    add_btn_abort(abortText.isNull() ? tr("Abort") : abortText);
     relayout();
 }
 

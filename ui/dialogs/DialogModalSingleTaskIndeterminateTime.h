@@ -13,7 +13,7 @@ class DialogModalSingleTaskIndeterminateTime : public BaseDialog
 
 public:
     DialogModalSingleTaskIndeterminateTime(QWidget* parent, const QString& message,
-                                           const QString& abortText = QStringLiteral("Abort"));
+                                           const QString& abortText = QString());
 
     ViewLabel* messageLabel = nullptr;
     QProgressBar* busyIndicator = nullptr;

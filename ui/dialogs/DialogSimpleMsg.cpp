@@ -3,7 +3,7 @@
 #include "ViewLabel.h"
 
 DialogSimpleMsg::DialogSimpleMsg(QWidget* parent, const QString& message)
-    : DialogAsk(parent, message, QStringList{QStringLiteral("Ok")})
+    : DialogAsk(parent, message, QStringList{tr("Ok")})
 {
     messageLabel->set_align_center();
 }
