@@ -383,7 +383,7 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
     </message>
     <message>
         <source>29.97 drop frame</source>
-        <translation>29,97 drop frame</translation>
+        <translation>29.97 drop frame</translation>
     </message>
     <message>
         <source>All channels</source>
