@@ -18,9 +18,11 @@ set_target_properties(OstrevaneToolkit PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
 target_link_libraries(OstrevaneToolkit PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-# The toolkit's catalogues are compiled from translations/ and embedded under ":/i18n/".
+# The toolkit's catalogues are compiled from translations/ and embedded under ":/i18n/"; a new
+# language is one more file there.
+file(GLOB _toolkit_catalogues CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/ostrevane-toolkit_*.ts")
 qt_add_translations(OstrevaneToolkit
-  TS_FILES ${PROJECT_SOURCE_DIR}/translations/ostrevane-toolkit_fr.ts
+  TS_FILES ${_toolkit_catalogues}
   RESOURCE_PREFIX /i18n
   LUPDATE_OPTIONS -locations none -no-obsolete)
 # The desktop file manager is asked over the session bus to show a file (DesktopLauncher).
