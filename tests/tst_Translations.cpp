@@ -109,6 +109,11 @@ private slots:
                            static_cast<QWidget*>(mute)})
             w->show();
 
+        // Dialogs already open when the language changes.
+        DialogSimpleMsg message(nullptr, QStringLiteral("x"));
+        DialogLogs log(nullptr, QStringLiteral("x"), {});
+        DialogModalSingleTaskIndeterminateTime working(nullptr, QStringLiteral("x"));
+
         const auto sample = [&] {
             Sample s;
             QCoreApplication::processEvents();
@@ -117,9 +122,6 @@ private slots:
             s.fileListMenu = file_list_menu_texts(list);
             std::unique_ptr<QMenu> modes(time->create_context_menu());
             s.timeModes = action_texts(modes.get());
-            DialogSimpleMsg message(nullptr, QStringLiteral("x"));
-            DialogLogs log(nullptr, QStringLiteral("x"), {});
-            DialogModalSingleTaskIndeterminateTime working(nullptr, QStringLiteral("x"));
             s.dialogButtons = row_button_texts(&message) + row_button_texts(&log) + row_button_texts(&working);
             s.accessibleDescription = QAccessible::queryAccessibleInterface(mute)->text(QAccessible::Description);
             s.qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
