@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 
+#include "AppTranslations.h"
 #include "FontFaces.h"
 #include "Theme.h"
 
@@ -17,4 +18,6 @@ void configure_application(QApplication& app)
     // the desktop's launchers take the installed hicolor icons instead.
     app.setWindowIcon(QIcon(QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png")));
     app.setDesktopFileName(QStringLiteral("ostrevane"));
+    // The user's language, as LANG and LANGUAGE choose it; English where no catalogue exists.
+    AppTranslations::install(QLocale::system());
 }

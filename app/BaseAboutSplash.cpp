@@ -6,6 +6,8 @@
 #include "ViewLabel.h"
 #include "View_SimpleImage.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int side = 500;
 }  // namespace
@@ -30,7 +32,7 @@ BaseAboutSplash::BaseAboutSplash(QWidget* parent, const QString& iconPath)
     webLink->set_path(QString::fromLatin1(AboutSettings::defaultWebAddress));
     webLink->set_text_centered();
 
-    rightsLabel = new ViewLabel(this, QRect(0, 460, side, 25), QString::fromUtf8(AboutSettings::rightsNotice), 1);
+    rightsLabel = new ViewLabel(this, QRect(0, 460, side, 25), QCoreApplication::translate("MainWindow", AboutSettings::rightsNotice), 1);
     rightsLabel->set_align_center();
 }
 

@@ -114,6 +114,13 @@ void ContentPanel::show_page(int index)
     relayout();
 }
 
+void ContentPanel::restore_log(const QStringList& lines)
+{
+    eventLines = lines;
+    logView->clear_text();
+    logView->append_text(lines.join(QLatin1Char('\n')), false);
+}
+
 void ContentPanel::log_event(const QString& line)
 {
     QScrollBar* bar = logView->verticalScrollBar();

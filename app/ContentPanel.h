@@ -37,6 +37,8 @@ public:
     int page_count() const { return static_cast<int>(pages.size()); }
     GalleryPage* page(int index) const { return pages.value(index); }
     int current_page() const { return currentPage; }
+    // Shows the lines of an earlier panel's event log as this one's.
+    void restore_log(const QStringList& lines);
 
     QStringList eventLines;
     ViewTabAndContent* tabs = nullptr;

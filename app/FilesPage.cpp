@@ -39,16 +39,16 @@ void FilesPage::build()
     const QString mediaFolder = SampleFiles::media_folder();
     captions.append(add_caption(tr("File links of each link type (a click opens, reveals or asks for a target)")));
     const LinkSample samples[] = {
-        {"0 file name, reveals", mediaFile},
-        {"1 full path, reveals", mediaFile},
-        {"2 folder, reveals", mediaFolder},
-        {"3 text only", QDir::homePath()},
-        {"4 web address, opens", QStringLiteral("https://www.qt.io/")},
-        {"5 choose target", QDir(mediaFolder).filePath(QStringLiteral("untitled.txt"))},
+        {QT_TR_NOOP("0 file name, reveals"), mediaFile},
+        {QT_TR_NOOP("1 full path, reveals"), mediaFile},
+        {QT_TR_NOOP("2 folder, reveals"), mediaFolder},
+        {QT_TR_NOOP("3 text only"), QDir::homePath()},
+        {QT_TR_NOOP("4 web address, opens"), QStringLiteral("https://www.qt.io/")},
+        {QT_TR_NOOP("5 choose target"), QDir(mediaFolder).filePath(QStringLiteral("untitled.txt"))},
     };
     uint32_t type = 0;
     for (const LinkSample& sample : samples) {
-        auto* caption = new ViewLabel(content(), QRect(), QString::fromLatin1(sample.caption), 0);
+        auto* caption = new ViewLabel(content(), QRect(), tr(sample.caption), 0);
         log_signals(caption);
         linkCaptions.append(caption);
         auto* link = new ViewFileLink(content(), QRect(), type);

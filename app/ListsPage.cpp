@@ -29,7 +29,8 @@ constexpr int minPaneWidth = 120;
 constexpr int moreRatesSection = 1;
 constexpr int groupLineStep = 26;
 
-enum Tag : uint32_t {
+// Plain enums: the translation tools lose the class context after an enum with a base type.
+enum Tag {
     filesTag = 1,
     linesTag,
     channelsTag,
@@ -72,13 +73,14 @@ void ListsPage::build_lists()
 
     lines = new ViewListLabel(splitter->firstPane, QRect(0, 0, 150, minSplitterHeight));
     lines->senderTag = linesTag;
-    lines->set_lines({"23.976", "24", "25", "29.97 drop frame", "29.97", "30", "48", "50", "59.94", "60"});
+    lines->set_lines({"23.976", "24", "25", tr("29.97 drop frame"), "29.97", "30", "48", "50", "59.94", "60"});
     log_signals(lines);
 
     channels = new ViewListCheckbox(splitter->secondPane, QRect(0, 0, 150, minSplitterHeight), tr("All channels"));
     channels->senderTag = channelsTag;
-    for (const char* name : {"Left", "Right", "Centre", "LFE", "Left surround", "Right surround"})
-        channels->add_row(QString::fromLatin1(name), true);
+    for (const char* name : {QT_TR_NOOP("Left"), QT_TR_NOOP("Right"), QT_TR_NOOP("Centre"), QT_TR_NOOP("LFE"),
+                             QT_TR_NOOP("Left surround"), QT_TR_NOOP("Right surround")})
+        channels->add_row(tr(name), true);
     channels->allCheckbox->set_checked(true);
     log_signals(channels, [this] {
         QString states;

@@ -6,9 +6,11 @@
 #include "DialogAbout.h"
 #include "MainWindowUi.h"
 #include "Theme.h"
+#include "ViewLabel.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,15 +26,16 @@ MainWindow::MainWindow(QWidget* parent)
 
     contentPanel = new ContentPanel(this);
 
-    aboutAction = new QAction(tr("About Ostrevane"), this);
+    aboutAction = new QAction(this);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::act_about_menu);
-    quitAction = new QAction(tr("Quit"), this);
+    quitAction = new QAction(this);
     quitAction->setShortcuts(QKeySequence::Quit);
     connect(quitAction, &QAction::triggered, this, &MainWindow::act_menu_quit);
 
-    fileMenu = ui->menubar->addMenu(tr("&File"));
+    fileMenu = ui->menubar->addMenu(QString());
     fileMenu->addAction(aboutAction);
     fileMenu->addAction(quitAction);
+    retranslate();
 
     place_content_panel();
     contentPanel->start_up();
@@ -50,13 +53,12 @@ MainWindow::~MainWindow()
 void MainWindow::act_about_menu()
 {
     if (!aboutBox) {
-        aboutBox = new DialogAbout(nullptr, QStringLiteral("About Ostrevane"),
-                                   QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png"));
+        aboutBox = new DialogAbout(nullptr, QString(), QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png"));
         aboutBox->splash->set_app_name(QStringLiteral("Ostrevane"));
-        aboutBox->splash->set_version_text(QStringLiteral("Version : %1").arg(QString::fromLatin1(versionText)));
         aboutBox->splash->set_web_link(QString::fromLatin1(AboutSettings::productWebAddress));
         // An open About box alone must not keep the program running.
         aboutBox->setAttribute(Qt::WA_QuitOnClose, false);
+        retranslate();
         // First shown in the middle of this window's screen; later it stays where the user left it.
         QRect frame(QPoint(0, 0), aboutBox->size());
         frame.moveCenter(screen()->availableGeometry().center());
@@ -72,6 +74,49 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (aboutBox)
         aboutBox->hide();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::retranslate()
+{
+    aboutAction->setText(tr("About Ostrevane"));
+    quitAction->setText(tr("Quit"));
+    fileMenu->setTitle(tr("&File"));
+    if (aboutBox) {
+        aboutBox->setWindowTitle(tr("About Ostrevane"));
+        //: The application's version in the About box
+        aboutBox->splash->set_version_text(tr("Version : %1").arg(QString::fromLatin1(versionText)));
+        aboutBox->splash->rightsLabel->set_text(tr(AboutSettings::rightsNotice));
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    // Installing a language swaps several catalogues, each announced: rebuild once, after the last.
+    if (!rebuildPending) {
+        rebuildPending = true;
+        QMetaObject::invokeMethod(this, &MainWindow::rebuild_content_panel, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::rebuild_content_panel()
+{
+    rebuildPending = false;
+    // The gallery's texts are the owner's: a fresh panel asks for each of them in the new language.
+    const int page = contentPanel->current_page();
+    const QStringList lines = contentPanel->eventLines;
+    contentPanel->hide();
+    contentPanel->deleteLater();
+    contentPanel = new ContentPanel(this);
+    place_content_panel();
+    contentPanel->start_up();
+    contentPanel->restore_log(lines);
+    contentPanel->show_page(page);
+    contentPanel->show();
+    emit content_panel_replaced(contentPanel);
 }
 
 void MainWindow::act_menu_quit()

@@ -29,6 +29,10 @@ public:
     QAction* aboutAction = nullptr;
     QAction* quitAction = nullptr;
 
+signals:
+    // After a change of language the gallery is built anew: its widgets are not those of before.
+    void content_panel_replaced(ContentPanel* panel);
+
 public slots:
     void act_about_menu();
     void act_menu_quit();
@@ -36,7 +40,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void place_content_panel();
+    // Puts the menus and the About box in the installed language.
+    void retranslate();
+    // A new panel in the installed language, on the page the old one showed, with its event log.
+    void rebuild_content_panel();
+
+    bool rebuildPending = false;
 };

@@ -31,7 +31,8 @@ constexpr uint32_t totalFrames = rate * 7200;
 constexpr uint32_t taskStopped = 6;
 constexpr uint32_t taskEnded = 8;
 
-enum Tag : uint32_t { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5, entryRateTag = 6 };
+// Plain enums: the translation tools lose the class context after an enum with a base type.
+enum Tag { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5, entryRateTag = 6 };
 
 // The timecode entry's rates, in the rate box's order.
 struct EntryRate
@@ -175,6 +176,7 @@ void MediaPage::build_task()
     thinProgress = new ViewProgress(content(), QRect(0, 0, 200, 6));
     newTask = new ViewBtnText(content(), QRect(0, 0, 90, 26), tr("New task"));
     newTask->set_default_colors();
+    newTask->resize(qMax(newTask->width(), newTask->sizeHint().width()), newTask->height());  // longer words in some languages
     newTask->senderTag = newTaskTag;
     log_signals(newTask);
 

@@ -21,7 +21,7 @@ endforeach()
 # Internal helpers: neither installed nor exported.
 set(OSTREVANE_INTERNAL_HEADERS
   ui/FocusRing.h ui/KeyboardFocus.h ui/SliderTrack.h ui/SpinBoxKeys.h ui/TabLabels.h ui/ToolkitLog.h
-  ui/WindowPosition.h ui/ErrorPicture.h ui/SharedPictures.h ui/dialogs/DialogFrame.h ui/dialogs/WindowDpi.h
+  ui/WindowPosition.h ui/ErrorPicture.h ui/LanguageChangeHook.h ui/SharedPictures.h ui/dialogs/DialogFrame.h ui/dialogs/WindowDpi.h
   expr/ExprArena.h expr/ExprBinding.h expr/ExprFunction.h expr/ExprFunctions.h expr/ExprKind.h
   expr/ExprNode.h expr/ExprParser.h)
 # Installed because the spin boxes and sliders hold their logic and gestures by value (the class
@@ -64,6 +64,21 @@ target_compile_options(OstrevaneToolkitObjects PRIVATE $<$<CXX_COMPILER_ID:GNU>:
 generate_export_header(OstrevaneToolkitObjects
   BASE_NAME OSTREVANE_TOOLKIT
   EXPORT_FILE_NAME ${_generated}/OstrevaneToolkitExport.h)
+
+# The toolkit's catalogues are compiled from translations/ and embedded under ":/i18n/" with the
+# objects, so the shared library and the tests carry them alike; a new language is one more file there.
+file(GLOB _toolkit_catalogues CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/ostrevane-toolkit_*.ts")
+qt_add_lupdate(OstrevaneToolkitObjects TS_FILES ${_toolkit_catalogues} OPTIONS -locations none -no-obsolete)
+qt_add_lrelease(OstrevaneToolkitObjects TS_FILES ${_toolkit_catalogues} QM_FILES_OUTPUT_VARIABLE _toolkit_qm)
+set(_i18n_qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/i18n\">\n")
+foreach(qm IN LISTS _toolkit_qm)
+  get_filename_component(_name "${qm}" NAME)
+  string(APPEND _i18n_qrc "  <file alias=\"${_name}\">${qm}</file>\n")
+endforeach()
+string(APPEND _i18n_qrc "</qresource>\n</RCC>\n")
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/resources/ostrevane-i18n.qrc" CONTENT "${_i18n_qrc}")
+qt_add_resources(_i18n_sources "${PROJECT_BINARY_DIR}/resources/ostrevane-i18n.qrc")
+target_sources(OstrevaneToolkitObjects PRIVATE ${_i18n_sources})
 
 add_library(OstrevaneToolkit SHARED $<TARGET_OBJECTS:OstrevaneToolkitObjects>)
 add_library(Ostrevane::Toolkit ALIAS OstrevaneToolkit)

@@ -1,13 +1,25 @@
 #include "ExprEvaluate.h"
 
 #include "ExprEngine.h"
+#include "ToolkitLog.h"
 
 #include <QByteArray>
-#include "ToolkitLog.h"
+#include <QCoreApplication>
 #include <climits>
 #include <cmath>
 
 namespace {
+
+// The messages are shown to the user in their language and logged in English.
+const char* const failAtCharacter = QT_TRANSLATE_NOOP("ExprEvaluate", "Fail to evaluate at character %1");
+const char* const failNotFinite = QT_TRANSLATE_NOOP("ExprEvaluate", "Fail to evaluate (divide by zero ?)");
+//: %1 is the value, %2 and %3 the limits of the range
+const char* const outOfRange = QT_TRANSLATE_NOOP("ExprEvaluate", "Out of range value : %1 not in range %2 -> %3");
+
+QString translated(const char* message)
+{
+    return QCoreApplication::translate("ExprEvaluate", message);
+}
 
 bool fits_int(double rounded)
 {
@@ -55,14 +67,14 @@ bool ExprEvaluate::evaluate()
         errorPosition = static_cast<int>(qMin<qsizetype>(nul + 1, INT_MAX));
     if (errorPosition != 0) {
         evalError = true;
-        evalMessage = QStringLiteral("Fail to evaluate at character %1").arg(errorPosition);
-        qCDebug(lcOstrevane) << "Expr evaluate error : " << text << " ; Error : " << evalMessage;
+        evalMessage = translated(failAtCharacter).arg(errorPosition);
+        qCDebug(lcOstrevane) << "Expr evaluate error : " << text << " ; Error : " << QString::fromLatin1(failAtCharacter).arg(errorPosition);
         return false;
     }
     if (!std::isfinite(result)) {
         evalError = true;
-        evalMessage = QStringLiteral("Fail to evaluate (divide by zero ?)");
-        qCDebug(lcOstrevane) << "Expr evaluate div zero error : " << text << " ; Error : " << evalMessage;
+        evalMessage = translated(failNotFinite);
+        qCDebug(lcOstrevane) << "Expr evaluate div zero error : " << text << " ; Error : " << QString::fromLatin1(failNotFinite);
         return false;
     }
     value = result;
@@ -92,7 +104,7 @@ float ExprEvaluate::ranged_value_float(float min, float max, float fallback)
     if (min <= v && v <= max)
         return v;
     rangeError = true;
-    rangeMessage = QStringLiteral("Out of range value : %1 not in range %2 -> %3")
+    rangeMessage = translated(outOfRange)
                        .arg(QString::number(v, 'g', 6), QString::number(min, 'g', 6), QString::number(max, 'g', 6));
     return fallback;
 }
@@ -108,7 +120,7 @@ int ExprEvaluate::ranged_value_int(int min, int max, int fallback)
     if (fits_int(rounded) && min <= rounded && rounded <= max)
         return static_cast<int>(rounded);
     rangeError = true;
-    rangeMessage = QStringLiteral("Out of range value : %1 not in range %2 -> %3")
+    rangeMessage = translated(outOfRange)
                        .arg(rounded_text(rounded), QString::number(min), QString::number(max));
     return fallback;
 }

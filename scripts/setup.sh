@@ -7,7 +7,7 @@ set -euo pipefail
 OSTREVANE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  qt6-tools-dev libqt6opengl6-dev designer-qt6
+  qt6-tools-dev libqt6opengl6-dev designer-qt6 qt6-l10n-tools qt6-translations-l10n
   fonts-roboto-unhinted
   libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev

@@ -1,4 +1,5 @@
 #include "AppStartup.h"
+#include "AppTranslations.h"
 #include "BaseDialog.h"
 #include "ContentPanel.h"
 #include "DialogLogs.h"
@@ -100,6 +101,13 @@ bool text_fits(const ViewLabel* label)
     return needed.width() <= label->width() && needed.height() <= label->height();
 }
 
+// A button or tab title placed by the toolkit at a fixed size: its text, not its preferred padding,
+// must fit.
+bool text_ink_fits(const ViewLabel* label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
 // Every visible widget lies inside its parent (scroll contents inside their content). Toolkit widgets
 // place their own children as they are made to; among the widgets the page places, no two visible
 // siblings overlap and no label cuts its text off.
@@ -154,15 +162,22 @@ private slots:
     void everyPageFitsThePanel_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("initial 800 x 600") << QSize(800, 600);
-        QTest::newRow("minimum 470 x 550") << QSize(470, 550);
-        QTest::newRow("two columns from 700") << QSize(700, 550);
-        QTest::newRow("large 1400 x 1000") << QSize(1400, 1000);
+        QTest::addColumn<QLocale>("language");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("initial 800 x 600") << QSize(800, 600) << english;
+        QTest::newRow("minimum 470 x 550") << QSize(470, 550) << english;
+        QTest::newRow("two columns from 700") << QSize(700, 550) << english;
+        QTest::newRow("large 1400 x 1000") << QSize(1400, 1000) << english;
+        // French texts run longer than English ones.
+        QTest::newRow("initial 800 x 600, French") << QSize(800, 600) << QLocale(QLocale::French, QLocale::France);
     }
 
     void everyPageFitsThePanel()
     {
         QFETCH(QSize, size);
+        QFETCH(QLocale, language);
+        AppTranslations::install(language);
+        const auto backToEnglish = qScopeGuard([] { AppTranslations::install(QLocale(QLocale::English)); });
         MainWindow window;
         window.resize(size);
         window.show();
@@ -186,6 +201,13 @@ private slots:
         for (QWidget* child : visible_children(panel))
             if (child != panel->tabs && !panel->rect().contains(child->geometry()))
                 panelFault.add(describe(child));
+        // The tab titles and the text buttons inside toolkit widgets (choosers, groups) are placed by
+        // the toolkit, in whatever language: none may cut its text either.
+        for (ViewLabel* label : panel->findChildren<ViewLabel*>())
+            if ((qobject_cast<ViewTabBtn*>(label->parentWidget()) || qobject_cast<ViewBtnText*>(label))
+                && label->isVisibleTo(panel) && !text_ink_fits(label))
+                panelFault.add(QStringLiteral("%1 %2 cuts its text off (needs %3)")
+                                   .arg(describe(label), QDebug::toString(label->size()), QDebug::toString(label->sizeHint())));
         QVERIFY2(panelFault.lines.isEmpty(), qPrintable(panelFault.lines.join('\n')));
     }
 

@@ -1,8 +1,10 @@
 #include "SpinBoxParts.h"
 
 #include "ErrorPicture.h"
+#include "LanguageChangeHook.h"
 #include "View_SimpleImage.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 
@@ -26,8 +28,12 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
     // The entry is the spin box's one Tab stop; its Up and Down keys press the arrows.
     for (ViewBtnImage* arrow : {upButton, downButton})
         arrow->setFocusPolicy(Qt::NoFocus);
-    upButton->setAccessibleName(QStringLiteral("Up"));
-    downButton->setAccessibleName(QStringLiteral("Down"));
+    LanguageChangeHook::keep_translated(box, [up = upButton, down = downButton] {
+        //: Accessible name of the arrow that steps a spin box's value up
+        up->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Up"));
+        //: Accessible name of the arrow that steps a spin box's value down
+        down->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Down"));
+    });
     if (kind == SpinBoxKind::Evaluating)
         errorPicture = ErrorPicture::create(box);
     place(geometry.size());

@@ -326,9 +326,11 @@ QString percent_text(long percent)
 QString volume_text(const ViewVolumeControls* volume)
 {
     if (volume->is_muted())
-        return QStringLiteral("Mute");
+        //: Value of the volume control while muted
+        return QCoreApplication::translate("ToolkitAccessible", "Mute");
     const float gain = volume->get_gain();
-    return QStringLiteral("%1 (%2 dB)")
+    //: Volume value: the percentage, then the gain in decibels
+    return QCoreApplication::translate("ToolkitAccessible", "%1 (%2 dB)")
         .arg(percent_text(std::lround(gain * 100.0f)), QString::number(ViewVolumeControls::gain_to_db(gain), 'f', 1));
 }
 
@@ -485,15 +487,18 @@ std::map<QString, Kind> make_kinds()
 
     Kind& volume = kinds[QStringLiteral("ViewVolumeControls")];
     volume.role = QAccessible::Grouping;
-    volume.name = [](QWidget*) { return QStringLiteral("Volume"); };
+    volume.name = [](QWidget*) { return QCoreApplication::translate("ToolkitAccessible", "Volume"); };
     volume.value = [](QWidget* w) { return volume_text(as<ViewVolumeControls>(w)); };
 
     Kind& muteSolo = kinds[QStringLiteral("ViewBtnMuteSolo")];
     muteSolo.role = QAccessible::Button;
-    muteSolo.name = [](QWidget* w) { return as<ViewBtnMuteSolo>(w)->is_solo() ? QStringLiteral("S") : QStringLiteral("M"); };
+    muteSolo.name = [](QWidget* w) {
+        return as<ViewBtnMuteSolo>(w)->is_solo() ? QCoreApplication::translate("ViewBtnMuteSolo", "S")
+                                                 : QCoreApplication::translate("ViewBtnMuteSolo", "M");
+    };
     muteSolo.description = [](QWidget* w) {
         const auto* button = as<ViewBtnMuteSolo>(w);
-        return (button->is_solo() ? QStringLiteral("Solo channel %1") : QStringLiteral("Mute channel %1"))
+        return (button->is_solo() ? QCoreApplication::translate("ToolkitAccessible", "Solo channel %1") : QCoreApplication::translate("ToolkitAccessible", "Mute channel %1"))
             .arg(button->channel_number());
     };
     muteSolo.state = [](QWidget* w, State& s) {
@@ -520,10 +525,12 @@ std::map<QString, Kind> make_kinds()
 
     Kind& clip = kinds[QStringLiteral("ViewAudioMeterRedClip")];
     clip.role = QAccessible::Indicator;
-    clip.name = [](QWidget*) { return QStringLiteral("Clip"); };
+    //: Accessible name of the clip indicator of an audio meter
+    clip.name = [](QWidget*) { return QCoreApplication::translate("ToolkitAccessible", "Clip"); };
     clip.value = [](QWidget* w) {
         const auto* meter = as<ViewAudioMeterRedClip>(w);
-        return meter->is_active() && meter->is_clipped() ? QStringLiteral("Clipping") : QStringLiteral("No clipping");
+        return meter->is_active() && meter->is_clipped() ? QCoreApplication::translate("ToolkitAccessible", "Clipping")
+                                                            : QCoreApplication::translate("ToolkitAccessible", "No clipping");
     };
 
     Kind& meter = kinds[QStringLiteral("ViewLevelMeter")];
@@ -566,7 +573,7 @@ std::map<QString, Kind> make_kinds()
 
     Kind& swatch = kinds[QStringLiteral("ViewParamsColor")];
     swatch.role = QAccessible::Button;
-    swatch.name = [](QWidget*) { return QStringLiteral("Colour"); };
+    swatch.name = [](QWidget*) { return QCoreApplication::translate("ToolkitAccessible", "Colour"); };
     swatch.value = [](QWidget* w) { return as<ViewParamsColor>(w)->currentColor.name(); };
     swatch.actions = {{&QAccessibleActionInterface::pressAction}};
 

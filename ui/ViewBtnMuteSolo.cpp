@@ -1,6 +1,7 @@
 #include "ViewBtnMuteSolo.h"
 
 #include "KeyboardFocus.h"
+#include "LanguageChangeHook.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewLabel.h"
@@ -9,7 +10,14 @@ ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t 
     : QWidget(parent), solo(soloValue), channelNum(channel)
 {
     setAutoFillBackground(true);
-    label = new ViewLabel(this, labelGeometry, solo != 0 ? QStringLiteral("S") : QStringLiteral("M"), 4);
+    label = new ViewLabel(this, labelGeometry, QString(), 4);
+    LanguageChangeHook::keep_translated(this, [this] {
+        label->set_text(is_solo()
+                            //: One-letter caption of the button that plays a channel alone
+                            ? tr("S")
+                            //: One-letter caption of the button that mutes a channel
+                            : tr("M"));
+    });
     label->set_align_center();
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewBtnMuteSolo::ViewLabel_Clic);
     update_colour();

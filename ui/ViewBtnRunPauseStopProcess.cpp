@@ -1,5 +1,6 @@
 #include "ViewBtnRunPauseStopProcess.h"
 
+#include "LanguageChangeHook.h"
 #include "ViewBtnImage.h"
 
 #include "ToolkitLog.h"
@@ -27,12 +28,15 @@ ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess(QWidget* parent, QRect ge
     playPauseButton->senderTag = playPauseTag;
     // The picture follows the task state, never the press.
     playPauseButton->pressStyle = pressDipOnly;
-    playPauseButton->setToolTip(QStringLiteral("Run/Pause"));
 
     stopButton = new ViewBtnImage(this, QRect(side + buttonGap, y, side, side),
                                   QString(":/Rsc/RESSOURCES_UI/PROCESS_STOP.png"));
     stopButton->senderTag = stopTag;
-    stopButton->setToolTip(QStringLiteral("Stop"));
+    LanguageChangeHook::keep_translated(this, [this] {
+        playPauseButton->setToolTip(tr("Run/Pause"));
+        //: Tooltip of the button that stops the task
+        stopButton->setToolTip(tr("Stop"));
+    });
 
     for (ViewBtnImage* button : {playPauseButton, stopButton})
         connect(button, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewBtnRunPauseStopProcess::ViewBtnImage_Clic);

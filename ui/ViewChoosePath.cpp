@@ -1,6 +1,7 @@
 #include "ViewChoosePath.h"
 
 #include "FolderPicker.h"
+#include "LanguageChangeHook.h"
 #include "ViewBtnText.h"
 #include "ViewFileLink.h"
 
@@ -22,13 +23,18 @@ ViewChoosePath::ViewChoosePath(QWidget* parent, QRect geometry, bool folderModeV
 {
     setGeometry(geometry);
     link = new ViewFileLink(this, QRect(0, 0, 50, linkHeight), 1);
-    const QString buttonText = caption.isEmpty() ? QStringLiteral("Choose") : caption;
-    btnChoose = new ViewBtnText(this, QRect(0, 0, buttonMinWidth, buttonHeight), buttonText);
+    btnChoose = new ViewBtnText(this, QRect(0, 0, buttonMinWidth, buttonHeight), caption);
     btnChoose->set_default_colors();
-    btnChoose->resize(qMax(buttonMinWidth, btnChoose->fontMetrics().horizontalAdvance(buttonText) + 2 * buttonPadding),
-                      buttonHeight);
     connect(btnChoose, &ViewBtnText::ViewBtnText_Clic, this, &ViewChoosePath::ViewBtnText_Clic);
-    apply_layout();
+    // The button is as wide as its caption, the toolkit's own word included, in any language.
+    LanguageChangeHook::keep_translated(this, [this, caption] {
+        //: Button that opens the file or folder dialog
+        const QString buttonText = caption.isEmpty() ? tr("Choose") : caption;
+        btnChoose->set_text(buttonText);
+        btnChoose->resize(qMax(buttonMinWidth, btnChoose->fontMetrics().horizontalAdvance(buttonText) + 2 * buttonPadding),
+                          buttonHeight);
+        apply_layout();
+    });
     finish_qt_setup();
 }
 

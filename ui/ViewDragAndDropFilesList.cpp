@@ -204,11 +204,11 @@ void ViewDragAndDropFilesList::show_context_menu(const QString& uuid, QMouseEven
     // The menu runs its own event loop, during which an owner may destroy the list (and with it the
     // menu and the actions, its children): nothing here touches them once the list is gone.
     QPointer<ViewDragAndDropFilesList> alive(this);
-    auto* menu = new QMenu(QStringLiteral("Path List Context Menu"), this);
-    auto* remove = new QAction(QStringLiteral("Remove"), this);
+    auto* menu = new QMenu(tr("Path List Context Menu"), this);
+    auto* remove = new QAction(tr("Remove"), this);
     connect(remove, &QAction::triggered, this, &ViewDragAndDropFilesList::act_context_menu_remove);
     remove->setEnabled(!uuid.isEmpty());
-    auto* clearAll = new QAction(QStringLiteral("Clear All"), this);
+    auto* clearAll = new QAction(tr("Clear All"), this);
     connect(clearAll, &QAction::triggered, this, &ViewDragAndDropFilesList::act_context_menu_clear_all);
     menu->addAction(remove);
     menu->addAction(clearAll);

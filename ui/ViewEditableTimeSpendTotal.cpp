@@ -20,7 +20,17 @@ constexpr uint32_t totalTag = 2;
 constexpr int gap = 3;  // on each side of the middle, between "current" and "/ total"
 
 // Menu entries, indexed by display mode.
-const char* const modeNames[] = {"HH:MM:SS:FF", "Timecode", "HH:MM:SS.Mill", "Frames"};
+// The display modes' names in the mode menu.
+const char* const modeNames[] = {
+    //: Display mode: hours, minutes, seconds and frames counted from zero
+    QT_TRANSLATE_NOOP("ViewEditableTimeSpendTotal", "HH:MM:SS:FF"),
+    //: Display mode: SMPTE timecode from the start offset
+    QT_TRANSLATE_NOOP("ViewEditableTimeSpendTotal", "Timecode"),
+    //: Display mode: clock time, hours to milliseconds
+    QT_TRANSLATE_NOOP("ViewEditableTimeSpendTotal", "HH:MM:SS.Mill"),
+    //: Display mode: a plain frame count
+    QT_TRANSLATE_NOOP("ViewEditableTimeSpendTotal", "Frames"),
+};
 
 }  // namespace
 
@@ -139,7 +149,7 @@ void ViewEditableTimeSpendTotal::refresh_display()
 
 QString ViewEditableTimeSpendTotal::display_mode_name() const
 {
-    return QString::fromLatin1(modeNames[effective_mode()]);
+    return tr(modeNames[effective_mode()]);
 }
 
 TimeDisplayMode ViewEditableTimeSpendTotal::effective_mode() const
@@ -215,10 +225,10 @@ void ViewEditableTimeSpendTotal::ViewLabel_Clic(uint32_t senderTag, Qt::Keyboard
 
 QMenu* ViewEditableTimeSpendTotal::create_context_menu()
 {
-    auto* menu = new QMenu(QStringLiteral("Context menu Time"), this);
+    auto* menu = new QMenu(tr("Context menu Time"), this);
     const uint32_t checkedMode = effective_mode();
     for (uint32_t mode = 0; mode <= TimeModeFrames; ++mode) {
-        QAction* action = menu->addAction(QString::fromLatin1(modeNames[mode]));
+        QAction* action = menu->addAction(tr(modeNames[mode]));
         if (mode == checkedMode) {
             action->setCheckable(true);
             action->setChecked(true);

@@ -55,7 +55,8 @@ void ViewFileLink::clear_multiple_values()
 void ViewFileLink::update_display()
 {
     if (multipleValues)
-        label->set_text(QStringLiteral("<multiple values>"));
+        //: Shown in place of a path when several items with different paths are selected
+        label->set_text(tr("<multiple values>"));
     else if (!displayText.isEmpty())
         label->set_text(displayText);
     else if (linkType != LinkFileName)

@@ -12,7 +12,7 @@ constexpr int rowHeight = 35;
 ViewItemLabelReorganisable::ViewItemLabelReorganisable(QWidget* parent, QRect geometry)
     : ViewItemReorganisable(parent, geometry)
 {
-    label = new ViewLabel(this, QRect(0, 0, 100, labelHeight), QStringLiteral("NAME"), 1);
+    label = new ViewLabel(this, QRect(0, 0, 100, labelHeight), tr("NAME"), 1);
 }
 
 int ViewItemLabelReorganisable::get_need_height()

@@ -12,7 +12,7 @@ ViewListCheckbox::ViewListCheckbox(QWidget* parent, QRect geometry, const QStrin
     : QWidget(parent)
 {
     setGeometry(geometry);
-    allCheckbox = new ViewCheckbox(this, QRect(0, 0, geometry.width(), rowHeight), allText, labelGap);
+    allCheckbox = new ViewCheckbox(this, QRect(0, 0, geometry.width(), rowHeight), allText.isNull() ? tr("All") : allText, labelGap);
     connect(allCheckbox, &ViewCheckbox::act_mouse_clic, this, &ViewListCheckbox::act_cb_all);
     scroll = new ViewSimpleScroll(this, QRect(0, 0, geometry.width(), qMax(0, geometry.height() - rowHeight)));
     relayout();

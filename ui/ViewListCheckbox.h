@@ -21,7 +21,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewListCheckbox : public QWidget
 
 public:
     explicit ViewListCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200),
-                              const QString& allText = QStringLiteral("All"));
+                              const QString& allText = QString());
 
     static constexpr int rowHeight = 25;
 

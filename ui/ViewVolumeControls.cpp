@@ -1,5 +1,6 @@
 #include "ViewVolumeControls.h"
 
+#include "LanguageChangeHook.h"
 #include "ViewBtnImage.h"
 #include "ViewLabel.h"
 #include "ViewSlider.h"
@@ -11,6 +12,12 @@ namespace {
 constexpr uint32_t imageMuted = 0;
 constexpr uint32_t imageSounding = 1;
 constexpr float fadeMs = 150;
+
+QString percent_text(bool muted, int percent)
+{
+    //: Shown instead of the volume percentage while the sound is muted
+    return muted ? ViewVolumeControls::tr("Mute") : QStringLiteral("%1%2").arg(percent).arg(QStringLiteral("%"));
+}
 }  // namespace
 
 ViewVolumeControls::ViewVolumeControls(QWidget* parent, QRect geometry)
@@ -23,7 +30,6 @@ ViewVolumeControls::ViewVolumeControls(QWidget* parent, QRect geometry)
     muteButton = new ViewBtnImage(this, QRect(0, (h - 32) / 2, 32, 32),
                                   QStringList{":/Rsc/RESSOURCES_UI/SOUND_mute.png",
                                               ":/Rsc/RESSOURCES_UI/SOUND_mute_OFF.png"});
-    muteButton->setToolTip(QStringLiteral("Mute/Unmute sound output"));
     connect(muteButton, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewVolumeControls::act_btn_mute);
 
     slider = new ViewSlider(this, QRect(37, (h - 11) / 2, 85, 11), 0, 150, 100);
@@ -33,6 +39,10 @@ ViewVolumeControls::ViewVolumeControls(QWidget* parent, QRect geometry)
     connect(percentLabel, &ViewLabel::ViewLabel_Clic, this, &ViewVolumeControls::ViewLabel_Clic);
 
     update_controls();
+    LanguageChangeHook::keep_translated(this, [this] {
+        muteButton->setToolTip(tr("Mute/Unmute sound output"));
+        percentLabel->set_text(percent_text(muted, static_cast<int>(std::roundf(gain * 100.0f))));
+    });
     finish_qt_setup();
 }
 
@@ -48,11 +58,11 @@ void ViewVolumeControls::update_controls()
     if (muted) {
         muteButton->set_image_index(imageMuted, false);
         slider->fade_disabled(fadeMs);
-        percentLabel->set_text(QStringLiteral("Mute"));
+        percentLabel->set_text(percent_text(true, percent));
     } else {
         muteButton->set_image_index(imageSounding, false);
         slider->fade_enabled(fadeMs);
-        percentLabel->set_text(QStringLiteral("%1%2").arg(percent).arg(QStringLiteral("%")));
+        percentLabel->set_text(percent_text(false, percent));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "DialogAskStringAdvanced.h"
 
+#include "LanguageChangeHook.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 #include "ViewListLabel.h"
@@ -25,8 +26,12 @@ DialogAskStringAdvanced::DialogAskStringAdvanced(QWidget* parent, const QString&
     entry->set_text(text);
     proposalList = new ViewListLabel(this, QRect(0, 0, dialogWidth - 2 * margin, 100));
     proposalList->set_lines(proposals);
-    add_btn_ok(okText);
-    add_btn_cancel(cancelText);
+    ViewBtnText* ok = add_btn_ok(okText);
+    if (okText.isNull())
+        LanguageChangeHook::keep_translated(ok, [ok] { ok->set_text(tr("OK")); });
+    ViewBtnText* cancel = add_btn_cancel(cancelText);
+    if (cancelText.isNull())
+        LanguageChangeHook::keep_translated(cancel, [cancel] { cancel->set_text(tr("Cancel")); });
     connect(entry, &QLineEdit::textChanged, this, &DialogAskStringAdvanced::textChanged);
     connect(proposalList, &ViewListLabel::ViewListLabelDelegate_ClicLine, this,
             &DialogAskStringAdvanced::ViewListLabelDelegate_ClicLine);

@@ -21,8 +21,8 @@ class OSTREVANE_TOOLKIT_EXPORT DialogAskStringAdvanced : public BaseDialog
 public:
     explicit DialogAskStringAdvanced(QWidget* parent = nullptr, const QString& question = QString(),
                                      const QStringList& proposals = QStringList(),
-                            const QString& text = QString(), const QString& okText = QStringLiteral("OK"),
-                            const QString& cancelText = QStringLiteral("Cancel"));
+                            const QString& text = QString(), const QString& okText = QString(),
+                            const QString& cancelText = QString());
 
     QStringList proposals;
     ViewLabel* questionLabel = nullptr;

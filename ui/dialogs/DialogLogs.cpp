@@ -1,10 +1,13 @@
 #include "DialogLogs.h"
 
+#include "LanguageChangeHook.h"
+#include "ViewBtnText.h"
 #include "ViewTextScrollable.h"
 
 DialogLogs::DialogLogs(QWidget* parent, const QString& heading, const QStringList& lines)
-    : DialogTextScroll(parent, 600, 400, heading, QStringList{QStringLiteral("Close")})
+    : DialogTextScroll(parent, 600, 400, heading, QStringList{QString()})
 {
+    LanguageChangeHook::keep_translated(buttonOk, [button = buttonOk] { button->set_text(tr("Close")); });
     textView->clear_text();
     textView->append_text(lines.join(QLatin1Char('\n')), false);
 }

@@ -1,5 +1,7 @@
 #include "DialogModalSingleTaskIndeterminateTime.h"
 
+#include "LanguageChangeHook.h"
+#include "ViewBtnText.h"
 #include "Theme.h"
 #include "ViewLabel.h"
 
@@ -29,7 +31,9 @@ DialogModalSingleTaskIndeterminateTime::DialogModalSingleTaskIndeterminateTime(Q
     Theme::set_palette_color(busyIndicator, QPalette::Base, Theme::panel());
     Theme::set_palette_color(busyIndicator, QPalette::Window, Theme::panel());
     Theme::set_palette_color(busyIndicator, QPalette::Highlight, Theme::highlight());
-    add_btn_abort(abortText);
+    ViewBtnText* abort = add_btn_abort(abortText);
+    if (abortText.isNull())
+        LanguageChangeHook::keep_translated(abort, [abort] { abort->set_text(tr("Abort")); });
     relayout();
 }
 

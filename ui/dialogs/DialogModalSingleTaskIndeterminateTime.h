@@ -16,7 +16,7 @@ class OSTREVANE_TOOLKIT_EXPORT DialogModalSingleTaskIndeterminateTime : public B
 
 public:
     explicit DialogModalSingleTaskIndeterminateTime(QWidget* parent = nullptr, const QString& message = QString(),
-                                           const QString& abortText = QStringLiteral("Abort"));
+                                           const QString& abortText = QString());
 
     ViewLabel* messageLabel = nullptr;
     QProgressBar* busyIndicator = nullptr;

@@ -1,9 +1,14 @@
 #include "DialogSimpleMsg.h"
 
+#include "LanguageChangeHook.h"
+#include "ViewBtnText.h"
 #include "ViewLabel.h"
 
 DialogSimpleMsg::DialogSimpleMsg(QWidget* parent, const QString& message)
-    : DialogAsk(parent, message, QStringList{QStringLiteral("Ok")})
+    : DialogAsk(parent, message, QStringList{QString()})
 {
     messageLabel->set_align_center();
+    // The dialog's one button is the toolkit's own word.
+    if (auto* ok = findChild<ViewBtnText*>())
+        LanguageChangeHook::keep_translated(ok, [ok] { ok->set_text(tr("Ok")); });
 }
