@@ -103,6 +103,27 @@
         <source>Colour</source>
         <translation>Couleur</translation>
     </message>
+    <message>
+        <source>Level meter</source>
+        <translation>Vumètre</translation>
+    </message>
+    <message>
+        <source>Clipping on channel %1</source>
+        <translation>Saturation sur le canal %1</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <extracomment>A channel's level; below the meter's floor the level is given as "Below &lt;floor&gt; dB"</extracomment>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>Below %1 dB</source>
+        <translation>Sous %1 dB</translation>
+    </message>
 </context>
 <context>
     <name>ViewBtnMuteSolo</name>
@@ -199,6 +220,24 @@
     <message>
         <source>Context menu Time</source>
         <translation>Menu contextuel du temps</translation>
+    </message>
+</context>
+<context>
+    <name>ViewEntryTimecode</name>
+    <message>
+        <source>HH;MM;SS;FF drop-frame at %1 fps</source>
+        <extracomment>Tooltip of a timecode entry: the format typed, then the frame rate</extracomment>
+        <translation>HH;MM;SS;II drop frame à %1 i/s</translation>
+    </message>
+    <message>
+        <source>HH:MM:SS:FF at %1 fps</source>
+        <extracomment>Tooltip of a timecode entry: the format typed, then the frame rate</extracomment>
+        <translation>HH:MM:SS:II à %1 i/s</translation>
+    </message>
+    <message>
+        <source>Not a timecode (character %1) : expected %2</source>
+        <extracomment>%1 is where reading failed, %2 the expected format and rate</extracomment>
+        <translation>Pas un timecode (caractère %1) : attendu %2</translation>
     </message>
 </context>
 <context>

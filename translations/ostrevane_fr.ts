@@ -43,6 +43,10 @@
         <source>Event log</source>
         <translation>Journal des événements</translation>
     </message>
+    <message>
+        <source>Layouts</source>
+        <translation>Formulaire</translation>
+    </message>
 </context>
 <context>
     <name>DialogsPage</name>
@@ -292,6 +296,60 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>LayoutsForm</name>
+    <message>
+        <source>Output name</source>
+        <translation>Nom de sortie</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Loop playback</source>
+        <translation>Lecture en boucle</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Preview volume</source>
+        <translation>Volume d’écoute</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutsPage</name>
+    <message>
+        <source>A settings form made in Qt Designer: toolkit widgets in a form layout, each at its size hint, the entry and the chooser taking the width the window gives</source>
+        <translation>Un formulaire de réglages fait dans Qt Designer : les widgets de la boîte à outils dans une mise en page de formulaire, chacun à sa taille préférée, la saisie et le sélecteur prenant la largeur que donne la fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>ListsPage</name>
     <message>
         <source>Combo boxes open the toolkit's menu: frame rate with a submenu, codec (Ctrl+click steps, Alt+click resets)</source>
@@ -457,16 +515,20 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
         <translation>Saisie de timecode : tapez 1:2:3:4, 90:00 ou 1;2;3;4 puis Entrée</translation>
     </message>
     <message>
-        <source>Position at 25 fps, timecode from 01:00:00:00. Ctrl-click or right-click to change the display; click the current time to type a time, or +10 / -1:00 to move by an offset</source>
-        <translation>Position à 25 i/s, timecode à partir de 01:00:00:00. Ctrl+clic ou clic droit pour changer l’affichage ; cliquez sur le temps courant pour taper un temps, ou +10 / -1:00 pour vous décaler</translation>
-    </message>
-    <message>
         <source>Volume (Ctrl+click on the percentage resets) and clip indicator</source>
         <translation>Volume (Ctrl+clic sur le pourcentage le rétablit) et témoin de saturation</translation>
     </message>
     <message>
         <source>Channels: mute and solo (the last channel is disabled)</source>
         <translation>Canaux : muet et solo (le dernier canal est désactivé)</translation>
+    </message>
+    <message>
+        <source>Position at 25 fps, timecode from 01:00:00:00. Ctrl-click or right-click to change the display; click the current time to type a time, or +10 / -1:00 to move by an offset; drag it sideways to scrub (Shift: frame by frame, Ctrl: by seconds)</source>
+        <translation>Position à 25 i/s, timecode à partir de 01:00:00:00. Ctrl+clic ou clic droit pour changer l’affichage ; cliquez sur le temps courant pour taper un temps, ou +10 / -1:00 pour vous décaler ; faites-le glisser latéralement pour le parcourir (Maj : image par image, Ctrl : par secondes)</translation>
+    </message>
+    <message>
+        <source>Level meter: a tone sweeping in level with a clipping burst every 5 s; click a red clip light to clear it, Alt-click clears both</source>
+        <translation>Vumètre : un son dont le niveau varie, avec une salve saturée toutes les 5 s ; cliquez sur un témoin rouge pour l’éteindre, Alt+clic les éteint tous les deux</translation>
     </message>
 </context>
 <context>
@@ -480,16 +542,16 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
         <translation>Tapez ici</translation>
     </message>
     <message>
-        <source>Spin boxes: float 0 to 10, integer -10 to 100 (Alt+click resets)</source>
-        <translation>Champs numériques : décimal de 0 à 10, entier de -10 à 100 (Alt+clic rétablit)</translation>
+        <source>Spin boxes: float 0 to 10, integer -10 to 100 (Alt+click resets; drag sideways to scrub, Shift fine, Ctrl coarse)</source>
+        <translation>Champs numériques : décimal de 0 à 10, entier de -10 à 100 (Alt+clic rétablit ; glisser latéralement fait varier la valeur, Maj finement, Ctrl à grands pas)</translation>
     </message>
     <message>
-        <source>Evaluating spin boxes: float 0 to 10, integer -1000 to 1000 (type 2*pi, 7/2, 1+...)</source>
-        <translation>Champs numériques à expressions : décimal de 0 à 10, entier de -1000 à 1000 (tapez 2*pi, 7/2, 1+…)</translation>
+        <source>Evaluating spin boxes: float 0 to 10, integer -1000 to 1000 (type 2*pi, 7/2, 1+...; drag to scrub, Escape puts the value back)</source>
+        <translation>Champs numériques à expressions : décimal de 0 à 10, entier de -1000 à 1000 (tapez 2*pi, 7/2, 1+… ; glissez pour faire varier, Échap rétablit la valeur)</translation>
     </message>
     <message>
-        <source>Sliders: integer 0 to 100, float -1 to 1 (Ctrl+click resets; arrows, Page Up/Down, Home/End and the wheel step)</source>
-        <translation>Curseurs : entier de 0 à 100, décimal de -1 à 1 (Ctrl+clic rétablit ; flèches, Page préc./suiv., Début/Fin et la molette font un pas)</translation>
+        <source>Sliders: integer 0 to 100, float -1 to 1 (Ctrl+click resets; arrows, Page Up/Down, Home/End and the wheel step; Shift drags and steps finely)</source>
+        <translation>Curseurs : entier de 0 à 100, décimal de -1 à 1 (Ctrl+clic rétablit ; flèches, Page préc./suiv., Début/Fin et la molette font un pas ; avec Maj, glisser et les pas sont plus fins)</translation>
     </message>
 </context>
 </TS>

@@ -535,28 +535,29 @@ std::map<QString, Kind> make_kinds()
 
     Kind& meter = kinds[QStringLiteral("ViewLevelMeter")];
     meter.role = QAccessible::Grouping;
-    meter.name = [](QWidget*) { return QStringLiteral("Level meter"); };
+    meter.name = [](QWidget*) { return QCoreApplication::translate("ToolkitAccessible", "Level meter"); };
     meter.description = [](QWidget* w) {
         const auto* levels = as<ViewLevelMeter>(w);
         QStringList clipping;
         for (int c = 0; c < levels->channel_count(); ++c)
             if (levels->clipped(c))
                 clipping << QString::number(c + 1);
-        return clipping.isEmpty() ? QStringLiteral("No clipping")
-                                  : QStringLiteral("Clipping on channel %1").arg(clipping.join(QStringLiteral(", ")));
+        return clipping.isEmpty() ? QCoreApplication::translate("ToolkitAccessible", "No clipping")
+                                  : QCoreApplication::translate("ToolkitAccessible", "Clipping on channel %1").arg(clipping.join(QStringLiteral(", ")));
     };
     meter.parts.role = QAccessible::ProgressBar;
     meter.parts.count = [](QWidget* w) { return as<ViewLevelMeter>(w)->channel_count(); };
-    meter.parts.name = [](QWidget*, int c) { return QStringLiteral("Channel %1").arg(c + 1); };
+    meter.parts.name = [](QWidget*, int c) { return QCoreApplication::translate("ToolkitAccessible", "Channel %1").arg(c + 1); };
     meter.parts.value = [](QWidget* w, int c) {
         const auto* levels = as<ViewLevelMeter>(w);
         const float floor = levels->ballistics().floorDb;
         const float db = levels->bar_db(c);
-        return db > floor ? QStringLiteral("%1 dB").arg(double(db), 0, 'f', 1)
-                          : QStringLiteral("Below %1 dB").arg(double(floor));
+        //: A channel's level; below the meter's floor the level is given as "Below <floor> dB"
+        return db > floor ? QCoreApplication::translate("ToolkitAccessible", "%1 dB").arg(double(db), 0, 'f', 1)
+                          : QCoreApplication::translate("ToolkitAccessible", "Below %1 dB").arg(double(floor));
     };
     meter.parts.description = [](QWidget* w, int c) {
-        return as<ViewLevelMeter>(w)->clipped(c) ? QStringLiteral("Clipping") : QStringLiteral("No clipping");
+        return as<ViewLevelMeter>(w)->clipped(c) ? QCoreApplication::translate("ToolkitAccessible", "Clipping") : QCoreApplication::translate("ToolkitAccessible", "No clipping");
     };
     meter.parts.rect = [](QWidget* w, int c) {
         const auto* levels = as<ViewLevelMeter>(w);

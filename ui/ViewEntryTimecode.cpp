@@ -1,6 +1,7 @@
 #include "ViewEntryTimecode.h"
 
 #include "ErrorPicture.h"
+#include "LanguageChangeHook.h"
 #include "TimecodeFormats.h"
 #include "ToolkitLog.h"
 #include "View_SimpleImage.h"
@@ -110,6 +111,11 @@ ViewEntryTimecode::ViewEntryTimecode(QWidget* parent, QRect geometry)
     connect(this, &ViewTextEntry::end_text_edit, this, &ViewEntryTimecode::end_text_edit);
     errorPicture = ErrorPicture::create(this);
     place_error_picture();
+    // The format tooltip exists once a rate is set; it follows the language from then on.
+    LanguageChangeHook::keep_translated(this, [this] {
+        if (hasRate)
+            setToolTip(format_text());
+    });
 }
 
 void ViewEntryTimecode::end_text_edit(uint32_t)
@@ -199,8 +205,10 @@ QString ViewEntryTimecode::format_text() const
     if (!hasRate)
         return QString();
     if (dropFrameInUse)
-        return QStringLiteral("HH;MM;SS;FF drop-frame at %1 fps").arg(rate_text(rate));
-    return QStringLiteral("HH:MM:SS:FF at %1 fps").arg(rate_text(rate));
+        //: Tooltip of a timecode entry: the format typed, then the frame rate
+        return tr("HH;MM;SS;FF drop-frame at %1 fps").arg(rate_text(rate));
+    //: Tooltip of a timecode entry: the format typed, then the frame rate
+    return tr("HH:MM:SS:FF at %1 fps").arg(rate_text(rate));
 }
 
 QString ViewEntryTimecode::label_text(const TimecodeFields& label) const
@@ -294,7 +302,8 @@ void ViewEntryTimecode::select_field(int index)
 
 void ViewEntryTimecode::show_error(int errorCharacter)
 {
-    ErrorPicture::show(errorPicture, QStringLiteral("Not a timecode (character %1) : expected %2")
+    //: %1 is where reading failed, %2 the expected format and rate
+    ErrorPicture::show(errorPicture, tr("Not a timecode (character %1) : expected %2")
                                          .arg(errorCharacter)
                                          .arg(format_text()));
     setTextMargins(0, 0, errorPicture->width(), 0);
