@@ -178,13 +178,17 @@ scenario_combo() {
   click lists.codec
   expect "ViewCombobox2_Clic tag=6" "index=2"
   click lists.codecmenu.1
-  expect "viewItemsSubMenuClose" "index=1"
+  expect "ViewCombobox2_ValueChanged tag=6" "index=1"
   mark=$(wc -l <"$events")
   click lists.codec
   expect "ViewCombobox2_Clic tag=6" "index=1"
   keys Escape
-  expect "viewItemsSubMenuCancel"
+  # Escape closed the menu: the next click opens it again instead of choosing in it.
+  mark=$(wc -l <"$events")
+  click lists.codec
+  expect "ViewCombobox2_Clic tag=6" "index=1"
   screenshot 04-combo
+  keys Escape
 }
 
 scenario_drop() {
@@ -268,14 +272,22 @@ scenario_resize_menu() {
   expect "ViewCombobox2_Clic tag=6"
   xdotool windowsize --sync "$window" 1100 850
   sleep 0.5
-  read -r lx ly <<<"$(at log.full)"
-  xdotool mousemove --sync 5 "$ly" click 1
-  expect "viewItemsSubMenuCancel"
   screenshot 09-resize-menu
+  # A click in the area the window gained cancels the menu, which covers its whole window.
+  read -r wx wy <<<"$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^[XY]=//p' | tr '\n' ' ')"
+  xdotool mousemove --sync $((wx + 1050)) $((wy + 800)) click 1
+  sleep 0.3
   xdotool windowsize --sync "$window" 800 600
+  sleep 0.5
+  # The menu is gone: a click on the combo box opens it again instead of choosing in it.
+  mark=$(wc -l <"$events")
+  click lists.codec
+  expect "ViewCombobox2_Clic tag=6"
+  keys Escape
 }
 
-# The language: the application ships no translations yet, so there is nothing to switch.
+# The language follows LANG and LANGUAGE at start; the application has no control that switches it
+# at run time (the offscreen tests switch it).
 
 scenarios=(keyboard labels values combo drop reveal dialogs media resize_menu)
 [ $# -gt 0 ] && scenarios=("$@")
