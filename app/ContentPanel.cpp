@@ -145,7 +145,11 @@ void ContentPanel::open_event_log_file()
     if (path.isEmpty())
         return;
     eventLogFile = new QFile(path, this);
-    if (!eventLogFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // A panel rebuilt after a change of language goes on with the file its predecessor began.
+    static bool begun = false;
+    const QIODevice::OpenMode mode = begun ? QIODevice::Append : QIODevice::Truncate;
+    begun = true;
+    if (!eventLogFile->open(QIODevice::WriteOnly | mode | QIODevice::Text)) {
         qDebug() << "Can't open the event log file" << path << ":" << eventLogFile->errorString();
         delete eventLogFile;
         eventLogFile = nullptr;
