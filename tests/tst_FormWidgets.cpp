@@ -39,6 +39,7 @@
 #include "ViewClosableParams.h"
 #include "ViewCombobox2.h"
 #include "ViewLabel.h"
+#include "ViewLevelMeter.h"
 #include "ViewSlider.h"
 #include "ViewSliderFloat.h"
 #include "ViewSpinBoxFloat.h"
@@ -145,7 +146,7 @@ private slots:
             ViewItemLabelReorganisable, ViewListLabel, ViewListCheckbox, ViewDragAndDropFilesList, ViewCombobox,
             ViewCombobox2, ViewCheckbox, CustomItem, ViewTab, ViewTabBtn, ViewTabAndContent, ViewClosableParams,
             ViewVerticalSplit, ViewParamsColor, ViewEntryTimecode, ViewEditableTimeSpendTotal, ViewVolumeControls,
-            ViewBtnMuteSolo, ViewAudioMeterRedClip, ViewBtnRunPauseStopProcess, ViewProgress, ViewTaskProgressBar,
+            ViewBtnMuteSolo, ViewAudioMeterRedClip, ViewLevelMeter, ViewBtnRunPauseStopProcess, ViewProgress, ViewTaskProgressBar,
             ViewChooseFolder, ViewChoosePath, ViewFileLink, ViewThumbnailDragDropFile>(&parent);
         QCOMPARE(widgets.size(), ToolkitWidgets::entries().size());
         for (QWidget* widget : widgets) {

@@ -20,6 +20,7 @@
 #include "ViewItemLabelReorganisable.h"
 #include "ViewItemReorganisable.h"
 #include "ViewLabel.h"
+#include "ViewLevelMeter.h"
 #include "ViewListCheckbox.h"
 #include "ViewListLabel.h"
 #include "ViewParamsColor.h"
@@ -102,6 +103,7 @@ const QList<Entry>& entries()
         {"ViewVolumeControls", "Volume strip: mute button, slider, percentage", "Vo", QRect(0, 0, 180, 32), nullptr, &make<ViewVolumeControls>},
         {"ViewBtnMuteSolo", "Mute or solo button of a channel", "Ms", QRect(0, 0, 20, 20), nullptr, &make<ViewBtnMuteSolo>},
         {"ViewAudioMeterRedClip", "Clip indicator", "Cl", QRect(0, 0, 12, 12), nullptr, &make<ViewAudioMeterRedClip>},
+        {"ViewLevelMeter", "Level meter: dB scale, peak hold, clip lights", "Lm", QRect(0, 0, 60, 160), nullptr, &make<ViewLevelMeter>},
         {"ViewBtnRunPauseStopProcess", "Run/pause and stop buttons of a task", "Rp", QRect(0, 0, 70, 32), nullptr, &make<ViewBtnRunPauseStopProcess>},
         {"ViewProgress", "Thin progress bar", "Pr", QRect(0, 0, 200, 7), nullptr, &make<ViewProgress>},
         {"ViewTaskProgressBar", "Progress bar with its percentage", "Pb", QRect(0, 0, 200, 28), nullptr, &make<ViewTaskProgressBar>},
