@@ -19,30 +19,39 @@ class OSTREVANE_TOOLKIT_EXPORT CustomItem : public QWidget
     Q_OBJECT
 
 public:
+    /// Creates the row at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit CustomItem(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                         const QString& text = QString());
 
+    /// Whether the check mark shows.
     bool checked = false;
+    /// The row's text; owned by the row.
     ViewLabel* label = nullptr;
+    /// The remove button at the right end; owned by the row.
     ViewLabel* removeButton = nullptr;
+    /// The check mark; owned by the row.
     View_SimpleImage* checkMark = nullptr;
 
-    // Sets the state and the check mark without reporting it.
+    /// Sets the state and the check mark without reporting it.
     void set_checked(bool value);
 
 Q_SIGNALS:
-    void toggled(bool checked);  // a press on the check zone flipped the state
-    void activated();            // a press on the text
-    void removeClicked();        // a press on the remove button
+    void toggled(bool checked);  ///< a press on the check zone flipped the state
+    void activated();            ///< a press on the text
+    void removeClicked();        ///< a press on the remove button
 
 protected:
+    /// Handles presses; the outcome is reported through the signals above.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void place_children();
 
 public:
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 };

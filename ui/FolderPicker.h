@@ -15,12 +15,13 @@ class QWidget;
 class OSTREVANE_TOOLKIT_EXPORT FolderPicker
 {
 public:
+    /// A folder chooser: returns the chosen folder, or an empty string when cancelled.
     using Function = std::function<QString(QWidget* parent, const QString& title, const QString& startFolder,
                                            QFileDialog::Options options)>;
 
-    // The chosen folder, or an empty string when the user cancelled.
+    /// The chosen folder, or an empty string when the user cancelled.
     static QString choose(QWidget* parent, const QString& title, const QString& startFolder);
 
-    // Puts another picker in; an empty function brings back QFileDialog::getExistingDirectory.
+    /// Puts another picker in; an empty function brings back QFileDialog::getExistingDirectory.
     static void set_action(Function function);
 };

@@ -13,13 +13,17 @@ class OSTREVANE_TOOLKIT_EXPORT HoverCursor
 {
 public:
     HoverCursor() = default;
+    /// A cursor that sets pushedShape while pushed.
     explicit HoverCursor(Qt::CursorShape pushedShape) : shape(pushedShape) {}
     ~HoverCursor();
     HoverCursor(const HoverCursor&) = delete;
     HoverCursor& operator=(const HoverCursor&) = delete;
 
+    /// Sets the cursor shape, once until pop().
     void push();
+    /// Restores the cursor, when pushed.
     void pop();
+    /// True between push() and pop().
     bool is_pushed() const { return pushed; }
 
 private:

@@ -19,8 +19,8 @@ class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
     Q_PROPERTY(uint taskState READ task_state WRITE set_task_state)
 
 public:
-    // Task states as the owner reports them. The finished ones (cancelled, stopped, ended, failed)
-    // ignore both buttons; 1, 5 and 9 or more are not valid.
+    /// Task states as the owner reports them. The finished ones (cancelled, stopped, ended, failed)
+    /// ignore both buttons; 1, 5 and 9 or more are not valid.
     enum TaskState : uint32_t {
         InQueue = 0,
         Running = 2,
@@ -31,20 +31,27 @@ public:
         Failed = 8,
     };
 
-    // Two square buttons side by side, as tall as the rectangle allows.
+    /// Two square buttons side by side, as tall as the rectangle allows.
     explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 70, 32));
 
+    /// Tag carried by this control's signals.
     uint32_t senderTag = 0;
 
+    /// Shows the buttons for a TaskState.
     void set_task_state(uint32_t state);
+    /// The TaskState shown.
     uint32_t task_state() const { return taskState; }
 
 public Q_SLOTS:
+    /// Takes the clicks of the three buttons.
     void ViewBtnImage_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
 Q_SIGNALS:
+    /// The play button was clicked.
     void ViewBtnRunPauseStopProcess_clic_play(uint32_t senderTag);
+    /// The pause button was clicked.
     void ViewBtnRunPauseStopProcess_clic_pause(uint32_t senderTag);
+    /// The stop button was clicked.
     void ViewBtnRunPauseStopProcess_clic_stop(uint32_t senderTag);
 
 private:
@@ -57,7 +64,9 @@ private:
     ViewBtnImage* stopButton = nullptr;
 
 public:
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
 private:

@@ -12,15 +12,18 @@ class OSTREVANE_TOOLKIT_EXPORT ViewCombobox2 : public ViewComboboxBase
     Q_OBJECT
 
 public:
+    /// Creates the combo box at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewCombobox2(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
 Q_SIGNALS:
+    /// A click, with the tag and the data source for the owner's menu.
     void ViewCombobox2_Clic(uint32_t senderTag, DataSourceSubMenu* datasource);
-    void ViewCombobox2_ValueChanged(uint32_t senderTag);  // the owner reads currentIndex
+    void ViewCombobox2_ValueChanged(uint32_t senderTag);  ///< the owner reads currentIndex
 
 public Q_SLOTS:
+    /// Handles a click on the label.
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
 protected:
-    void report_menu_choice() override;  // ViewCombobox2_ValueChanged, as a modifier step does
+    void report_menu_choice() override;  ///< ViewCombobox2_ValueChanged, as a modifier step does
 };

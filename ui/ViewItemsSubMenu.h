@@ -24,26 +24,37 @@ class OSTREVANE_TOOLKIT_EXPORT ViewItemsSubMenu : public QWidget
     Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
-    // geometry: the whole area of the window the anchor rectangle refers to.
+    /// geometry: the whole area of the window the anchor rectangle refers to.
     ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSubMenu* source);
 
+    /// Tag carried by both signals.
     uint32_t senderTag = 0;
-    QString src_obj_tag;                 // returned with both signals
-    DataSourceSubMenu* source = nullptr; // not owned; read by the constructor only
-    QList<ViewItemMenu*> rows;           // top-level and submenu rows, in creation order
+    QString src_obj_tag;                 ///< returned with both signals
+    DataSourceSubMenu* source = nullptr; ///< not owned; read by the constructor only
+    QList<ViewItemMenu*> rows;           ///< top-level and submenu rows, in creation order
 
 Q_SIGNALS:
+    /// The user chose the entry index of section; the menu closes.
     void viewItemsSubMenuClose(QString src_obj_tag, uint32_t senderTag, uint index, uint section);
+    /// The menu closed without a choice.
     void viewItemsSubMenuCancel(QString src_obj_tag, uint32_t senderTag);
 
 protected:
+    /// Follows the window's size and routes presses on the rows to the menu.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Handles presses; the outcome is reported through the signals above.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Follows a drag.
     void mouseMoveEvent(QMouseEvent* event) override;
+    /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;
+    /// Steps the value with the wheel.
     void wheelEvent(QWheelEvent* event) override;
+    /// Starts what runs while the widget is shown.
     void showEvent(QShowEvent* event) override;
+    /// Stops what runs only while the widget is shown.
     void hideEvent(QHideEvent* event) override;
+    /// Keeps the focus in the menu: Tab does not leave it.
     bool focusNextPrevChild(bool next) override;
 
 private:

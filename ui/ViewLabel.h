@@ -23,7 +23,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewLabel : public QLabel
     Q_PROPERTY(uint labelType READ label_type WRITE set_label_type)
 
 public:
-    // Names for the label types; the plain numbers stay valid wherever a label type is taken.
+    /// Names for the label types; the plain numbers stay valid wherever a label type is taken.
     enum LabelType : uint32_t {
         LabelDimmed = 0,         // Regular 10, (213, 213, 213)
         LabelBody = 1,           // Regular 10: messages, captions, list items
@@ -42,39 +42,64 @@ public:
         LabelTabCompact = 14,    // Regular 10
     };
 
+    /// Creates the label at geometry (pixels, in the parent's coordinates), owned by parent, with text in the look of labelType.
     explicit ViewLabel(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                        const QString& text = QString(), uint32_t labelType = 4);
 
+    /// Tag carried by this label's signals.
     uint32_t senderTag = 0;
+    /// How text too long for the label is shortened.
     Qt::TextElideMode elideMode = Qt::ElideNone;
+    /// The whole text, before any shortening.
     QString fullText;
+    /// A disabled label is dimmed and reports no press.
     bool enabled = true;
 
+    /// Sets the text, shortened to fit when an elide mode is set.
     void set_text(const QString& text);
+    /// Shortens text too long for the label in the middle.
     void set_elide_middle();
+    /// Centres the text.
     void set_align_center();
+    /// Sets the text colour.
     void set_text_color(const QColor& color);
+    /// Sets and fills a background colour.
     void set_background_color(const QColor& color);
+    /// Enables or disables the label.
     void set_enabled(bool value);
+    /// Enables the label.
     void enable();
+    /// Disables the label.
     void disable();
+    /// True while the label is enabled.
     bool is_enabled() const;
+    /// Draws the label at opacity, from 0 to 1, at once.
     void set_opacity(float opacity);
+    /// Fades the opacity from one value to another over durationMs milliseconds.
     void fade_opacity(float from, float to, float durationMs);
-    // The opacity the label is drawn at: its fading effect's, or the one last set.
+    /// The opacity the label is drawn at: its fading effect's, or the one last set.
     float opacity() const;
 
 Q_SIGNALS:
+    /// A right press; emitted after ViewLabel_RightClic.
     void act_mouse_right_clic();
+    /// A left press, with the tag and the keyboard modifiers held.
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    /// A right press, with the tag and the event.
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
 
 protected:
+    /// Polishes focusable plain labels without QLabel's text control.
     bool event(QEvent* event) override;
+    /// Updates the look for the gained focus.
     void focusInEvent(QFocusEvent* event) override;
+    /// Updates the look for the lost focus.
     void focusOutEvent(QFocusEvent* event) override;
+    /// Handles presses; the outcome is reported through the signals above.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;
+    /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -90,10 +115,13 @@ private:
     QString fullTextTip;  // the tooltip this label set itself, empty when none
 
 public:
-    // The look of a label type (face, point size, colour), as the constructor applies it.
+    /// The look of a label type (face, point size, colour), as the constructor applies it.
     uint32_t label_type() const { return labelTypeValue; }
+    /// Applies the face, point size and colour of labelType.
     void set_label_type(uint32_t labelType);
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
 private:

@@ -22,22 +22,30 @@ class OSTREVANE_TOOLKIT_EXPORT ViewThumbnailDragDropFile : public View_SimpleIma
     Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
+    /// Creates the drop zone at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewThumbnailDragDropFile(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                                        const QStringList& validExtensions = QStringList());
 
+    /// Tag carried by this drop zone's signals.
     uint32_t senderTag = 0;
-    // Accepted extensions without the dot ("png", "mov"), compared without case; empty accepts any file.
+    /// Accepted extensions without the dot ("png", "mov"), compared without case; empty accepts any file.
     QStringList arr_valid_exts;
 
+    /// True when filePath ends in one of the accepted extensions.
     bool is_supported(const QString& filePath) const;
 
 Q_SIGNALS:
+    /// A file of an accepted type was dropped.
     void ViewThumbnailDragDropFile_DropNewFile(uint32_t senderTag, QString filePath);
+    /// A file of another type was dropped; arr_valid_exts lists the accepted ones.
     void ViewThumbnailDragDropFile_DropUnsupportedFile(uint32_t senderTag, QString filePath, QStringList arr_valid_exts);
 
 protected:
+    /// Accepts drags that carry files.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    /// Keeps accepting a drag that carries files.
     void dragMoveEvent(QDragMoveEvent* event) override;
+    /// Takes the dropped files.
     void dropEvent(QDropEvent* event) override;
 
 private:

@@ -20,32 +20,48 @@ class OSTREVANE_TOOLKIT_EXPORT BaseDialogWidget : public QWidget
     Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
+    /// Creates the window with title, sizeWidth by sizeHeight pixels, owned by parent.
     explicit BaseDialogWidget(QWidget* parent = nullptr, const QString& title = QString(),
                               int32_t sizeWidth = 100, int32_t sizeHeight = 100);
 
+    /// Tag carried by the clic_btn_dialog signals.
     uint32_t senderTag = 0;
-    int32_t sizeWidth;   // kept for subclasses; the frame itself does not use them
+    int32_t sizeWidth;   ///< width asked for, in pixels; kept for subclasses, the frame does not use it
+    /// Height asked for, in pixels; kept for subclasses, the frame does not use it.
     int32_t sizeHeight;
+    /// True while the window is on a screen of more than 96 DPI.
     bool hiDpi = false;
-    QList<QWidget*> buttons;  // bottom-right row, first added is rightmost
+    QList<QWidget*> buttons;  ///< bottom-right row, first added is rightmost
 
+    /// Adds the rightmost free button, reported as clic_btn_dialog_1.
     ViewBtnText* add_btn_ok(const QString& text);
+    /// Adds the next button, reported as clic_btn_dialog_2.
     ViewBtnText* add_btn_cancel(const QString& text);
+    /// Adds the next button, reported as clic_btn_dialog_3.
     ViewBtnText* add_btn_abort(const QString& text);
 
 Q_SIGNALS:
+    /// The first button was clicked; the window then hides.
     void clic_btn_dialog_1(uint32_t sender_tag);
+    /// The second button was clicked; the window then hides.
     void clic_btn_dialog_2(uint32_t sender_tag);
+    /// The third button was clicked; the window then hides.
     void clic_btn_dialog_3(uint32_t sender_tag);
 
 public Q_SLOTS:
+    /// Hides the window and emits clic_btn_dialog_1.
     virtual void close_dialog_ok();
+    /// Hides the window and emits clic_btn_dialog_2.
     virtual void close_dialog_cancel();
+    /// Hides the window and emits clic_btn_dialog_3.
     virtual void close_dialog_abort();
+    /// Follows the DPI of the screen the window moved to.
     void screen_changed_slot(QScreen* screen);
 
 protected:
+    /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
+    /// Starts what runs while the widget is shown.
     void showEvent(QShowEvent* event) override;
 
 };

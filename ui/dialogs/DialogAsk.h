@@ -16,10 +16,12 @@ class OSTREVANE_TOOLKIT_EXPORT DialogAsk : public BaseDialog
     Q_OBJECT
 
 public:
+    /// Creates the dialog showing message with one to three buttons, owned by parent.
     explicit DialogAsk(QWidget* parent = nullptr, const QString& message = QString(),
                        const QStringList& buttonTexts = QStringList{QStringLiteral("Ok")});
 
-    ViewLabel* messageLabel = nullptr;  // null when the button texts were not 1 to 3
+    ViewLabel* messageLabel = nullptr;  ///< null when the button texts were not 1 to 3
 
+    /// Places the message and the buttons.
     void relayout() override;
 };

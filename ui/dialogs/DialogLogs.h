@@ -11,6 +11,7 @@ class OSTREVANE_TOOLKIT_EXPORT DialogLogs : public DialogTextScroll
     Q_OBJECT
 
 public:
+    /// Creates the window with heading over the log text, owned by parent.
     explicit DialogLogs(QWidget* parent = nullptr, const QString& heading = QString(),
                         const QStringList& lines = QStringList());
 };

@@ -15,19 +15,25 @@ class OSTREVANE_TOOLKIT_EXPORT DialogModalSingleTaskIndeterminateTime : public B
     Q_OBJECT
 
 public:
+    /// Creates the dialog showing message and a busy indicator, owned by parent.
     explicit DialogModalSingleTaskIndeterminateTime(QWidget* parent = nullptr, const QString& message = QString(),
                                            const QString& abortText = QStringLiteral("Abort"));
 
+    /// The message; owned by the dialog.
     ViewLabel* messageLabel = nullptr;
+    /// The busy indicator; owned by the dialog.
     QProgressBar* busyIndicator = nullptr;
 
+    /// Replaces the message.
     void set_message(const QString& message);
+    /// Places the message, the indicator and the button.
     void relayout() override;
 
 public Q_SLOTS:
+    /// Hides the dialog and emits clic_btn_dialog_3, as its button and Escape do.
     void close_dialog_abort() override;
 
 protected:
-    // Escape aborts like the button, so the task is never left running behind a hidden dialog.
+    /// Escape aborts like the button, so the task is never left running behind a hidden dialog.
     void keyPressEvent(QKeyEvent* event) override;
 };
