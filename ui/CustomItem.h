@@ -41,7 +41,7 @@ Q_SIGNALS:
     void removeClicked();        ///< a press on the remove button
 
 protected:
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;

@@ -74,15 +74,15 @@ Q_SIGNALS:
     void ViewBtnImage_RightClic(uint32_t senderTag, QMouseEvent* event);
 
 protected:
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
-    /// Ends a press; the outcome is reported through the signals above.
+    /// Ends a press; what they do is reported through the class's signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Starts the hover look.
     void enterEvent(QEnterEvent* event) override;
     /// Ends the hover look.
     void leaveEvent(QEvent* event) override;
-    /// Stops what runs only while the widget is shown.
+    /// Gives the cursor back.
     void hideEvent(QHideEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

@@ -73,7 +73,7 @@ Q_SIGNALS:
     void anim_state_changed(double v);
 
 protected:
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

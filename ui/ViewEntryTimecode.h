@@ -62,7 +62,7 @@ public Q_SLOTS:
 protected:
     /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;
-    /// Steps the value with the wheel.
+    /// With a rate and the focus, steps the timecode with the wheel.
     void wheelEvent(QWheelEvent* event) override;
     /// Tab moves between the timecode's fields before leaving the entry.
     bool focusNextPrevChild(bool next) override;

@@ -72,7 +72,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     /// Ends the hover look.
     void leaveEvent(QEvent* event) override;
-    /// Stops what runs only while the widget is shown.
+    /// Gives the cursor back: a link hidden under the pointer gets no leave.
     void hideEvent(QHideEvent* event) override;
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;

@@ -46,7 +46,7 @@ Q_SIGNALS:
     void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
 
 protected:
-    /// Ends a press; the outcome is reported through the signals above.
+    /// Ends a press; what they do is reported through the class's signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

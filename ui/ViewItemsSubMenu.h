@@ -42,17 +42,17 @@ Q_SIGNALS:
 protected:
     /// Follows the window's size and routes presses on the rows to the menu.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
-    /// Follows a drag.
+    /// Highlights the row under the pointer; scrolls near an edge.
     void mouseMoveEvent(QMouseEvent* event) override;
     /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;
-    /// Steps the value with the wheel.
+    /// Scrolls a menu taller than the window; the window underneath never scrolls.
     void wheelEvent(QWheelEvent* event) override;
-    /// Starts what runs while the widget is shown.
+    /// Takes the keyboard focus.
     void showEvent(QShowEvent* event) override;
-    /// Stops what runs only while the widget is shown.
+    /// Gives the keyboard back to the widget that had it before.
     void hideEvent(QHideEvent* event) override;
     /// Keeps the focus in the menu: Tab does not leave it.
     bool focusNextPrevChild(bool next) override;

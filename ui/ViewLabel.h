@@ -91,11 +91,11 @@ Q_SIGNALS:
 protected:
     /// Polishes focusable plain labels without QLabel's text control.
     bool event(QEvent* event) override;
-    /// Updates the look for the gained focus.
+    /// Takes the focus without building QLabel's text control for plain text.
     void focusInEvent(QFocusEvent* event) override;
-    /// Updates the look for the lost focus.
+    /// Loses the focus without building QLabel's text control for plain text.
     void focusOutEvent(QFocusEvent* event) override;
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

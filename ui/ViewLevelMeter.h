@@ -110,17 +110,17 @@ Q_SIGNALS:
 protected:
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
-    /// Follows a drag.
+    /// Shows the hand cursor over a clip light.
     void mouseMoveEvent(QMouseEvent* event) override;
     /// Ends the hover look.
     void leaveEvent(QEvent* event) override;
-    /// Stops what runs only while the widget is shown.
+    /// Gives the cursor back.
     void hideEvent(QHideEvent* event) override;
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
-    /// Follows enabled-state and style changes.
+    /// Lays the scale out again for a new font.
     void changeEvent(QEvent* event) override;
 
 private:

@@ -43,7 +43,7 @@ Q_SIGNALS:
     void ViewParamsColor_ValueChanged(uint32_t senderTag, QColor nColor);
 
 protected:
-    /// Ends a press; the outcome is reported through the signals above.
+    /// Ends a press; what they do is reported through the class's signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

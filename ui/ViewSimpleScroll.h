@@ -59,7 +59,7 @@ Q_SIGNALS:
     void ViewSimpleScroll_RightClicOutside_for_scroll(QMouseEvent* event);
 
 protected:
-    /// Ends a press; the outcome is reported through the signals above.
+    /// Ends a press; what they do is reported through the class's signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;

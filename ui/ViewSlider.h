@@ -61,11 +61,11 @@ Q_SIGNALS:
     void scrub_finished(bool changed);
 
 protected:
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
-    /// Follows a drag.
+    /// Follows a drag of the knob.
     void mouseMoveEvent(QMouseEvent* event) override;
-    /// Ends a press; the outcome is reported through the signals above.
+    /// Ends a press; what they do is reported through the class's signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;

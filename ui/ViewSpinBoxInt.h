@@ -61,7 +61,7 @@ Q_SIGNALS:
     void scrub_finished(bool changed);
 
 protected:
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -41,10 +41,10 @@ Q_SIGNALS:
     void ViewTextEntry_EndEdit(uint32_t senderTag);
 
 protected:
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
     /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;
-    /// Updates the look for the lost focus.
+    /// Ends the edit and reports it with end_text_edit and ViewTextEntry_EndEdit.
     void focusOutEvent(QFocusEvent* event) override;
 };

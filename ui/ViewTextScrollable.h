@@ -35,8 +35,8 @@ Q_SIGNALS:
     void ViewTextScrollable_textDidChange(uint32_t senderTag);
 
 protected:
-    /// Handles presses; the outcome is reported through the signals above.
+    /// Handles presses; what they do is reported through the class's signals.
     void mousePressEvent(QMouseEvent* event) override;
-    /// Handles the release of the keys the widget answers to.
+    /// Reports a typed key with ViewTextScrollable_textDidChange.
     void keyReleaseEvent(QKeyEvent* event) override;
 };

@@ -61,7 +61,7 @@ public Q_SLOTS:
 protected:
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
-    /// Starts what runs while the widget is shown.
+    /// Starts following the DPI of the window's screen.
     void showEvent(QShowEvent* event) override;
 
 };
