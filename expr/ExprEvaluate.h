@@ -5,9 +5,10 @@
 #include <QObject>
 #include <QString>
 
-// Evaluates the text typed into an evaluating spin box and checks the value against its range,
-// keeping for each step an error flag and the message shown as the error picture's tooltip.
 /// Evaluates an arithmetic expression typed by the user and checks the result against a range.
+///
+/// Evaluates the text typed into an evaluating spin box and checks the value against its range,
+/// keeping for each step an error flag and the message shown as the error picture's tooltip.
 class OSTREVANE_TOOLKIT_EXPORT ExprEvaluate : public QObject
 {
     Q_OBJECT

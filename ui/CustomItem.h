@@ -9,11 +9,12 @@
 class ViewLabel;
 class View_SimpleImage;
 
-// A menu-like row that can be ticked, chosen and removed, for lists of user-made entries
-// (presets, recent items). From left to right: a check zone with the check mark, the text, and a
-// remove button. Left presses only, as everywhere in the toolkit; the owner decides what each
-// report means.
 /// A menu-like row that can be ticked, chosen and removed, for lists of user-made entries.
+///
+/// A menu-like row that can be ticked, chosen and removed, for lists of user-made entries
+/// (presets, recent items). From left to right: a check zone with the check mark, the text, and a
+/// remove button. Left presses only, as everywhere in the toolkit; the owner decides what each
+/// report means.
 class OSTREVANE_TOOLKIT_EXPORT CustomItem : public QWidget
 {
     Q_OBJECT

@@ -10,9 +10,10 @@
 
 class DataItemMenu;
 
-// One menu level: its entries in order, where it is anchored and which entry is current.
-// Owns its entries; an entry may own a submenu, so a menu is a tree of owners.
 /// One level of a menu's data: its entries, anchor rectangle and current entry.
+///
+/// One menu level: its entries in order, where it is anchored and which entry is current.
+/// Owns its entries; an entry may own a submenu, so a menu is a tree of owners.
 class OSTREVANE_TOOLKIT_EXPORT DataSourceSubMenu : public QObject
 {
     Q_OBJECT

@@ -6,10 +6,11 @@
 #include <QUrl>
 #include <functional>
 
-// How the toolkit hands a file or a web address over to the desktop. The widgets call reveal() and
-// open_url(); both go through replaceable actions so that tests can watch them without starting a
-// browser or a file manager.
 /// Hands files and web addresses over to the desktop (file manager, browser); replaceable for tests.
+///
+/// How the toolkit hands a file or a web address over to the desktop. The widgets call reveal() and
+/// open_url(); both go through replaceable actions so that tests can watch them without starting a
+/// browser or a file manager.
 class OSTREVANE_TOOLKIT_EXPORT DesktopLauncher
 {
 public:

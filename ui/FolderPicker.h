@@ -8,10 +8,11 @@
 
 class QWidget;
 
-// The platform's folder picker shared by the choosers: only folders shown, symbolic links not
-// resolved. The real picker blocks until the user closes it, so it sits behind one replaceable
-// function through which tests (or an embedding application) answer in place of the user.
 /// The platform's folder picker used by the choosers, replaceable by an embedding application.
+///
+/// The platform's folder picker shared by the choosers: only folders shown, symbolic links not
+/// resolved. The real picker blocks until the user closes it, so it sits behind one replaceable
+/// function through which tests (or an embedding application) answer in place of the user.
 class OSTREVANE_TOOLKIT_EXPORT FolderPicker
 {
 public:

@@ -7,10 +7,11 @@
 
 class QWidget;
 
-// Loads the embedded Roboto faces. Each face file is registered with the application font
-// database once per process: every registration adds another copy of the face, so doing it per
-// widget costs time and memory. A face that failed keeps failing (and logging) for every caller.
 /// Loads the embedded Roboto faces and applies them to widgets.
+///
+/// Loads the embedded Roboto faces. Each face file is registered with the application font
+/// database once per process: every registration adds another copy of the face, so doing it per
+/// widget costs time and memory. A face that failed keeps failing (and logging) for every caller.
 class OSTREVANE_TOOLKIT_EXPORT FontFaces
 {
 public:

@@ -10,11 +10,12 @@
 
 class QObject;
 
-// What assistive tools (screen readers) see of the toolkit's custom-painted widgets. Every
-// toolkit class gets its interface from one factory, registered when the library is loaded:
-// its role, a name (the text shown, or the tooltip of a picture button), its states, a value
-// where it has one, and the press or toggle action that does what a click does.
 /// What assistive tools see of the toolkit's custom-painted widgets.
+///
+/// What assistive tools (screen readers) see of the toolkit's custom-painted widgets. Every
+/// toolkit class gets its interface from one factory, registered when the library is loaded:
+/// its role, a name (the text shown, or the tooltip of a picture button), its states, a value
+/// where it has one, and the press or toggle action that does what a click does.
 namespace ToolkitAccessible {
 
 /// Which state changed, for state_changed().

@@ -7,10 +7,11 @@
 
 class QAbstractAnimation;
 
-// The toolkit-wide motion setting. With reduced motion on, every toolkit animation (press dips,
-// cross-fades, fades, the checkbox knob) jumps straight to its end state, for users who ask for
-// less movement on screen. Off by default.
 /// The toolkit-wide reduced-motion setting and the one way animations start.
+///
+/// The toolkit-wide motion setting. With reduced motion on, every toolkit animation (press dips,
+/// cross-fades, fades, the checkbox knob) jumps straight to its end state, for users who ask for
+/// less movement on screen. Off by default.
 namespace ToolkitMotion {
 
 /// Turns reduced motion on or off for every toolkit animation.

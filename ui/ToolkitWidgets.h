@@ -12,10 +12,11 @@
 
 class QWidget;
 
-// The toolkit's widget classes as form tools see them: Qt Designer's widget box, form loaders and
-// anything else that makes widgets by class name. Menu overlays (built from menu data) and dialogs
-// (top-level windows) are not form widgets and are not listed.
 /// The toolkit's widget classes, for Qt Designer's widget box and form loaders.
+///
+/// The toolkit's widget classes as form tools see them: Qt Designer's widget box, form loaders and
+/// anything else that makes widgets by class name. Menu overlays (built from menu data) and dialogs
+/// (top-level windows) are not form widgets and are not listed.
 namespace ToolkitWidgets {
 
 /// One widget class as form tools see it.

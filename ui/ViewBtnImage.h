@@ -13,9 +13,10 @@
 
 class QMouseEvent;
 
-// Picture button: dips its drawing scale on every press, can step through its pictures with a
-// cross-fade, and reports presses with its tag.
 /// Picture button with a press dip, optional picture steps and a click signal.
+///
+/// Picture button: dips its drawing scale on every press, can step through its pictures with a
+/// cross-fade, and reports presses with its tag.
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnImage : public QWidget
 {
     Q_OBJECT

@@ -8,9 +8,10 @@
 
 class ViewLabel;
 
-// One-letter toggle for an audio channel: "M" (mute) or "S" (solo). Lights up while on and enabled;
-// each click reports the channel number, and the owner reads the new state with is_on().
 /// One-letter mute ("M") or solo ("S") toggle for an audio channel.
+///
+/// One-letter toggle for an audio channel: "M" (mute) or "S" (solo). Lights up while on and enabled;
+/// each click reports the channel number, and the owner reads the new state with is_on().
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnMuteSolo : public QWidget
 {
     Q_OBJECT

@@ -8,10 +8,11 @@
 
 class ViewBtnImage;
 
-// Play/pause and stop buttons for a long-running task. Clicks become play, pause or stop requests
-// according to the task state the owner stores with set_task_state(); the widget never changes that
-// state itself. The play/pause picture follows the state: pause while running, play otherwise.
 /// Play/pause and stop buttons for a long-running task.
+///
+/// Play/pause and stop buttons for a long-running task. Clicks become play, pause or stop requests
+/// according to the task state the owner stores with set_task_state(); the widget never changes that
+/// state itself. The play/pause picture follows the state: pause while running, play otherwise.
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
         Failed = 8,
     };
 
+    /// Creates the control at geometry (pixels, in the parent's coordinates), owned by parent.
     /// Two square buttons side by side, as tall as the rectangle allows.
     explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 70, 32));
 

@@ -6,9 +6,10 @@
 
 #include <QColor>
 
-// Text push button: a type-4 label with centred text, a hover background and a click signal that
-// carries the button's own tag (distinct from the label base's tag).
 /// Text push button with a hover background and a click signal.
+///
+/// Text push button: a type-4 label with centred text, a hover background and a click signal that
+/// carries the button's own tag (distinct from the label base's tag).
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnText : public ViewLabel
 {
     Q_OBJECT

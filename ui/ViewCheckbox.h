@@ -11,10 +11,11 @@
 
 class ViewLabel;
 
-// Sliding on/off switch: a 20x8 track with a round knob that moves 13 pixels to the right when
-// checked, and an optional label on its right, opaque when checked and at 60 % when not. A user
-// toggle sets the state at once and animates the look over 150 ms.
 /// Sliding on/off switch with an animated knob.
+///
+/// Sliding on/off switch: a 20x8 track with a round knob that moves 13 pixels to the right when
+/// checked, and an optional label on its right, opaque when checked and at 60 % when not. A user
+/// toggle sets the state at once and animates the look over 150 ms.
 class OSTREVANE_TOOLKIT_EXPORT ViewCheckbox : public QWidget
 {
     Q_OBJECT

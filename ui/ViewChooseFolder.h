@@ -12,10 +12,11 @@ class ViewBtnText;
 class ViewFileLink;
 class ViewLabel;
 
-// A caption, a "Choose" button that opens the platform's folder picker, and a link below them that
-// shows the chosen folder and reveals it when clicked. Every choice is reported, also the same
-// folder chosen again; the owner reads the folder with path().
 /// Folder chooser: a caption, a "Choose" button and a link to the chosen folder.
+///
+/// A caption, a "Choose" button that opens the platform's folder picker, and a link below them that
+/// shows the chosen folder and reveals it when clicked. Every choice is reported, also the same
+/// folder chosen again; the owner reads the folder with path().
 class OSTREVANE_TOOLKIT_EXPORT ViewChooseFolder : public QWidget
 {
     Q_OBJECT

@@ -12,11 +12,12 @@ class QFileDialog;
 class ViewBtnText;
 class ViewFileLink;
 
-// A button carrying the caption and a link below it that shows the chosen path and reveals it when
-// clicked. In folder mode the button opens the platform's folder picker; in file mode it opens a
-// modal file dialog without blocking, whose result arrives later. Only a path that differs from the
-// current one is reported; the owner reads it with path().
 /// Path chooser: a button carrying the caption and a link to the chosen path.
+///
+/// A button carrying the caption and a link below it that shows the chosen path and reveals it when
+/// clicked. In folder mode the button opens the platform's folder picker; in file mode it opens a
+/// modal file dialog without blocking, whose result arrives later. Only a path that differs from the
+/// current one is reported; the owner reads it with path().
 class OSTREVANE_TOOLKIT_EXPORT ViewChoosePath : public QWidget
 {
     Q_OBJECT

@@ -13,10 +13,11 @@ class ViewBtnImage;
 class ViewBtnText;
 class ViewLabel;
 
-// A collapsible parameter group: header with open/close triangle, title, optional Reset button and
-// separator line, above a content area shown only while the group is open. The owner sizes the group
-// and moves the groups below it when it opens or closes.
 /// Collapsible parameter group with a title, an optional Reset button and its content.
+///
+/// A collapsible parameter group: header with open/close triangle, title, optional Reset button and
+/// separator line, above a content area shown only while the group is open. The owner sizes the group
+/// and moves the groups below it when it opens or closes.
 class OSTREVANE_TOOLKIT_EXPORT ViewClosableParams : public QWidget
 {
     Q_OBJECT

@@ -4,10 +4,11 @@
 
 #include "ViewComboboxBase.h"
 
-// Combo box whose every click hands the prepared menu data to the owner, with the keyboard
-// modifiers held at the time. With its own menu, a choice made there is reported by
-// ViewCombobox_ValueChanged (the owner reads currentIndex).
 /// Combo box that hands its menu data to the owner on every click, or opens its own menu.
+///
+/// Combo box whose every click hands the prepared menu data to the owner, with the keyboard
+/// modifiers held at the time. With its own menu, a choice made there is reported by
+/// ViewCombobox_ValueChanged (the owner reads currentIndex).
 class OSTREVANE_TOOLKIT_EXPORT ViewCombobox : public ViewComboboxBase
 {
     Q_OBJECT

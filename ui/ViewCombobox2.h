@@ -4,9 +4,10 @@
 
 #include "ViewComboboxBase.h"
 
-// Combo box that also steps without a menu: Ctrl-click selects the next entry (wrapping),
-// Alt-click returns to the default entry. A plain click hands the menu data to the owner.
 /// Combo box that also steps through its entries on Ctrl-click, without a menu.
+///
+/// Combo box that also steps without a menu: Ctrl-click selects the next entry (wrapping),
+/// Alt-click returns to the default entry. A plain click hands the menu data to the owner.
 class OSTREVANE_TOOLKIT_EXPORT ViewCombobox2 : public ViewComboboxBase
 {
     Q_OBJECT

@@ -13,10 +13,11 @@ class DataSourceSubMenu;
 class ViewItemsSubMenu;
 class ViewLabel;
 
-// What both combo boxes share: the current choice as a centred label on a dark field, and the
-// menu data they hand to their owner, who opens the menu and applies the choice, unless the
-// combo box was asked to open its menu itself.
 /// What both combo boxes share: the current choice shown on a dark field.
+///
+/// What both combo boxes share: the current choice as a centred label on a dark field, and the
+/// menu data they hand to their owner, who opens the menu and applies the choice, unless the
+/// combo box was asked to open its menu itself.
 class OSTREVANE_TOOLKIT_EXPORT ViewComboboxBase : public QWidget
 {
     Q_OBJECT

@@ -13,14 +13,15 @@
 class QMouseEvent;
 class ViewItemLabelReorganisable;
 
-// A list of files, one row per entry in alternating colours, filled by dropping files on it.
-// A right click offers Remove (the clicked entry) and Clear All; every change of the list is
-// reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
-// that changes entries itself calls refresh_rows() and then call_delegate_changed().
-//
-// Row widgets exist only for the entries in view (and a few more): they are bound to entries by
-// position and rebound as the list scrolls, so a list of any length costs what its view shows.
 /// List of files filled by dropping files on it, with a context menu to remove them.
+///
+/// A list of files, one row per entry in alternating colours, filled by dropping files on it.
+/// A right click offers Remove (the clicked entry) and Clear All; every change of the list is
+/// reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
+/// that changes entries itself calls refresh_rows() and then call_delegate_changed().
+///
+/// Row widgets exist only for the entries in view (and a few more): they are bound to entries by
+/// position and rebound as the list scrolls, so a list of any length costs what its view shows.
 class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
     Q_OBJECT

@@ -15,16 +15,18 @@ class ScrubGesture;
 class ViewLabel;
 class ViewTextEntry;
 
-// Read-out of a media position, "current / total". Ctrl-click or the context menu chooses how times
-// are shown (HH:MM:SS:FF, timecode, clock time, frames). A click on the current time opens an entry;
-// the typed time, read as a timecode, is reported as a frame number, or as an offset when it holds
-// "+" or "-". The read-out changes only when the owner sets a new time.
 /// Read-out of a media position, "current / total", in a choice of time formats.
+///
+/// Read-out of a media position, "current / total". Ctrl-click or the context menu chooses how times
+/// are shown (HH:MM:SS:FF, timecode, clock time, frames). A click on the current time opens an entry;
+/// the typed time, read as a timecode, is reported as a frame number, or as an offset when it holds
+/// "+" or "-". The read-out changes only when the owner sets a new time.
 class OSTREVANE_TOOLKIT_EXPORT ViewEditableTimeSpendTotal : public QWidget
 {
     Q_OBJECT
 
 public:
+    /// Creates the read-out at geometry (pixels, in the parent's coordinates), owned by parent.
     /// Starts at 25 frames per second, no drop-frame, no start offset, in HH:MM:SS:FF.
     explicit ViewEditableTimeSpendTotal(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 

@@ -7,16 +7,17 @@
 class QWheelEvent;
 class View_SimpleImage;
 
-// A text entry for a timecode: when the edit ends, whatever was typed is rewritten as normalised
-// timecode text ("1:2:3:4" becomes "01:02:03:04", ";" or "," give drop-frame separators), or
-// "00:00:00:00" when it cannot be read.
-//
-// Given a frame rate, the entry knows which labels exist: a typed time is rewritten as the label
-// it stands for (carried, wrapped at 24 hours, skipped drop-frame labels moved forward), text
-// that is not a time is refused with ViewEntryTimecode_Invalid and the error picture while the
-// last good value stays, and while editing Up/Down step the field under the cursor (Shift: ten),
-// Home/End and Tab move between fields, the wheel steps the field under the pointer.
 /// Text entry for a timecode, normalised when the edit ends; with a frame rate, only labels that exist.
+///
+/// A text entry for a timecode: when the edit ends, whatever was typed is rewritten as normalised
+/// timecode text ("1:2:3:4" becomes "01:02:03:04", ";" or "," give drop-frame separators), or
+/// "00:00:00:00" when it cannot be read.
+///
+/// Given a frame rate, the entry knows which labels exist: a typed time is rewritten as the label
+/// it stands for (carried, wrapped at 24 hours, skipped drop-frame labels moved forward), text
+/// that is not a time is refused with ViewEntryTimecode_Invalid and the error picture while the
+/// last good value stays, and while editing Up/Down step the field under the cursor (Shift: ten),
+/// Home/End and Tab move between fields, the wheel steps the field under the pointer.
 class OSTREVANE_TOOLKIT_EXPORT ViewEntryTimecode : public ViewTextEntry
 {
     Q_OBJECT

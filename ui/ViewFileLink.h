@@ -12,10 +12,11 @@
 class QFileDialog;
 class ViewLabel;
 
-// A one-line link standing for a file, a folder or a web address. Shows the target in a label
-// (elided in the middle) and, on a left press, reveals it in the file manager, opens it in the
-// browser, or lets the user pick a new target path, depending on the link type.
 /// One-line link standing for a file, a folder or a web address.
+///
+/// A one-line link standing for a file, a folder or a web address. Shows the target in a label
+/// (elided in the middle) and, on a left press, reveals it in the file manager, opens it in the
+/// browser, or lets the user pick a new target path, depending on the link type.
 class OSTREVANE_TOOLKIT_EXPORT ViewFileLink : public QWidget
 {
     Q_OBJECT

@@ -12,9 +12,10 @@ class ViewItemsSubMenu;
 class ViewLabel;
 class View_SimpleImage;
 
-// One row of an open menu: its text, a check mark, a submenu triangle, on an auto-filled
-// background that its menu switches between the normal and the highlight colour.
 /// One row of an open menu: text, check mark and submenu triangle.
+///
+/// One row of an open menu: its text, a check mark, a submenu triangle, on an auto-filled
+/// background that its menu switches between the normal and the highlight colour.
 class OSTREVANE_TOOLKIT_EXPORT ViewItemMenu : public QWidget
 {
     Q_OBJECT

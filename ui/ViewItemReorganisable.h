@@ -10,9 +10,10 @@
 
 class QMouseEvent;
 
-// A flat-coloured list row with an optional border, identified by uuidScene. Reports releases:
-// right releases with the point in window coordinates, every other button as a click.
 /// Flat-coloured list row identified by its uuid.
+///
+/// A flat-coloured list row with an optional border, identified by uuidScene. Reports releases:
+/// right releases with the point in window coordinates, every other button as a click.
 class OSTREVANE_TOOLKIT_EXPORT ViewItemReorganisable : public QWidget
 {
     Q_OBJECT

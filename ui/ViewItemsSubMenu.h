@@ -13,17 +13,19 @@ class DataSourceSubMenu;
 class QTimer;
 class ViewItemMenu;
 
-// An open menu: a transparent overlay over its window with one row per entry, anchored on the
-// data source's anchor rectangle, and one level of submenus opening to the right of their rows.
-// Every press ends it with exactly one signal: a choice or a cancel. The owner hides and deletes
-// it then; the overlay never closes itself.
 /// An open menu drawn as an overlay over its window.
+///
+/// An open menu: a transparent overlay over its window with one row per entry, anchored on the
+/// data source's anchor rectangle, and one level of submenus opening to the right of their rows.
+/// Every press ends it with exactly one signal: a choice or a cancel. The owner hides and deletes
+/// it then; the overlay never closes itself.
 class OSTREVANE_TOOLKIT_EXPORT ViewItemsSubMenu : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
+    /// Creates the menu over the window parent from source; owned by parent.
     /// geometry: the whole area of the window the anchor rectangle refers to.
     ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSubMenu* source);
 

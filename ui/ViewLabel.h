@@ -11,10 +11,11 @@
 class QMouseEvent;
 class QPainter;
 
-// The toolkit's base text widget. The label type (0..14) chooses face, point size and colour at
-// construction; presses (not releases) are reported with the owner's tag and the keyboard
-// modifiers held at that moment.
 /// The toolkit's base text widget; the label type chooses face, size and colour.
+///
+/// The toolkit's base text widget. The label type (0..14) chooses face, point size and colour at
+/// construction; presses (not releases) are reported with the owner's tag and the keyboard
+/// modifiers held at that moment.
 class OSTREVANE_TOOLKIT_EXPORT ViewLabel : public QLabel
 {
     Q_OBJECT

@@ -19,12 +19,13 @@
 class QPainter;
 class QTimer;
 
-// A level meter of one or more channels, fed with audio samples by its owner: one bar per channel
-// on a dB scale from the floor to +3 dB with ticks and labels, coloured by zone, a peak-hold line,
-// and a clip light per channel at the top that stays lit until it is clicked (Alt-click clears them
-// all). It repaints at most 60 times a second however often blocks arrive; after the last block
-// the bars keep falling on their own, and once every channel is at rest the meter stops its timer.
 /// Multi-channel level meter with a dB scale, peak hold and clip lights, fed with samples.
+///
+/// A level meter of one or more channels, fed with audio samples by its owner: one bar per channel
+/// on a dB scale from the floor to +3 dB with ticks and labels, coloured by zone, a peak-hold line,
+/// and a clip light per channel at the top that stays lit until it is clicked (Alt-click clears them
+/// all). It repaints at most 60 times a second however often blocks arrive; after the last block
+/// the bars keep falling on their own, and once every channel is at rest the meter stops its timer.
 class OSTREVANE_TOOLKIT_EXPORT ViewLevelMeter : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
     static constexpr int frameIntervalMs = 17;   ///< at most 60 repaints a second
     static constexpr int idleAfterMs = 100;      ///< without a block for this long, the meter falls on its own
 
+    /// Creates a meter of channels bars at geometry (pixels, in the parent's coordinates), owned by parent.
     /// A channel count outside 1 … maxChannels is brought into it (and logged).
     explicit ViewLevelMeter(QWidget* parent = nullptr, QRect geometry = {}, int channels = 2,
                             Qt::Orientation orientation = Qt::Vertical);

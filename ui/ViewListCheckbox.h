@@ -11,9 +11,10 @@
 class ViewCheckbox;
 class ViewSimpleScroll;
 
-// Checkboxes one under another, scrolling when they overflow, below an all-rows box that sets
-// every row at once. Any change by the user is reported with ViewListCheckbox_StateChanged.
 /// Checkboxes one under another below an all-rows box.
+///
+/// Checkboxes one under another, scrolling when they overflow, below an all-rows box that sets
+/// every row at once. Any change by the user is reported with ViewListCheckbox_StateChanged.
 class OSTREVANE_TOOLKIT_EXPORT ViewListCheckbox : public QWidget
 {
     Q_OBJECT

@@ -11,9 +11,10 @@
 class QMouseEvent;
 class ViewLabel;
 
-// Lines of text one under another, scrolling when they overflow; a left click on a line reports
-// its index.
 /// Lines of text one under another; a click on a line reports it.
+///
+/// Lines of text one under another, scrolling when they overflow; a left click on a line reports
+/// its index.
 class OSTREVANE_TOOLKIT_EXPORT ViewListLabel : public ViewSimpleScroll
 {
     Q_OBJECT

@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <functional>
 
-// Colour swatch: fills its rectangle with the current colour. A release opens the colour chooser
-// on it; Alt-release restores the default colour without a chooser.
 /// Colour swatch that opens the colour chooser.
+///
+/// Colour swatch: fills its rectangle with the current colour. A release opens the colour chooser
+/// on it; Alt-release restores the default colour without a chooser.
 class OSTREVANE_TOOLKIT_EXPORT ViewParamsColor : public QWidget
 {
     Q_OBJECT

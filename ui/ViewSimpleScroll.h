@@ -11,15 +11,17 @@ class QMouseEvent;
 class QScrollArea;
 class QTimer;
 
-// Frameless themed scroll area around one content widget. Rows are placed on contentWidget in its
-// own coordinates and the owner sets the content size; releases that no row takes are reported as
-// clicks outside. auto_scroll() moves the vertical bar every 10 ms until an end or a zero step.
 /// Frameless themed scroll area around one content widget.
+///
+/// Frameless themed scroll area around one content widget. Rows are placed on contentWidget in its
+/// own coordinates and the owner sets the content size; releases that no row takes are reported as
+/// clicks outside. auto_scroll() moves the vertical bar every 10 ms until an end or a zero step.
 class OSTREVANE_TOOLKIT_EXPORT ViewSimpleScroll : public QWidget
 {
     Q_OBJECT
 
 public:
+    /// Creates the scroll area, owned by parent.
     /// Only the size of the geometry is used; the owner places the container itself.
     explicit ViewSimpleScroll(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
     ~ViewSimpleScroll() override;

@@ -9,11 +9,12 @@
 #include <QWidget>
 #include <cstdint>
 
-// Horizontal slider for whole numbers: a fixed 74-pixel track with a filled part and a white knob.
-// A left press or drag sets the value from the position, Ctrl+press resets it to the default; the
-// focused slider also follows the arrow, page, Home and End keys and the wheel. Every user action
-// is reported, also when the value stays the same.
 /// Horizontal slider for whole numbers.
+///
+/// Horizontal slider for whole numbers: a fixed 74-pixel track with a filled part and a white knob.
+/// A left press or drag sets the value from the position, Ctrl+press resets it to the default; the
+/// focused slider also follows the arrow, page, Home and End keys and the wheel. Every user action
+/// is reported, also when the value stays the same.
 class OSTREVANE_TOOLKIT_EXPORT ViewSlider : public QWidget
 {
     Q_OBJECT

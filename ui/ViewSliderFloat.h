@@ -9,9 +9,10 @@
 #include <QWidget>
 #include <cstdint>
 
-// The floating-point twin of ViewSlider: same track, knob, press, drag, Ctrl reset, keys and wheel,
-// with unrounded values. The arrow keys and wheel notches step by a hundredth of the range.
 /// Horizontal slider for floating-point values.
+///
+/// The floating-point twin of ViewSlider: same track, knob, press, drag, Ctrl reset, keys and wheel,
+/// with unrounded values. The arrow keys and wheel notches step by a hundredth of the range.
 class OSTREVANE_TOOLKIT_EXPORT ViewSliderFloat : public QWidget
 {
     Q_OBJECT

@@ -10,10 +10,11 @@
 
 class QMouseEvent;
 
-// Spin box for a float: an entry that takes plain decimal numbers (typed values are clamped to the
-// range, an empty text gives the default) and two arrows that step by 1. Alt+click on the entry goes
-// back to the default. Every arrow click and end of an edit is reported, also when the value stays.
 /// Spin box for a float typed as a plain number.
+///
+/// Spin box for a float: an entry that takes plain decimal numbers (typed values are clamped to the
+/// range, an empty text gives the default) and two arrows that step by 1. Alt+click on the entry goes
+/// back to the default. Every arrow click and end of an edit is reported, also when the value stays.
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloat : public QWidget
 {
     Q_OBJECT

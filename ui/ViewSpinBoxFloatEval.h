@@ -11,12 +11,13 @@
 class QMouseEvent;
 class QResizeEvent;
 
-// Spin box for a float whose entry takes an arithmetic expression ("2*pi", "1/3+2"). At the end of
-// an edit the expression is evaluated and range-checked: a failed evaluation keeps the value, an
-// out-of-range result puts back the default, and either shows an error picture whose tooltip says
-// why. A click into the entry shows the last expression again. The arrows step by 1; Alt+click on
-// the entry resets to the default. Lays itself out again when resized.
 /// Spin box for a float typed as an arithmetic expression.
+///
+/// Spin box for a float whose entry takes an arithmetic expression ("2*pi", "1/3+2"). At the end of
+/// an edit the expression is evaluated and range-checked: a failed evaluation keeps the value, an
+/// out-of-range result puts back the default, and either shows an error picture whose tooltip says
+/// why. A click into the entry shows the last expression again. The arrows step by 1; Alt+click on
+/// the entry resets to the default. Lays itself out again when resized.
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloatEval : public QWidget
 {
     Q_OBJECT

@@ -11,10 +11,11 @@
 class QIntValidator;
 class QMouseEvent;
 
-// The signed 32-bit twin of ViewSpinBoxFloat: the entry takes whole numbers (typed values are clamped
-// to the range, an empty text gives the default), the arrows step by 1, Alt+click on the entry goes
-// back to the default, and every arrow click and end of an edit is reported.
 /// Spin box for a signed 32-bit integer typed as a plain number.
+///
+/// The signed 32-bit twin of ViewSpinBoxFloat: the entry takes whole numbers (typed values are clamped
+/// to the range, an empty text gives the default), the arrows step by 1, Alt+click on the entry goes
+/// back to the default, and every arrow click and end of an edit is reported.
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxInt : public QWidget
 {
     Q_OBJECT

@@ -11,9 +11,10 @@
 class QMouseEvent;
 class QResizeEvent;
 
-// The signed 32-bit twin of ViewSpinBoxFloatEval: the result of the expression is rounded half away
-// from zero ("7/2" gives 4) before the range check; an Alt reset on the entry sends no signal.
 /// Spin box for a signed 32-bit integer typed as an arithmetic expression.
+///
+/// The signed 32-bit twin of ViewSpinBoxFloatEval: the result of the expression is rounded half away
+/// from zero ("7/2" gives 4) before the range check; an Alt reset on the entry sends no signal.
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxIntEval : public QWidget
 {
     Q_OBJECT

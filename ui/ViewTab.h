@@ -10,9 +10,10 @@
 
 class ViewLabel;
 
-// A tab drawn by two labels; selecting it deselects the other tabs of its group (groupTabs, filled by
-// the owner, never holds the tab itself).
 /// A tab of a group of tabs; selecting it deselects the others.
+///
+/// A tab drawn by two labels; selecting it deselects the other tabs of its group (groupTabs, filled by
+/// the owner, never holds the tab itself).
 class OSTREVANE_TOOLKIT_EXPORT ViewTab : public QWidget
 {
     Q_OBJECT

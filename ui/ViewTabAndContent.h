@@ -11,10 +11,11 @@
 
 class ViewTabBtn;
 
-// A row of tab buttons above one content area; the content of the selected button is shown.
-// Ctrl+Tab and Ctrl+Page Down select the next tab from anywhere inside, Ctrl+Shift+Tab and
-// Ctrl+Page Up the previous one, each as a click on that tab's button.
 /// A row of tab buttons above one content area.
+///
+/// A row of tab buttons above one content area; the content of the selected button is shown.
+/// Ctrl+Tab and Ctrl+Page Down select the next tab from anywhere inside, Ctrl+Shift+Tab and
+/// Ctrl+Page Up the previous one, each as a click on that tab's button.
 class OSTREVANE_TOOLKIT_EXPORT ViewTabAndContent : public QWidget
 {
     Q_OBJECT

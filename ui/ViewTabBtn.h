@@ -9,9 +9,10 @@
 
 class ViewLabel;
 
-// A tab button of a ViewTabAndContent, in the first tab look. Its own click selects it; only its
-// container deselects it.
 /// A tab button of a ViewTabAndContent.
+///
+/// A tab button of a ViewTabAndContent, in the first tab look. Its own click selects it; only its
+/// container deselects it.
 class OSTREVANE_TOOLKIT_EXPORT ViewTabBtn : public QWidget
 {
     Q_OBJECT

@@ -6,9 +6,10 @@
 #include <QRect>
 #include <cstdint>
 
-// Themed single-line entry. Return/Enter end the edit by dropping the focus, so every edit ends
-// the same way (focus out), whichever way the user finishes it.
 /// Themed single-line text entry that reports the end of every edit.
+///
+/// Themed single-line entry. Return/Enter end the edit by dropping the focus, so every edit ends
+/// the same way (focus out), whichever way the user finishes it.
 class OSTREVANE_TOOLKIT_EXPORT ViewTextEntry : public QLineEdit
 {
     Q_OBJECT

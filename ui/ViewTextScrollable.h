@@ -6,9 +6,10 @@
 #include <QRect>
 #include <cstdint>
 
-// The toolkit's multi-line text area: frameless, dark, read-only when created. The owner appends to
-// it, clears it, and makes it editable (or lets a click do so); every key release is reported.
 /// Frameless dark multi-line text area, read-only when created.
+///
+/// The toolkit's multi-line text area: frameless, dark, read-only when created. The owner appends to
+/// it, clears it, and makes it editable (or lets a click do so); every key release is reported.
 class OSTREVANE_TOOLKIT_EXPORT ViewTextScrollable : public QPlainTextEdit
 {
     Q_OBJECT

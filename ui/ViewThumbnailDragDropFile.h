@@ -9,13 +9,14 @@
 
 class QMimeData;
 
-// A picture area that takes one local file dropped on it. A file whose extension is in the
-// accepted list is reported with ViewThumbnailDragDropFile_DropNewFile and, when it is a picture,
-// shown (other accepted files leave the picture to the owner); a file of any other kind, and a
-// picture that does not decode, change nothing and are reported with
-// ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
-// folder or a remote address are refused while they are dragged over.
 /// Picture area that takes one local file dropped on it.
+///
+/// A picture area that takes one local file dropped on it. A file whose extension is in the
+/// accepted list is reported with ViewThumbnailDragDropFile_DropNewFile and, when it is a picture,
+/// shown (other accepted files leave the picture to the owner); a file of any other kind, and a
+/// picture that does not decode, change nothing and are reported with
+/// ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
+/// folder or a remote address are refused while they are dragged over.
 class OSTREVANE_TOOLKIT_EXPORT ViewThumbnailDragDropFile : public View_SimpleImage
 {
     Q_OBJECT

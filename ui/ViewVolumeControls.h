@@ -10,10 +10,11 @@ class ViewBtnImage;
 class ViewLabel;
 class ViewSlider;
 
-// Volume strip: a mute button, a 0 to 150 % slider and a percentage read-out. Reports either that
-// the output is muted or the gain in decibels. Muting keeps the last gain, so unmuting restores it;
-// dragging the slider to 0 mutes as well. Ctrl+click on the read-out resets to 100 %.
 /// Volume strip: mute button, 0 to 150 % slider and percentage read-out.
+///
+/// Volume strip: a mute button, a 0 to 150 % slider and a percentage read-out. Reports either that
+/// the output is muted or the gain in decibels. Muting keeps the last gain, so unmuting restores it;
+/// dragging the slider to 0 mutes as well. Ctrl+click on the read-out resets to 100 %.
 class OSTREVANE_TOOLKIT_EXPORT ViewVolumeControls : public QWidget
 {
     Q_OBJECT

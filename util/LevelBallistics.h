@@ -2,11 +2,12 @@
 
 #include "OstrevaneToolkitExport.h"
 
-// Peak-program ballistics of one meter channel, in dB: the bar rises at once to each louder peak
-// and falls at a fixed rate; a peak-hold marker stays at the highest recent peak for a while, then
-// falls the same way; a clip latch stays on until reset. Time is given with each push, so the
-// caller decides what a block lasts (and tests need no clock).
 /// Peak-program ballistics of one meter channel: rise, fall, peak hold and clip latch.
+///
+/// Peak-program ballistics of one meter channel, in dB: the bar rises at once to each louder peak
+/// and falls at a fixed rate; a peak-hold marker stays at the highest recent peak for a while, then
+/// falls the same way; a clip latch stays on until reset. Time is given with each push, so the
+/// caller decides what a block lasts (and tests need no clock).
 class OSTREVANE_TOOLKIT_EXPORT LevelBallistics
 {
 public:

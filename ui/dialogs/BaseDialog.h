@@ -12,11 +12,12 @@
 
 class ViewBtnText;
 
-// The frame of the toolkit's dialogs: dark background, a title bar without buttons, a bottom-right
-// row of up to three buttons whose clicks become clic_btn_dialog_1/2/3 before the dialog hides, and
-// an optional row of buttons from the bottom-left corner. Centred on its screen when created, shown
-// window-modal, and keeps hiDpi in step with the screen its window is on.
 /// Frame of the toolkit's dialogs: dark background and a bottom-right button row.
+///
+/// The frame of the toolkit's dialogs: dark background, a title bar without buttons, a bottom-right
+/// row of up to three buttons whose clicks become clic_btn_dialog_1/2/3 before the dialog hides, and
+/// an optional row of buttons from the bottom-left corner. Centred on its screen when created, shown
+/// window-modal, and keeps hiDpi in step with the screen its window is on.
 class OSTREVANE_TOOLKIT_EXPORT BaseDialog : public QDialog
 {
     Q_OBJECT

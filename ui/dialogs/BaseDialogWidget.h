@@ -11,9 +11,10 @@
 
 class ViewBtnText;
 
-// The light frame for plain windows: the dialogs' dark background and bottom-right button row with
-// its numbered signals, on an ordinary top-level window. Follows the DPI of its screen once shown.
 /// Frame for plain windows with the dialogs' background and button row.
+///
+/// The light frame for plain windows: the dialogs' dark background and bottom-right button row with
+/// its numbered signals, on an ordinary top-level window. Follows the DPI of its screen once shown.
 class OSTREVANE_TOOLKIT_EXPORT BaseDialogWidget : public QWidget
 {
     Q_OBJECT

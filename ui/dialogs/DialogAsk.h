@@ -8,9 +8,10 @@
 
 class ViewLabel;
 
-// A one-block message over one to three answer buttons: the first text is the OK-role button
-// (rightmost, clic_btn_dialog_1), the second the cancel role, the third the abort role.
 /// Message over one to three answer buttons.
+///
+/// A one-block message over one to three answer buttons: the first text is the OK-role button
+/// (rightmost, clic_btn_dialog_1), the second the cancel role, the third the abort role.
 class OSTREVANE_TOOLKIT_EXPORT DialogAsk : public BaseDialog
 {
     Q_OBJECT

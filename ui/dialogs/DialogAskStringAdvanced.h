@@ -11,9 +11,10 @@ class ViewLabel;
 class ViewListLabel;
 class ViewTextEntry;
 
-// Asks for a string: a question, an entry, the proposals to pick from below it, OK and Cancel.
-// OK is enabled only while the entry holds an acceptable string; subclasses set the rule.
 /// Asks for a string, with proposals to pick from.
+///
+/// Asks for a string: a question, an entry, the proposals to pick from below it, OK and Cancel.
+/// OK is enabled only while the entry holds an acceptable string; subclasses set the rule.
 class OSTREVANE_TOOLKIT_EXPORT DialogAskStringAdvanced : public BaseDialog
 {
     Q_OBJECT

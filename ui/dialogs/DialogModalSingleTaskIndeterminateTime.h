@@ -7,9 +7,10 @@
 class QProgressBar;
 class ViewLabel;
 
-// "Working..." dialog for a task of unknown length: a message, a busy indicator and an Abort
-// button. Abort, or Escape, emits clic_btn_dialog_3 and hides the dialog; the owner stops the task.
 /// Working dialog for a task of unknown length, with an Abort button.
+///
+/// "Working..." dialog for a task of unknown length: a message, a busy indicator and an Abort
+/// button. Abort, or Escape, emits clic_btn_dialog_3 and hides the dialog; the owner stops the task.
 class OSTREVANE_TOOLKIT_EXPORT DialogModalSingleTaskIndeterminateTime : public BaseDialog
 {
     Q_OBJECT

@@ -10,9 +10,10 @@ class ViewBtnText;
 class ViewLabel;
 class ViewTextScrollable;
 
-// A heading line over a scrollable text, with one to three 80-pixel buttons under it (OK role
-// rightmost). Lays its children out itself; the BaseDialog row stays empty.
 /// Heading over a scrollable text, with one to three buttons.
+///
+/// A heading line over a scrollable text, with one to three 80-pixel buttons under it (OK role
+/// rightmost). Lays its children out itself; the BaseDialog row stays empty.
 class OSTREVANE_TOOLKIT_EXPORT DialogTextScroll : public BaseDialog
 {
     Q_OBJECT
