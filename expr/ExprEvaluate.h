@@ -21,7 +21,7 @@ public:
     void set_expression(const QString& text);
     /// The expression last set, as typed.
     QString expression() const;
-    /// True when the expression is empty or only spaces.
+    /// True when the expression is empty.
     bool is_expression_empty() const;
 
     /// True on success or for an empty text; a parse error, a NUL inside the text (at its position)

@@ -25,7 +25,7 @@ public:
     bool enabled = true;
     /// Whether the row shows a check mark.
     bool checked = false;
-    /// The entry's submenu, or null; not owned by the entry.
+    /// The entry's submenu, or null; owned by the entry.
     DataSourceSubMenu* submenu = nullptr;
 
     /// True when the entry opens a submenu.

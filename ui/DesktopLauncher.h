@@ -27,11 +27,13 @@ public:
     /// What open_url() calls instead of the desktop, for tests.
     using OpenUrlAction = std::function<bool(const QUrl& url)>;
 
+    /// Shows path in the file manager, selected in its folder.
     /// Never blocks: done is called once, when the outcome is known.
     static void reveal(const QString& path, RevealDone done);
     /// Opens a URL with the desktop's handler; false when it could not be opened.
     static bool open_url(const QUrl& url);
 
+    /// Replaces what reveal() does, for tests.
     /// An empty action puts the desktop's own back.
     static void set_reveal_action(RevealAction action);
     /// Replaces what open_url() does; an empty action restores the desktop's.

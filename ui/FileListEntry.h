@@ -14,6 +14,7 @@ public:
     QString text;
     /// Identifies the entry's row in the list.
     QString uuid;
+    /// Whether the entry is selected.
     /// Kept with the entry, not with a row: the list reuses its rows for whichever entries are in view.
     bool selected = false;
 

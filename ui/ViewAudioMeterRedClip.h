@@ -17,17 +17,17 @@ public:
     /// Creates the light at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewAudioMeterRedClip(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
-    /// True while the channel is active.
+    /// True while the meter is active.
     bool is_active() const { return active; }
     /// True while the light shows a clip.
     bool is_clipped() const { return clipped; }
 
-    /// Each setter recolours the patch.
+    /// Sets whether the meter is active. Each setter recolours the patch.
     void set_active(bool value);
-    /// Lights or clears the clip look.
+    /// Sets whether the meter has clipped.
     void set_clipped(bool value);
 
-    /// Repaints the light in the colour of its state.
+    /// Recolours the patch: red while active and clipped.
     void update_clip_colour();
 
 private:

@@ -30,6 +30,7 @@ public:
     /// The channel the button belongs to.
     uint32_t channel_number() const { return channelNum; }
 
+    /// Turns the button on or off.
     /// Both change the state without reporting it, and recolour the button.
     void set_on(bool value);
     /// Enables or disables the button.

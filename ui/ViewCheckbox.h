@@ -58,6 +58,7 @@ public:
 
     /// Reads anim_state.
     double get_anim_state() const;
+    /// Writes anim_state and repaints.
     /// Does not emit anim_state_changed.
     void set_anim_state(double value);
 

@@ -50,6 +50,7 @@ public:
     /// Shows a current time of nFrame frames.
     void set_time_value(uint32_t nFrame);
 
+    /// Sets the frame rate, as frames per second and as an exact fraction.
     /// The two rates describe the same rate; the owner keeps them consistent.
     void set_frame_rate(float rate, FrameRate exact);
     /// Shows timecode and reads typed times as drop-frame.
@@ -73,6 +74,7 @@ Q_SIGNALS:
     void ViewEditableTimeSpendTotal_NewTimeValueByOffset(int64_t nFrameOffset);
     /// The user typed a time that could not be read.
     void ViewEditableTimeSpendTotal_InvalidNewTime();
+    /// A drag on the current time started.
     /// Dragging on the current time scrubs it, each frame reported with
     /// ViewEditableTimeSpendTotal_NewTimeValue: started once the pointer has travelled, finished on
     /// release or Escape, with whether the time differs from the one before the press.

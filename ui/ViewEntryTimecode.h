@@ -30,6 +30,7 @@ public:
     /// off; the rate still drives the keys and the tooltip.
     bool rewriteOnEndEdit = true;
 
+    /// Sets the frame rate typed timecodes are read and checked at.
     /// Drop-frame numbering is used only at 30000/1001 and 60000/1001; asked for elsewhere, the
     /// entry counts without it and logs so. A rate without labels (timebase 0) is refused.
     void set_frame_rate(FrameRate rate, bool dropFrame);
@@ -57,6 +58,7 @@ Q_SIGNALS:
     void ViewEntryTimecode_Invalid(uint32_t senderTag, const QString& text);
 
 public Q_SLOTS:
+    /// Rewrites the typed text as the label it stands for when an edit ends, unless rewriteOnEndEdit is off.
     /// Connected to the entry's own end-of-edit signal, so it runs before ViewTextEntry_EndEdit.
     void end_text_edit(uint32_t tag_view);
 

@@ -43,6 +43,7 @@ Q_SIGNALS:
     void ViewItemReorganisable_Clic(QString uuidScene);
     /// A right press on the row, with its uuidScene and the position in the row.
     void ViewItemReorganisable_RightClic(QString uuidScene, QPoint clicPoint);
+    /// A right press on the row, with its uuidScene and the event.
     /// Right after ViewItemReorganisable_RightClic; the event is valid only during the emission.
     void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
 
@@ -55,6 +56,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 public:
+    /// Sets backgroundColor and repaints.
     /// The members of the same names, repainted at once.
     void set_background_color(const QColor& color);
     /// Sets the border colour.

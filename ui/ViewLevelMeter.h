@@ -66,6 +66,7 @@ public:
     /// The ballistics settings every channel uses.
     LevelBallistics::Settings ballistics() const;
 
+    /// Level of a channel's bar, in dB.
     /// Per channel; a channel outside the meter reads as at the floor and not clipped.
     float bar_db(int channel) const;
     /// Level of a channel's peak-hold line, in dB.

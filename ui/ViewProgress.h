@@ -24,6 +24,7 @@ public:
     /// Fill of the bar.
     QBrush barBrush{QColor(0, 159, 115), Qt::SolidPattern};
 
+    /// Shows value as the filled fraction, from 0 to 1.
     /// Not clamped: painting clips whatever falls outside the bar.
     void set_fraction(float value);
     /// The fraction shown, from 0 to 1.

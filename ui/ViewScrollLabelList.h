@@ -15,6 +15,7 @@ public:
     explicit ViewScrollLabelList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
 
 Q_SIGNALS:
+    /// A left press on the area outside the content.
     /// Emitted with every ViewSimpleScroll_ClicOutside_for_scroll.
     void ViewScroll_ClicOutside_for_scroll();
 };

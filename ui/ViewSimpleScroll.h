@@ -57,6 +57,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// A left press on the area outside the content.
     void ViewSimpleScroll_ClicOutside_for_scroll();
+    /// A right press on the area outside the content.
     /// The event is valid only during the emission.
     void ViewSimpleScroll_RightClicOutside_for_scroll(QMouseEvent* event);
 

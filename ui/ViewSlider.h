@@ -55,6 +55,7 @@ Q_SIGNALS:
     void act_mouse_slider();
     /// The user moved the knob to nVal.
     void ViewSlider_Changed(uint32_t senderTag, uint32_t nVal);
+    /// A drag of the knob started.
     /// A left press-drag, from the press to the release, with whether the value differs from the
     /// one before the press: one undo step per gesture.
     void scrub_started();
@@ -89,6 +90,7 @@ public:
     /// construction.
     void set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum);
 
+    /// Lowest value, as the property reads it.
     /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
     /// go through set_all_values once they make sense together.
     int32_t minimum_value() const;

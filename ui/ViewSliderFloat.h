@@ -48,6 +48,7 @@ Q_SIGNALS:
     void act_mouse_slider();
     /// The user moved the knob to nVal.
     void ViewSliderFloat_Changed(uint32_t senderTag, float nVal);
+    /// A drag of the knob started.
     /// A left press-drag, from the press to the release, with whether the value differs from the
     /// one before the press: one undo step per gesture.
     void scrub_started();
@@ -80,6 +81,7 @@ public:
     /// construction.
     void set_all_values(float defaultValue, float minimum, float maximum);
 
+    /// Lowest value, as the property reads it.
     /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
     /// go through set_all_values once they make sense together.
     float minimum_value() const;

@@ -55,6 +55,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The user changed the value; read get_value().
     void act_spinbox_value_changed();
+    /// A drag on the entry started.
     /// Dragging on the entry (see ScrubGesture): one undo step from start to finish.
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
@@ -68,6 +69,7 @@ private:
     SpinBoxLogic<float> logic;
 
 public:
+    /// Lowest value, as the property reads it.
     /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
     /// go through set_all_values once they make sense together.
     float minimum_value() const;

@@ -66,6 +66,7 @@ Q_SIGNALS:
     void ViewSpinboxFloatEval_Changed(uint32_t senderTag, float nVal);
     /// The user reset the value to its default (Alt-click).
     void ViewSpinboxFloatEval_ValueResetToDefault(uint32_t senderTag);
+    /// A drag on the entry started.
     /// Dragging on the entry (see ScrubGesture): one undo step from start to finish.
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
@@ -81,6 +82,7 @@ private:
     SpinBoxLogic<float> logic;
 
 public:
+    /// Lowest value, as the property reads it.
     /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
     /// go through set_all_values once they make sense together.
     float minimum_value() const;

@@ -56,6 +56,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The user changed the value; read get_value().
     void act_spinbox_value_changed();
+    /// A drag on the entry started.
     /// Dragging on the entry (see ScrubGesture): one undo step from start to finish.
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
@@ -70,6 +71,7 @@ private:
     QIntValidator* validator = nullptr;  // installed once a range is accepted
 
 public:
+    /// Lowest value, as the property reads it.
     /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
     /// go through set_all_values once they make sense together.
     int32_t minimum_value() const;

@@ -61,6 +61,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The user changed the value to nVal.
     void ViewSpinboxIntEval_Changed(uint32_t senderTag, int32_t nVal);
+    /// A drag on the entry started.
     /// Dragging on the entry (see ScrubGesture): one undo step from start to finish.
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
@@ -76,6 +77,7 @@ private:
     SpinBoxLogic<int32_t> logic;
 
 public:
+    /// Lowest value, as the property reads it.
     /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
     /// go through set_all_values once they make sense together.
     int32_t minimum_value() const;

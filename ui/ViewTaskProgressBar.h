@@ -20,6 +20,7 @@ public:
     /// Creates the bar at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewTaskProgressBar(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
+    /// Shows percent, from 0 to 100.
     /// Values above 100 show as 100 %.
     void set_percent(uint32_t percent);
     /// The percentage shown, 0 to 100.

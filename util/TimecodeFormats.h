@@ -27,6 +27,7 @@ struct OSTREVANE_TOOLKIT_EXPORT FrameRate
     uint32_t den;
 };
 
+/// How frame counts are shown.
 /// Stored values outside the list count as TimeModeHmsf.
 enum TimeDisplayMode : uint32_t {
     TimeModeHmsf = 0,
