@@ -16,9 +16,9 @@ class OSTREVANE_TOOLKIT_EXPORT DesktopLauncher
 public:
     /// How a reveal request ended.
     enum class RevealResult {
-        Shown,       // a file manager shows the item
-        NoSuchItem,  // the path names nothing that exists
-        NotOpened,   // no file manager could be opened on it
+        Shown,       ///< a file manager shows the item
+        NoSuchItem,  ///< the path names nothing that exists
+        NotOpened,   ///< no file manager could be opened on it
     };
     /// Receives the outcome of a reveal, at once or later from the event loop.
     using RevealDone = std::function<void(RevealResult result)>;

@@ -26,12 +26,12 @@ class OSTREVANE_TOOLKIT_EXPORT ViewFileLink : public QWidget
 public:
     /// What a click on the link does.
     enum LinkType : uint32_t {
-        LinkFileName = 0,      // shows the file name only, reveals
-        LinkFullPath = 1,      // shows the whole path, reveals
-        LinkFolder = 2,        // as LinkFullPath
-        LinkTextOnly = 3,      // shows the whole path, ignores clicks
-        LinkUrl = 4,           // shows the address, opens it in the browser
-        LinkChooseTarget = 5,  // shows the whole path, asks for a new one in a file dialog
+        LinkFileName = 0,      ///< shows the file name only, reveals
+        LinkFullPath = 1,      ///< shows the whole path, reveals
+        LinkFolder = 2,        ///< as LinkFullPath
+        LinkTextOnly = 3,      ///< shows the whole path, ignores clicks
+        LinkUrl = 4,           ///< shows the address, opens it in the browser
+        LinkChooseTarget = 5,  ///< shows the whole path, asks for a new one in a file dialog
     };
 
     /// Creates the link at geometry (pixels, in the parent's coordinates), owned by parent, of LinkType type.

@@ -26,21 +26,21 @@ class OSTREVANE_TOOLKIT_EXPORT ViewLabel : public QLabel
 public:
     /// Names for the label types; the plain numbers stay valid wherever a label type is taken.
     enum LabelType : uint32_t {
-        LabelDimmed = 0,         // Regular 10, (213, 213, 213)
-        LabelBody = 1,           // Regular 10: messages, captions, list items
-        LabelGroupTitle = 2,     // Italic 11
-        LabelVolumeReadout = 3,  // Italic 11
-        LabelButton = 4,         // Regular 10: text buttons; the default
-        LabelItalic = 5,         // Italic 10
-        LabelFileLink = 6,       // Italic 11, accent colour
-        LabelLink = 7,           // Italic 11, accent colour: file links, web links
-        LabelChoice = 8,         // Regular 10: checkbox, combo boxes, menu items
-        LabelAppName = 9,        // Regular 20
-        LabelBold = 10,          // Bold 12
-        LabelTabLarge = 11,      // Regular 13
-        LabelTab = 12,           // Regular 10
-        LabelTabMedium = 13,     // Regular 11
-        LabelTabCompact = 14,    // Regular 10
+        LabelDimmed = 0,         ///< Regular 10, (213, 213, 213)
+        LabelBody = 1,           ///< Regular 10: messages, captions, list items
+        LabelGroupTitle = 2,     ///< Italic 11
+        LabelVolumeReadout = 3,  ///< Italic 11
+        LabelButton = 4,         ///< Regular 10: text buttons; the default
+        LabelItalic = 5,         ///< Italic 10
+        LabelFileLink = 6,       ///< Italic 11, accent colour
+        LabelLink = 7,           ///< Italic 11, accent colour: file links, web links
+        LabelChoice = 8,         ///< Regular 10: checkbox, combo boxes, menu items
+        LabelAppName = 9,        ///< Regular 20
+        LabelBold = 10,          ///< Bold 12
+        LabelTabLarge = 11,      ///< Regular 13
+        LabelTab = 12,           ///< Regular 10
+        LabelTabMedium = 13,     ///< Regular 11
+        LabelTabCompact = 14,    ///< Regular 10
     };
 
     /// Creates the label at geometry (pixels, in the parent's coordinates), owned by parent, with text in the look of labelType.

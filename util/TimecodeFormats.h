@@ -30,9 +30,13 @@ struct OSTREVANE_TOOLKIT_EXPORT FrameRate
 /// How frame counts are shown.
 /// Stored values outside the list count as TimeModeHmsf.
 enum TimeDisplayMode : uint32_t {
+    /// HH:MM:SS:FF, counted with the float rate.
     TimeModeHmsf = 0,
+    /// SMPTE timecode, with the start offset and drop-frame.
     TimeModeTimecode = 1,
+    /// HH:MM:SS.mmm clock time.
     TimeModeClock = 2,
+    /// The plain frame count.
     TimeModeFrames = 3
 };
 
