@@ -39,21 +39,21 @@ public:
     /// Tag carried by this control's signals.
     uint32_t senderTag = 0;
 
-    /// Shows the buttons for a TaskState.
+    /// Takes the task's TaskState: the first button shows pause while Running, play otherwise.
     void set_task_state(uint32_t state);
     /// The TaskState shown.
     uint32_t task_state() const { return taskState; }
 
 public Q_SLOTS:
-    /// Takes the clicks of the three buttons.
+    /// Takes the clicks of the two buttons.
     void ViewBtnImage_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
 Q_SIGNALS:
-    /// The play button was clicked.
+    /// The play/pause button was clicked while the task is InQueue or Paused: start or resume it.
     void ViewBtnRunPauseStopProcess_clic_play(uint32_t senderTag);
-    /// The pause button was clicked.
+    /// The play/pause button was clicked while the task is Running: pause it.
     void ViewBtnRunPauseStopProcess_clic_pause(uint32_t senderTag);
-    /// The stop button was clicked.
+    /// The stop button was clicked while the task is Running or Paused: stop it.
     void ViewBtnRunPauseStopProcess_clic_stop(uint32_t senderTag);
 
 private:

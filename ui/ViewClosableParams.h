@@ -67,7 +67,7 @@ public:
 public Q_SLOTS:
     /// Height of the content when open, in pixels.
     virtual int get_content_height();
-    /// Returns the content to its defaults; called by the reset button.
+    /// Returns the content to its defaults on a click of the reset button; subclasses override it.
     virtual void reset_ui();
     /// Enables or disables the group.
     virtual void set_enabled(bool value);
@@ -81,7 +81,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The user opened or closed the group; nCloseState is the new state.
     void ViewClosableParams_OpenCloseGroup(uint32_t senderTag, bool nCloseState);
-    /// The user opened or closed every group at once (Alt-click).
+    /// The user asked to open or close every group at once (Ctrl-click); nCloseState is the new state.
     void ViewClosableParams_OpenCloseAllGroup(uint32_t senderTag, bool nCloseState);
     /// The user clicked the reset button.
     void ViewClosableParams_ClicReset(uint32_t senderTag);

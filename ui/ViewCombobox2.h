@@ -22,7 +22,7 @@ Q_SIGNALS:
     void ViewCombobox2_ValueChanged(uint32_t senderTag);  ///< the owner reads currentIndex
 
 public Q_SLOTS:
-    /// Handles a click on the label.
+    /// A plain click asks for the menu; Ctrl-click steps to the next item, Alt-click returns to the default.
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
 protected:

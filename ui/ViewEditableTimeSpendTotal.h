@@ -83,7 +83,7 @@ Q_SIGNALS:
     void scrub_finished(bool changed);
 
 public Q_SLOTS:
-    /// Starts typing a time on a click on the current time.
+    /// A click on the current time starts typing one; a Ctrl-click on either time steps the display mode.
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     /// Opens the display mode menu on a right click.
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
