@@ -19,7 +19,7 @@ public:
     /// The row's text; owned by the row.
     ViewLabel* label = nullptr;
 
-    /// One label line, in pixels.
+    /// Height of one row, in pixels.
     int get_need_height() override;
     /// Sets the row's text.
     void set_row_text(const QString& text);

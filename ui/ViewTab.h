@@ -27,7 +27,7 @@ public:
     bool selected = false;
     /// The tab's text.
     QString text;
-    /// The label look of the tab's text.
+    /// The look of the tab's labels, chosen at construction.
     uint32_t style = 0;
     /// Text shown while selected; owned by the tab.
     ViewLabel* selectedLabel = nullptr;

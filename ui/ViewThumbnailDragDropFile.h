@@ -32,7 +32,7 @@ public:
     /// Accepted extensions without the dot ("png", "mov"), compared without case; empty accepts any file.
     QStringList arr_valid_exts;
 
-    /// True when filePath ends in one of the accepted extensions.
+    /// True when filePath ends in one of the accepted extensions, or when none are listed.
     bool is_supported(const QString& filePath) const;
 
 Q_SIGNALS:

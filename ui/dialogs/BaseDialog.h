@@ -37,11 +37,11 @@ public:
     /// Height of the area above the buttons: the whole height when the dialog has no button.
     int content_height() const;
 
-    /// Adds the rightmost free button, reported as clic_btn_dialog_1.
+    /// Adds an OK-role button to the row (the first added is rightmost); a click emits clic_btn_dialog_1 and closes the dialog.
     ViewBtnText* add_btn_ok(const QString& text);
-    /// Adds the next button, reported as clic_btn_dialog_2.
+    /// Adds a cancel-role button to the row; a click emits clic_btn_dialog_2 and closes the dialog.
     ViewBtnText* add_btn_cancel(const QString& text);
-    /// Adds the next button, reported as clic_btn_dialog_3.
+    /// Adds an abort-role button to the row; a click emits clic_btn_dialog_3 and closes the dialog.
     ViewBtnText* add_btn_abort(const QString& text);
     /// A bottom-left button: its click reaches act_btn_bottom_left_btn with the button's tag.
     ViewBtnText* add_btn_bottom_left(const QString& text, uint32_t buttonTag);
@@ -59,19 +59,19 @@ public:
     virtual void relayout();
 
 Q_SIGNALS:
-    /// The first button was clicked; the dialog then hides.
+    /// The OK-role button was clicked (or close_dialog_ok called); the dialog then closes.
     void clic_btn_dialog_1(uint32_t sender_tag);
-    /// The second button was clicked; the dialog then hides.
+    /// The cancel-role button was clicked; the dialog then closes.
     void clic_btn_dialog_2(uint32_t sender_tag);
-    /// The third button was clicked; the dialog then hides.
+    /// The abort-role button was clicked; the dialog then closes.
     void clic_btn_dialog_3(uint32_t sender_tag);
 
 public Q_SLOTS:
-    /// Hides the dialog and emits clic_btn_dialog_1.
+    /// Emits clic_btn_dialog_1, then closes the dialog.
     virtual void close_dialog_ok();
-    /// Hides the dialog and emits clic_btn_dialog_2.
+    /// Emits clic_btn_dialog_2, then closes the dialog.
     virtual void close_dialog_cancel();
-    /// Hides the dialog and emits clic_btn_dialog_3.
+    /// Emits clic_btn_dialog_3, then closes the dialog.
     virtual void close_dialog_abort();
     /// Called with the tag of a bottom-left button that was clicked; does nothing here.
     virtual void act_btn_bottom_left_btn(uint32_t senderTag);

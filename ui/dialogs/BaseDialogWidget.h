@@ -34,27 +34,27 @@ public:
     bool hiDpi = false;
     QList<QWidget*> buttons;  ///< bottom-right row, first added is rightmost
 
-    /// Adds the rightmost free button, reported as clic_btn_dialog_1.
+    /// Adds an OK-role button to the row (the first added is rightmost); a click emits clic_btn_dialog_1 and closes the window.
     ViewBtnText* add_btn_ok(const QString& text);
-    /// Adds the next button, reported as clic_btn_dialog_2.
+    /// Adds a cancel-role button to the row; a click emits clic_btn_dialog_2 and closes the window.
     ViewBtnText* add_btn_cancel(const QString& text);
-    /// Adds the next button, reported as clic_btn_dialog_3.
+    /// Adds an abort-role button to the row; a click emits clic_btn_dialog_3 and closes the window.
     ViewBtnText* add_btn_abort(const QString& text);
 
 Q_SIGNALS:
-    /// The first button was clicked; the window then hides.
+    /// The OK-role button was clicked (or close_dialog_ok called); the window then closes.
     void clic_btn_dialog_1(uint32_t sender_tag);
-    /// The second button was clicked; the window then hides.
+    /// The cancel-role button was clicked; the window then closes.
     void clic_btn_dialog_2(uint32_t sender_tag);
-    /// The third button was clicked; the window then hides.
+    /// The abort-role button was clicked; the window then closes.
     void clic_btn_dialog_3(uint32_t sender_tag);
 
 public Q_SLOTS:
-    /// Hides the window and emits clic_btn_dialog_1.
+    /// Emits clic_btn_dialog_1, then closes the window.
     virtual void close_dialog_ok();
-    /// Hides the window and emits clic_btn_dialog_2.
+    /// Emits clic_btn_dialog_2, then closes the window.
     virtual void close_dialog_cancel();
-    /// Hides the window and emits clic_btn_dialog_3.
+    /// Emits clic_btn_dialog_3, then closes the window.
     virtual void close_dialog_abort();
     /// Follows the DPI of the screen the window moved to.
     void screen_changed_slot(QScreen* screen);

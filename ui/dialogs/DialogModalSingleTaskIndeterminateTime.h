@@ -31,7 +31,7 @@ public:
     void relayout() override;
 
 public Q_SLOTS:
-    /// Hides the dialog and emits clic_btn_dialog_3, as its button and Escape do.
+    /// Emits clic_btn_dialog_3 and closes the dialog, as its button and Escape do.
     void close_dialog_abort() override;
 
 protected:
