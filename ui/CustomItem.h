@@ -42,7 +42,7 @@ Q_SIGNALS:
     void removeClicked();        ///< a press on the remove button
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A left press on the check zone flips the state and emits toggled.
     void mousePressEvent(QMouseEvent* event) override;
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;

@@ -75,9 +75,9 @@ Q_SIGNALS:
     void ViewBtnImage_RightClic(uint32_t senderTag, QMouseEvent* event);
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A press on the enabled button dips the picture, steps it as pressStyle says, and reports the click.
     void mousePressEvent(QMouseEvent* event) override;
-    /// Ends a press; what they do is reported through the class's signals.
+    /// Takes releases, so that they never reach the parent.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Starts the hover look.
     void enterEvent(QEnterEvent* event) override;

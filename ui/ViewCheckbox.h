@@ -75,7 +75,7 @@ Q_SIGNALS:
     void anim_state_changed(double v);
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A press of any button toggles the box, as user_toggle() does.
     void mousePressEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

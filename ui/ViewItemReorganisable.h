@@ -48,7 +48,7 @@ Q_SIGNALS:
     void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
 
 protected:
-    /// Ends a press; what they do is reported through the class's signals.
+    /// A release emits ViewItemReorganisable_Clic, or for the right button the two right-click signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

@@ -44,7 +44,7 @@ Q_SIGNALS:
 protected:
     /// Follows the window's size and routes presses on the rows to the menu.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A press on an enabled row without a submenu chooses it; anywhere else cancels the menu.
     void mousePressEvent(QMouseEvent* event) override;
     /// Highlights the row under the pointer; scrolls near an edge.
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -96,7 +96,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     /// Loses the focus without building QLabel's text control for plain text.
     void focusOutEvent(QFocusEvent* event) override;
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A left press emits ViewLabel_Clic; a right press ViewLabel_RightClic, then act_mouse_right_clic.
     void mousePressEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

@@ -113,7 +113,7 @@ Q_SIGNALS:
 protected:
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A left press on a clip light clears it (Alt: all of them) and emits ViewLevelMeter_ClipReset.
     void mousePressEvent(QMouseEvent* event) override;
     /// Shows the hand cursor over a clip light.
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -44,7 +44,7 @@ Q_SIGNALS:
     void ViewParamsColor_ValueChanged(uint32_t senderTag, QColor nColor);
 
 protected:
-    /// Ends a press; what they do is reported through the class's signals.
+    /// A click opens the colour chooser; Alt-click returns to the default colour.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;

@@ -62,7 +62,7 @@ Q_SIGNALS:
     void ViewSimpleScroll_RightClicOutside_for_scroll(QMouseEvent* event);
 
 protected:
-    /// Ends a press; what they do is reported through the class's signals.
+    /// A release outside the content emits one of the click-outside signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;

@@ -42,7 +42,7 @@ public:
     int32_t get_minimum() const { return minimum; }
     /// Highest value.
     int32_t get_maximum() const { return maximum; }
-    /// Value an Alt-click returns to.
+    /// Value a Ctrl-click returns to.
     int32_t get_default() const { return defaultValue; }
 
     /// Dim the whole slider to 60 % or bring it back to full opacity over the duration.
@@ -63,11 +63,11 @@ Q_SIGNALS:
     void scrub_finished(bool changed);
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A left press moves the knob there (Ctrl: to the default) and may start a drag.
     void mousePressEvent(QMouseEvent* event) override;
     /// Follows a drag of the knob.
     void mouseMoveEvent(QMouseEvent* event) override;
-    /// Ends a press; what they do is reported through the class's signals.
+    /// Ends a drag with scrub_finished; the parent still sees the release.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;

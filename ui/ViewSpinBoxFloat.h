@@ -28,9 +28,9 @@ public:
     explicit ViewSpinBoxFloat(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                               float defaultValue = 0, float minimum = 0, float maximum = 0);
 
-    /// Sets the default and the range together; a value outside it is brought back.
+    /// Checks and sets the default and the range together; once they are accepted the value becomes the default.
     void set_all_values(float defaultValue, float minimum, float maximum);
-    /// Shows value; false, and nothing changes, when it is outside the range.
+    /// Shows value; false (logged), and nothing changes, when it is outside the range.
     bool set_value(float value);
     /// Shows the default value.
     bool set_to_default_value();
@@ -62,7 +62,7 @@ Q_SIGNALS:
     void scrub_finished(bool changed);
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// An Alt-press on the entry returns to the default; a plain one selects the text.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -29,9 +29,9 @@ public:
     explicit ViewSpinBoxInt(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                             int32_t defaultValue = 0, int32_t minimum = 0, int32_t maximum = 0);
 
-    /// Sets the default and the range together; a value outside it is brought back.
+    /// Checks and sets the default and the range together; once they are accepted the value becomes the default.
     void set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum);
-    /// Shows value; false, and nothing changes, when it is outside the range.
+    /// Shows value; false (logged), and nothing changes, when it is outside the range.
     bool set_value(int32_t value);
     /// Shows the default value.
     bool set_to_default_value();
@@ -63,7 +63,7 @@ Q_SIGNALS:
     void scrub_finished(bool changed);
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// An Alt-press on the entry returns to the default; a plain one selects the text.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -42,7 +42,7 @@ Q_SIGNALS:
     void ViewTextEntry_EndEdit(uint32_t senderTag);
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// Reports the press with ViewTextEntry_Clic while clickReporting is on.
     void mousePressEvent(QMouseEvent* event) override;
     /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;

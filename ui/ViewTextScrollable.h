@@ -36,7 +36,7 @@ Q_SIGNALS:
     void ViewTextScrollable_textDidChange(uint32_t senderTag);
 
 protected:
-    /// Handles presses; what they do is reported through the class's signals.
+    /// A press makes the view editable while editOnClic is on; it places no cursor.
     void mousePressEvent(QMouseEvent* event) override;
     /// Reports a typed key with ViewTextScrollable_textDidChange.
     void keyReleaseEvent(QKeyEvent* event) override;
