@@ -64,7 +64,7 @@ public:
     /// Restore a saved volume: the strip shows it, and no volume signal is sent (the owner already
     /// knows it). The gain is kept within 0.01 to 1.5; a NaN is ignored.
     void set_gain(float gain);
-    /// Mutes or unmutes, as the property writer.
+    /// Restores a saved mute state as set_gain does a gain: no volume signal, only mutedChanged.
     void set_muted(bool muted);
     /// Preferred size, in pixels.
     QSize sizeHint() const override;

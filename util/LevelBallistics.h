@@ -11,6 +11,7 @@
 class OSTREVANE_TOOLKIT_EXPORT LevelBallistics
 {
 public:
+    /// How the bar and the peak marker move, in dB and seconds.
     /// Fields that are not finite numbers, and a negative fall rate or hold time, take their
     /// default instead.
     struct Settings
@@ -21,7 +22,7 @@ public:
         float clipDb = 0.0f;                    ///< a peak at or above latches the clip indicator
     };
 
-    LevelBallistics();  // default settings
+    LevelBallistics();  ///< default settings
     /// Starts with the bar and the marker at the floor and the clip off.
     explicit LevelBallistics(const Settings& settings);
 
