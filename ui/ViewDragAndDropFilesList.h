@@ -69,7 +69,7 @@ public Q_SLOTS:
     void call_delegate_changed();
 
 Q_SIGNALS:
-    /// The user added, removed or reordered files; read paths().
+    /// The list changed: files added, removed or cleared; read paths().
     void ViewDragAndDropFilesListDelegate_ListChanged(uint32_t senderTag);
 
 protected:
