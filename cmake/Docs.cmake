@@ -1,6 +1,6 @@
 # The API reference: `cmake --build build --target docs` writes Doxygen HTML to build/docs/html.
 # Each widget's page shows a picture of it, rendered offscreen at build time by render_pictures.
-option(OSTREVANE_DOCS_STRICT "Fail the docs build on any undocumented public class or member" OFF)
+option(OSTREVANE_DOCS_STRICT "Fail the docs build on any undocumented public class or member" ON)
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
   return()

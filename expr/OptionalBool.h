@@ -11,8 +11,11 @@ class OSTREVANE_TOOLKIT_EXPORT OptionalBool : public QObject
     Q_OBJECT
 
 public:
+    /// Creates an unset value, owned by parent.
     explicit OptionalBool(QObject* parent = nullptr);
 
+    /// Whether value holds a value.
     bool isSet = false;
+    /// The value; meaningful only while isSet.
     bool value = false;
 };

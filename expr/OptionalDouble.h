@@ -11,8 +11,11 @@ class OSTREVANE_TOOLKIT_EXPORT OptionalDouble : public QObject
     Q_OBJECT
 
 public:
+    /// Creates an unset value, owned by parent.
     explicit OptionalDouble(QObject* parent = nullptr);
 
+    /// Whether value holds a value.
     bool isSet = false;
+    /// The value; meaningful only while isSet.
     double value = 0;
 };

@@ -13,7 +13,9 @@ class OSTREVANE_TOOLKIT_EXPORT SettingBoolState : public QObject
     Q_OBJECT
 
 public:
+    /// Creates an empty set of states, owned by parent.
     explicit SettingBoolState(QObject* parent = nullptr);
 
+    /// The states, by setting name.
     QMap<QString, bool> states;
 };

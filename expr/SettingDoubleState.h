@@ -13,7 +13,9 @@ class OSTREVANE_TOOLKIT_EXPORT SettingDoubleState : public QObject
     Q_OBJECT
 
 public:
+    /// Creates an empty set of values, owned by parent.
     explicit SettingDoubleState(QObject* parent = nullptr);
 
+    /// The values, by setting name.
     QMap<QString, double> values;
 };

@@ -13,9 +13,9 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Installed to /usr, where the library needs no run path.
 cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCMAKE_SKIP_INSTALL_RPATH=ON -DOSTREVANE_BUILD_TESTS=OFF >/dev/null
+  -DCMAKE_SKIP_INSTALL_RPATH=ON -DOSTREVANE_BUILD_TESTS=OFF -DOSTREVANE_DOCS_STRICT=ON >/dev/null
 cmake --build "$build"
-# The reference fails on any Doxygen warning (and, with -DOSTREVANE_DOCS_STRICT=ON, on undocumented API).
+# The reference fails on any Doxygen warning, an undocumented public class or member included.
 cmake --build "$build" --target docs
 echo "API reference: $build/docs/html/index.html"
 rm -f "$build"/*.deb

@@ -10,11 +10,14 @@
 class OSTREVANE_TOOLKIT_EXPORT FileListEntry
 {
 public:
+    /// The text the row shows.
     QString text;
+    /// Identifies the entry's row in the list.
     QString uuid;
-    // Kept with the entry, not with a row: the list reuses its rows for whichever entries are in view.
+    /// Whether the entry is selected.
+    /// Kept with the entry, not with a row: the list reuses its rows for whichever entries are in view.
     bool selected = false;
 
-    // An entry for the path with a fresh identifier.
+    /// An entry for the path with a fresh identifier.
     static std::unique_ptr<FileListEntry> for_path(const QString& path);
 };

@@ -14,15 +14,20 @@ class OSTREVANE_TOOLKIT_EXPORT ViewAudioMeterRedClip : public QWidget
     Q_PROPERTY(bool clipped READ is_clipped WRITE write_clipped)
 
 public:
+    /// Creates the light at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewAudioMeterRedClip(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
+    /// True while the meter is active.
     bool is_active() const { return active; }
+    /// True while the light shows a clip.
     bool is_clipped() const { return clipped; }
 
-    // Each setter recolours the patch.
+    /// Sets whether the meter is active. Each setter recolours the patch.
     void set_active(bool value);
+    /// Sets whether the meter has clipped.
     void set_clipped(bool value);
 
+    /// Recolours the patch: red while active and clipped.
     void update_clip_colour();
 
 private:
@@ -30,9 +35,12 @@ private:
     bool clipped = false;
 
 public:
-    // set_active / set_clipped, then the colour as update_clip_colour shows it.
+    /// set_active / set_clipped, then the colour as update_clip_colour shows it.
     void write_active(bool value);
+    /// Property writer of the clipped state.
     void write_clipped(bool value);
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 };

@@ -12,9 +12,12 @@ class OSTREVANE_TOOLKIT_EXPORT ViewBarInsertScroll : public QWidget
     Q_OBJECT
 
 public:
+    /// Creates the bar at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewBarInsertScroll(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
 public:
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 };

@@ -8,31 +8,42 @@
 
 class ViewLabel;
 
-// One-letter toggle for an audio channel: "M" (mute) or "S" (solo). Lights up while on and enabled;
-// each click reports the channel number, and the owner reads the new state with is_on().
 /// One-letter mute ("M") or solo ("S") toggle for an audio channel.
+///
+/// One-letter toggle for an audio channel: "M" (mute) or "S" (solo). Lights up while on and enabled;
+/// each click reports the channel number, and the owner reads the new state with is_on().
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnMuteSolo : public QWidget
 {
     Q_OBJECT
 
 public:
+    /// Creates the button at labelGeometry (pixels, in the parent's coordinates), owned by parent, for channel channelNum.
     ViewBtnMuteSolo(QWidget* parent = nullptr, QRect labelGeometry = QRect(0, 0, 10, 10), uint32_t channelNum = 0,
                     uint32_t solo = 0);
 
+    /// True while the button is on.
     bool is_on() const { return on; }
+    /// True while the button answers clicks.
     bool is_enabled() const { return enabled; }
+    /// True for a solo button, false for a mute button.
     bool is_solo() const { return solo != 0; }
+    /// The channel the button belongs to.
     uint32_t channel_number() const { return channelNum; }
 
-    // Both change the state without reporting it, and recolour the button.
+    /// Turns the button on or off.
+    /// Both change the state without reporting it, and recolour the button.
     void set_on(bool value);
+    /// Enables or disables the button.
     void set_enabled(bool value);
 
 public Q_SLOTS:
+    /// Toggles the button, as a click does.
     void ViewLabel_Clic();
 
 Q_SIGNALS:
+    /// The mute button changed state; read is_on().
     void viewBtnMuteChanged(uint32_t channelNum);
+    /// The solo button changed state; read is_on().
     void viewBtnSoloChanged(uint32_t channelNum);
 
 private:
@@ -45,6 +56,8 @@ private:
     ViewLabel* label = nullptr;
 
 public:
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 };

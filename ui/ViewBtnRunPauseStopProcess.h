@@ -8,10 +8,11 @@
 
 class ViewBtnImage;
 
-// Play/pause and stop buttons for a long-running task. Clicks become play, pause or stop requests
-// according to the task state the owner stores with set_task_state(); the widget never changes that
-// state itself. The play/pause picture follows the state: pause while running, play otherwise.
 /// Play/pause and stop buttons for a long-running task.
+///
+/// Play/pause and stop buttons for a long-running task. Clicks become play, pause or stop requests
+/// according to the task state the owner stores with set_task_state(); the widget never changes that
+/// state itself. The play/pause picture follows the state: pause while running, play otherwise.
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
 {
     Q_OBJECT
@@ -19,8 +20,8 @@ class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
     Q_PROPERTY(uint taskState READ task_state WRITE set_task_state)
 
 public:
-    // Task states as the owner reports them. The finished ones (cancelled, stopped, ended, failed)
-    // ignore both buttons; 1, 5 and 9 or more are not valid.
+    /// Task states as the owner reports them. The finished ones (cancelled, stopped, ended, failed)
+    /// ignore both buttons; 1, 5 and 9 or more are not valid.
     enum TaskState : uint32_t {
         InQueue = 0,
         Running = 2,
@@ -31,20 +32,28 @@ public:
         Failed = 8,
     };
 
-    // Two square buttons side by side, as tall as the rectangle allows.
+    /// Creates the control at geometry (pixels, in the parent's coordinates), owned by parent.
+    /// Two square buttons side by side, as tall as the rectangle allows.
     explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 70, 32));
 
+    /// Tag carried by this control's signals.
     uint32_t senderTag = 0;
 
+    /// Takes the task's TaskState: the first button shows pause while Running, play otherwise.
     void set_task_state(uint32_t state);
+    /// The TaskState shown.
     uint32_t task_state() const { return taskState; }
 
 public Q_SLOTS:
+    /// Takes the clicks of the two buttons.
     void ViewBtnImage_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
 Q_SIGNALS:
+    /// The play/pause button was clicked while the task is InQueue or Paused: start or resume it.
     void ViewBtnRunPauseStopProcess_clic_play(uint32_t senderTag);
+    /// The play/pause button was clicked while the task is Running: pause it.
     void ViewBtnRunPauseStopProcess_clic_pause(uint32_t senderTag);
+    /// The stop button was clicked while the task is Running or Paused: stop it.
     void ViewBtnRunPauseStopProcess_clic_stop(uint32_t senderTag);
 
 private:
@@ -57,7 +66,9 @@ private:
     ViewBtnImage* stopButton = nullptr;
 
 public:
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
 private:

@@ -11,10 +11,11 @@
 
 class ViewLabel;
 
-// Sliding on/off switch: a 20x8 track with a round knob that moves 13 pixels to the right when
-// checked, and an optional label on its right, opaque when checked and at 60 % when not. A user
-// toggle sets the state at once and animates the look over 150 ms.
 /// Sliding on/off switch with an animated knob.
+///
+/// Sliding on/off switch: a 20x8 track with a round knob that moves 13 pixels to the right when
+/// checked, and an optional label on its right, opaque when checked and at 60 % when not. A user
+/// toggle sets the state at once and animates the look over 150 ms.
 class OSTREVANE_TOOLKIT_EXPORT ViewCheckbox : public QWidget
 {
     Q_OBJECT
@@ -24,56 +25,80 @@ class OSTREVANE_TOOLKIT_EXPORT ViewCheckbox : public QWidget
     Q_PROPERTY(double anim_state READ get_anim_state WRITE set_anim_state NOTIFY anim_state_changed)
 
 public:
+    /// Creates the checkbox at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                           const QString& text = QString(), int32_t labelOffset = 0, int32_t colorVariant = 1);
 
+    /// Tag carried by ViewCheckboxDelegate.
     uint32_t senderTag = 0;
-    double anim_state = 0.0;  // 0.0 the unchecked look, 1.0 the checked look
+    double anim_state = 0.0;  ///< 0.0 the unchecked look, 1.0 the checked look
+    /// Extra space between the switch and the label, in pixels.
     int32_t labelOffset = 0;
-    int32_t colorVariant = 1;  // 0 the first checked track, anything else the second
+    int32_t colorVariant = 1;  ///< 0 the first checked track, anything else the second
+    /// A disabled checkbox ignores clicks.
     bool enabled = true;
+    /// The checked state.
     bool checked = false;
-    bool partiallyChecked = false;  // a click resolves it to unchecked
+    bool partiallyChecked = false;  ///< a click resolves it to unchecked
+    /// The text beside the switch, or null without text; owned by the checkbox.
     ViewLabel* label = nullptr;
+    /// Track picture of the checked look.
     QPixmap trackOnPixmap;
+    /// Track picture of the unchecked look.
     QPixmap trackOffPixmap;
 
+    /// The checked state.
     bool is_checked() const;
-    // Jumps to the state's look: no animation, no signal.
+    /// Jumps to the state's look: no animation, no signal.
     void set_checked(bool value);
+    /// Applies the look of the state at once, without animation.
     void refresh_look();
+    /// Toggles as a click does: animates and reports.
     void user_toggle();
 
+    /// Reads anim_state.
     double get_anim_state() const;
-    // Does not emit anim_state_changed.
+    /// Writes anim_state and repaints.
+    /// Does not emit anim_state_changed.
     void set_anim_state(double value);
 
 public Q_SLOTS:
+    /// Toggles the box on a click on its label.
     void ViewLabel_Clic();
 
 Q_SIGNALS:
+    /// The user toggled the box; emitted before ViewCheckboxDelegate.
     void act_mouse_clic();
+    /// The user toggled the box; read is_checked().
     void ViewCheckboxDelegate(uint32_t senderTag);
+    /// Notify signal of anim_state.
     void anim_state_changed(double v);
 
 protected:
+    /// A press of any button toggles the box, as user_toggle() does.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;
+    /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layout_label();
 
 public:
-    // The label's text; a box built without one gets its label as the constructor makes it.
+    /// The label's text; a box built without one gets its label as the constructor makes it.
     QString label_text() const;
+    /// Sets the label's text.
     void set_label_text(const QString& text);
-    // set_checked, then checkedChanged when the state moved.
+    /// set_checked, then checkedChanged when the state moved.
     void write_checked(bool value);
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
+    /// The checked state moved, by the user or through the property.
     void checkedChanged(bool checked);
 
 private:

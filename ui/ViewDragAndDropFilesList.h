@@ -13,56 +13,71 @@
 class QMouseEvent;
 class ViewItemLabelReorganisable;
 
-// A list of files, one row per entry in alternating colours, filled by dropping files on it.
-// A right click offers Remove (the clicked entry) and Clear All; every change of the list is
-// reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
-// that changes entries itself calls refresh_rows() and then call_delegate_changed().
-//
-// Row widgets exist only for the entries in view (and a few more): they are bound to entries by
-// position and rebound as the list scrolls, so a list of any length costs what its view shows.
 /// List of files filled by dropping files on it, with a context menu to remove them.
+///
+/// A list of files, one row per entry in alternating colours, filled by dropping files on it.
+/// A right click offers Remove (the clicked entry) and Clear All; every change of the list is
+/// reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
+/// that changes entries itself calls refresh_rows() and then call_delegate_changed().
+///
+/// Row widgets exist only for the entries in view (and a few more): they are bound to entries by
+/// position and rebound as the list scrolls, so a list of any length costs what its view shows.
 class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
     Q_OBJECT
     Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
+    /// Creates the list at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewDragAndDropFilesList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
     ~ViewDragAndDropFilesList() override;
 
-    // The rows that show entries, in display order: rows[k] shows entry first_shown_entry() + k. When
-    // every entry fits in the view there is one row per entry.
+    /// The rows that show entries, in display order: rows[k] shows entry first_shown_entry() + k. When
+    /// every entry fits in the view there is one row per entry.
     QList<ViewItemLabelReorganisable*> rows;
+    /// Tag carried by ViewDragAndDropFilesListDelegate_ListChanged.
     uint32_t senderTag = 0;
+    /// The files, in list order; owned by the list.
     std::vector<std::unique_ptr<FileListEntry>> entries;
-    QString contextUuid;  // the row of the last context menu, empty outside the rows
+    QString contextUuid;  ///< the row of the last context menu, empty outside the rows
 
-    // Rows follow the width of the list, and the view's height decides how many exist.
+    /// Rows follow the width of the list, and the view's height decides how many exist.
     void update_scroll_layout() override;
-    // Binds the rows to the entries in view, reusing the existing rows.
+    /// Binds the rows to the entries in view, reusing the existing rows.
     void refresh_rows();
-    // Appends one entry per path the list does not hold yet, refreshes and reports the change.
+    /// Appends one entry per path the list does not hold yet, refreshes and reports the change.
     void add_files(const QStringList& paths);
-    // The listed paths, in display order.
+    /// The listed paths, in display order.
     QStringList paths() const;
-    // The row showing entry `index` while it is shown, else null.
+    /// The row showing entry `index` while it is shown, else null.
     ViewItemLabelReorganisable* row_for_entry(int index) const;
+    /// Index of the entry in the first row.
     int first_shown_entry() const { return firstEntry; }
+    /// Opens the row menu of the entry uuid at the event's position.
     void show_context_menu(const QString& uuid, QMouseEvent* event);
 
 public Q_SLOTS:
+    /// Opens the row menu on a right click on a row.
     void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
+    /// Opens the list menu on a right click outside the rows.
     void ViewSimpleScroll_RightClicOutside_for_scroll_Slot(QMouseEvent* event);
+    /// Removes the entry of the context menu.
     void act_context_menu_remove();
+    /// Removes every entry.
     void act_context_menu_clear_all();
+    /// Reports a change of the list.
     void call_delegate_changed();
 
 Q_SIGNALS:
+    /// The list changed: files added, removed or cleared; read paths().
     void ViewDragAndDropFilesListDelegate_ListChanged(uint32_t senderTag);
 
 protected:
+    /// Accepts drags that carry files.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    /// Keeps accepting a drag that carries files.
     void dragMoveEvent(QDragMoveEvent* event) override;
+    /// Takes the dropped files.
     void dropEvent(QDropEvent* event) override;
 
 private:

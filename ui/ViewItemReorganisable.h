@@ -10,9 +10,10 @@
 
 class QMouseEvent;
 
-// A flat-coloured list row with an optional border, identified by uuidScene. Reports releases:
-// right releases with the point in window coordinates, every other button as a click.
 /// Flat-coloured list row identified by its uuid.
+///
+/// A flat-coloured list row with an optional border, identified by uuidScene. Reports releases:
+/// right releases with the point in window coordinates, every other button as a click.
 class OSTREVANE_TOOLKIT_EXPORT ViewItemReorganisable : public QWidget
 {
     Q_OBJECT
@@ -21,33 +22,49 @@ class OSTREVANE_TOOLKIT_EXPORT ViewItemReorganisable : public QWidget
     Q_PROPERTY(int borderWidth MEMBER borderWidth WRITE set_border_width)
 
 public:
+    /// Creates the row at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewItemReorganisable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
 
+    /// Whether the row shows as selected.
     bool selected = false;
+    /// Identifies the row in its list.
     QString uuidScene;
+    /// Fill colour.
     QColor backgroundColor = QColor(0, 0, 0);
-    int32_t borderWidth = 0;  // on all four sides; 0 draws no border
+    int32_t borderWidth = 0;  ///< on all four sides; 0 draws no border
+    /// Border colour.
     QColor borderColor = QColor(0, 255, 0);
 
-    // The height a row of this kind needs.
+    /// The height a row of this kind needs.
     virtual int get_need_height();
 
 Q_SIGNALS:
+    /// A left press on the row, with its uuidScene.
     void ViewItemReorganisable_Clic(QString uuidScene);
+    /// A right press on the row, with its uuidScene and the position in the row.
     void ViewItemReorganisable_RightClic(QString uuidScene, QPoint clicPoint);
-    // Right after ViewItemReorganisable_RightClic; the event is valid only during the emission.
+    /// A right press on the row, with its uuidScene and the event.
+    /// Right after ViewItemReorganisable_RightClic; the event is valid only during the emission.
     void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
 
 protected:
+    /// A release emits ViewItemReorganisable_Clic, or for the right button the two right-click signals.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;
+    /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
 public:
-    // The members of the same names, repainted at once.
+    /// Sets backgroundColor and repaints.
+    /// The members of the same names, repainted at once.
     void set_background_color(const QColor& color);
+    /// Sets the border colour.
     void set_border_color(const QColor& color);
+    /// Sets the border width in pixels on all four sides; 0 draws none.
     void set_border_width(int32_t width);
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 };

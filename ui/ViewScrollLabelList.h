@@ -11,9 +11,11 @@ class OSTREVANE_TOOLKIT_EXPORT ViewScrollLabelList : public ViewSimpleScroll
     Q_OBJECT
 
 public:
+    /// Creates the list at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewScrollLabelList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
 
 Q_SIGNALS:
-    // Emitted with every ViewSimpleScroll_ClicOutside_for_scroll.
+    /// A left press on the area outside the content.
+    /// Emitted with every ViewSimpleScroll_ClicOutside_for_scroll.
     void ViewScroll_ClicOutside_for_scroll();
 };

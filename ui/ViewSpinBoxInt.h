@@ -11,10 +11,11 @@
 class QIntValidator;
 class QMouseEvent;
 
-// The signed 32-bit twin of ViewSpinBoxFloat: the entry takes whole numbers (typed values are clamped
-// to the range, an empty text gives the default), the arrows step by 1, Alt+click on the entry goes
-// back to the default, and every arrow click and end of an edit is reported.
 /// Spin box for a signed 32-bit integer typed as a plain number.
+///
+/// The signed 32-bit twin of ViewSpinBoxFloat: the entry takes whole numbers (typed values are clamped
+/// to the range, an empty text gives the default), the arrows step by 1, Alt+click on the entry goes
+/// back to the default, and every arrow click and end of an edit is reported.
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxInt : public QWidget
 {
     Q_OBJECT
@@ -24,31 +25,45 @@ class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxInt : public QWidget
     Q_PROPERTY(int value READ get_value WRITE write_value NOTIFY valueChanged)
 
 public:
+    /// Creates the spin box at geometry (pixels, in the parent's coordinates), owned by parent, with its default and range.
     explicit ViewSpinBoxInt(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                             int32_t defaultValue = 0, int32_t minimum = 0, int32_t maximum = 0);
 
+    /// Checks and sets the default and the range together; once they are accepted the value becomes the default.
     void set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum);
+    /// Shows value; false (logged), and nothing changes, when it is outside the range.
     bool set_value(int32_t value);
+    /// Shows the default value.
     bool set_to_default_value();
+    /// Writes the value into the entry again.
     void refresh_display();
+    /// The value shown.
     int32_t get_value() const;
 
-    // While on, the entry shows an empty text instead of the value.
+    /// While on, the entry shows an empty text instead of the value.
     void set_blank_display(bool blank);
 
 public Q_SLOTS:
+    /// Steps the value up, as the up arrow does.
     void act_btn_up();
+    /// Steps the value down, as the down arrow does.
     void act_btn_down();
+    /// Reads the value typed once the edit ends.
     void entry_end_edit();
+    /// Returns to the default on an Alt-click into the entry.
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
 
 Q_SIGNALS:
+    /// The user changed the value; read get_value().
     void act_spinbox_value_changed();
-    // Dragging on the entry (see ScrubGesture): one undo step from start to finish.
+    /// A drag on the entry started.
+    /// Dragging on the entry (see ScrubGesture): one undo step from start to finish.
     void scrub_started();
+    /// The drag ended; changed tells whether the value moved.
     void scrub_finished(bool changed);
 
 protected:
+    /// An Alt-press on the entry returns to the default; a plain one selects the text.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -56,20 +71,29 @@ private:
     QIntValidator* validator = nullptr;  // installed once a range is accepted
 
 public:
-    // Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
-    // go through set_all_values once they make sense together.
+    /// Lowest value, as the property reads it.
+    /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
+    /// go through set_all_values once they make sense together.
     int32_t minimum_value() const;
+    /// Highest value, as the property reads it.
     int32_t maximum_value() const;
+    /// Default value, as the property reads it.
     int32_t default_value() const;
+    /// Property writer of the minimum.
     void set_minimum_value(int32_t minimum);
+    /// Property writer of the maximum.
     void set_maximum_value(int32_t maximum);
+    /// Property writer of the default.
     void set_default_value(int32_t defaultValue);
-    // set_value, then valueChanged when the value moved; the same value changes nothing.
+    /// set_value, then valueChanged when the value moved; the same value changes nothing.
     void write_value(int32_t value);
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
+    /// The value moved, by the user or through the property.
     void valueChanged(int value);
 
 private:

@@ -17,10 +17,13 @@ class OSTREVANE_TOOLKIT_EXPORT ViewTaskProgressBar : public QWidget
     Q_PROPERTY(uint percent READ get_percent WRITE set_percent)
 
 public:
+    /// Creates the bar at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewTaskProgressBar(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
-    // Values above 100 show as 100 %.
+    /// Shows percent, from 0 to 100.
+    /// Values above 100 show as 100 %.
     void set_percent(uint32_t percent);
+    /// The percentage shown, 0 to 100.
     uint32_t get_percent() const { return shownPercent; }
 
 private:
@@ -29,7 +32,9 @@ private:
     uint32_t shownPercent = 0;
 
 public:
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
 private:

@@ -6,9 +6,10 @@
 #include <QRect>
 #include <cstdint>
 
-// Themed single-line entry. Return/Enter end the edit by dropping the focus, so every edit ends
-// the same way (focus out), whichever way the user finishes it.
 /// Themed single-line text entry that reports the end of every edit.
+///
+/// Themed single-line entry. Return/Enter end the edit by dropping the focus, so every edit ends
+/// the same way (focus out), whichever way the user finishes it.
 class OSTREVANE_TOOLKIT_EXPORT ViewTextEntry : public QLineEdit
 {
     Q_OBJECT
@@ -16,23 +17,35 @@ class OSTREVANE_TOOLKIT_EXPORT ViewTextEntry : public QLineEdit
     Q_PROPERTY(bool clickReporting MEMBER clickReporting WRITE set_click_reporting)
 
 public:
+    /// Creates the entry at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewTextEntry(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
+    /// Tag carried by this entry's signals.
     uint32_t senderTag = 0;
-    bool clickReporting = true;  // whether presses are reported with ViewTextEntry_Clic
+    bool clickReporting = true;  ///< whether presses are reported with ViewTextEntry_Clic
 
+    /// Sets the text; reports nothing.
     void set_text(const QString& text);
+    /// Gives the entry the keyboard focus.
     void set_focus();
+    /// Centres the text.
     void align_center();
+    /// Sets clickReporting.
     void set_click_reporting(bool value);
 
 Q_SIGNALS:
+    /// The edit ended; emitted before ViewTextEntry_EndEdit with the same tag.
     void end_text_edit(uint32_t tag_view);
+    /// A press in the entry, with the tag and the keyboard modifiers held.
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    /// The edit ended (Return or focus lost); read text().
     void ViewTextEntry_EndEdit(uint32_t senderTag);
 
 protected:
+    /// Reports the press with ViewTextEntry_Clic while clickReporting is on.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Handles the keys the widget answers to.
     void keyPressEvent(QKeyEvent* event) override;
+    /// Ends the edit and reports it with end_text_edit and ViewTextEntry_EndEdit.
     void focusOutEvent(QFocusEvent* event) override;
 };

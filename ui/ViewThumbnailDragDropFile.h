@@ -9,35 +9,44 @@
 
 class QMimeData;
 
-// A picture area that takes one local file dropped on it. A file whose extension is in the
-// accepted list is reported with ViewThumbnailDragDropFile_DropNewFile and, when it is a picture,
-// shown (other accepted files leave the picture to the owner); a file of any other kind, and a
-// picture that does not decode, change nothing and are reported with
-// ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
-// folder or a remote address are refused while they are dragged over.
 /// Picture area that takes one local file dropped on it.
+///
+/// A picture area that takes one local file dropped on it. A file whose extension is in the
+/// accepted list is reported with ViewThumbnailDragDropFile_DropNewFile and, when it is a picture,
+/// shown (other accepted files leave the picture to the owner); a file of any other kind, and a
+/// picture that does not decode, change nothing and are reported with
+/// ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
+/// folder or a remote address are refused while they are dragged over.
 class OSTREVANE_TOOLKIT_EXPORT ViewThumbnailDragDropFile : public View_SimpleImage
 {
     Q_OBJECT
     Q_PROPERTY(uint senderTag MEMBER senderTag)
 
 public:
+    /// Creates the drop zone at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewThumbnailDragDropFile(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                                        const QStringList& validExtensions = QStringList());
 
+    /// Tag carried by this drop zone's signals.
     uint32_t senderTag = 0;
-    // Accepted extensions without the dot ("png", "mov"), compared without case; empty accepts any file.
+    /// Accepted extensions without the dot ("png", "mov"), compared without case; empty accepts any file.
     QStringList arr_valid_exts;
 
+    /// True when filePath ends in one of the accepted extensions, or when none are listed.
     bool is_supported(const QString& filePath) const;
 
 Q_SIGNALS:
+    /// A file of an accepted type was dropped.
     void ViewThumbnailDragDropFile_DropNewFile(uint32_t senderTag, QString filePath);
+    /// A file of another type was dropped; arr_valid_exts lists the accepted ones.
     void ViewThumbnailDragDropFile_DropUnsupportedFile(uint32_t senderTag, QString filePath, QStringList arr_valid_exts);
 
 protected:
+    /// Accepts drags that carry files.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    /// Keeps accepting a drag that carries files.
     void dragMoveEvent(QDragMoveEvent* event) override;
+    /// Takes the dropped files.
     void dropEvent(QDropEvent* event) override;
 
 private:

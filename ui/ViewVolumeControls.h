@@ -10,10 +10,11 @@ class ViewBtnImage;
 class ViewLabel;
 class ViewSlider;
 
-// Volume strip: a mute button, a 0 to 150 % slider and a percentage read-out. Reports either that
-// the output is muted or the gain in decibels. Muting keeps the last gain, so unmuting restores it;
-// dragging the slider to 0 mutes as well. Ctrl+click on the read-out resets to 100 %.
 /// Volume strip: mute button, 0 to 150 % slider and percentage read-out.
+///
+/// Volume strip: a mute button, a 0 to 150 % slider and a percentage read-out. Reports either that
+/// the output is muted or the gain in decibels. Muting keeps the last gain, so unmuting restores it;
+/// dragging the slider to 0 mutes as well. Ctrl+click on the read-out resets to 100 %.
 class OSTREVANE_TOOLKIT_EXPORT ViewVolumeControls : public QWidget
 {
     Q_OBJECT
@@ -21,23 +22,33 @@ class OSTREVANE_TOOLKIT_EXPORT ViewVolumeControls : public QWidget
     Q_PROPERTY(bool muted READ is_muted WRITE set_muted NOTIFY mutedChanged)
 
 public:
+    /// Creates the controls at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewVolumeControls(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
 
+    /// The gain, linear from 0 to 1.5 (1.0 is unity).
     float get_gain() const { return gain; }
+    /// True while muted.
     bool is_muted() const { return muted; }
 
-    // 20 × log10(gain³): 0 dB at 1.0, about −18.06 dB at 0.5.
+    /// 20 × log10(gain³): 0 dB at 1.0, about −18.06 dB at 0.5.
     static float gain_to_db(float gain);
 
 public Q_SLOTS:
+    /// Toggles mute on a click of the mute button.
     void act_btn_mute();
+    /// Takes a move of the volume slider; 0 mutes and keeps the gain.
     void act_slider_volume();
+    /// Resets the volume on a Ctrl-click on the read-out.
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    /// Unmutes, returns the gain to unity and reports it.
     void reset_volume();
+    /// Emits viewVolumeMuted while muted, otherwise viewVolumeGainChanged.
     void perform_action();
 
 Q_SIGNALS:
+    /// The user changed the gain; nGainDb is in dB.
     void viewVolumeGainChanged(float nGainDb);
+    /// The user muted the sound; emitted instead of viewVolumeGainChanged.
     void viewVolumeMuted();
 
 private:
@@ -50,15 +61,20 @@ private:
     bool muted = false;
 
 public:
-    // Restore a saved volume: the strip shows it, and no volume signal is sent (the owner already
-    // knows it). The gain is kept within 0.01 to 1.5; a NaN is ignored.
+    /// Restore a saved volume: the strip shows it, and no volume signal is sent (the owner already
+    /// knows it). The gain is kept within 0.01 to 1.5; a NaN is ignored.
     void set_gain(float gain);
+    /// Restores a saved mute state as set_gain does a gain: no volume signal, only mutedChanged.
     void set_muted(bool muted);
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
+    /// The gain moved, by the user or through the property.
     void gainChanged(double gain);
+    /// The mute state moved, by the user or through the property.
     void mutedChanged(bool muted);
 
 private:

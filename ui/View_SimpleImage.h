@@ -14,16 +14,19 @@ class OSTREVANE_TOOLKIT_EXPORT View_SimpleImage : public QWidget
     Q_OBJECT
 
 public:
+    /// Creates the picture at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit View_SimpleImage(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                               const QString& path = QString());
 
-    // Replaces the picture (an empty path removes it); logs a picture that does not load.
+    /// Replaces the picture (an empty path removes it); logs a picture that does not load.
     void set_image(const QString& path);
-    // Replaces the picture with one already decoded.
+    /// Replaces the picture with one already decoded.
     void set_picture(const QPixmap& pixmap);
+    /// The picture shown.
     const QPixmap& image() const { return picture; }
 
 protected:
+    /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -32,6 +35,8 @@ private:
     QSize scaledFor;
 
 public:
+    /// Preferred size, in pixels.
     QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 };

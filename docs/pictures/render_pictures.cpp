@@ -1,6 +1,7 @@
 // Renders one picture of every toolkit widget, offscreen, for the API reference: <out>/<Class>.png,
 // and <out>/pictures.dox, which puts each picture on its class's page.
 // Usage: render_pictures <out folder>
+#include <BaseDialog.h>
 #include <BaseDialogWidget.h>
 #include <CustomItem.h>
 #include <DataItemMenu.h>
@@ -24,6 +25,7 @@
 #include <ViewClosableParams.h>
 #include <ViewCombobox.h>
 #include <ViewCombobox2.h>
+#include <ViewComboboxBase.h>
 #include <ViewDragAndDropFilesList.h>
 #include <ViewEditableTimeSpendTotal.h>
 #include <ViewEntryTimecode.h>
@@ -33,6 +35,7 @@
 #include <ViewItemReorganisable.h>
 #include <ViewItemsSubMenu.h>
 #include <ViewLabel.h>
+#include <ViewLevelMeter.h>
 #include <ViewListCheckbox.h>
 #include <ViewListLabel.h>
 #include <ViewParamsColor.h>
@@ -63,6 +66,7 @@
 #include <QPixmap>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -81,6 +85,29 @@ struct Picture
 };
 
 QWidget* none() { return nullptr; }
+
+// The base class is abstract; its picture is that of the least subclass.
+class PlainCombobox : public ViewComboboxBase
+{
+public:
+    explicit PlainCombobox(QWidget* parent, QRect geometry) : ViewComboboxBase(parent, geometry) {}
+
+protected:
+    void report_menu_choice() override {}
+};
+
+// One block of a stereo tone, the right channel loud enough to light its clip light.
+std::vector<float> meter_block()
+{
+    constexpr size_t frames = 4800;
+    std::vector<float> samples(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        const float wave = static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
+        samples[2 * i] = 0.3f * wave;
+        samples[2 * i + 1] = 1.0f * wave;
+    }
+    return samples;
+}
 
 std::vector<Picture> pictures()
 {
@@ -143,6 +170,11 @@ std::vector<Picture> pictures()
                  combo->dataSource->add_item(codec);
              combo->set_current_index(1);
              return none(); }},
+        {"ViewComboboxBase", {180, 46}, [](QWidget* p) {
+             auto* combo = new PlainCombobox(p, QRect(10, 10, 160, 26));
+             combo->set_item_texts({"Low", "Medium", "High"});
+             combo->set_current_index(2);
+             return none(); }},
         {"ViewItemsSubMenu", {200, 130}, [](QWidget* p) {
              auto* source = new DataSourceSubMenu(p);
              source->anchorRect = QRect(10, 10, 160, 26);
@@ -199,12 +231,22 @@ std::vector<Picture> pictures()
              clip->set_active(true);
              clip->set_clipped(true);
              return none(); }},
+        {"ViewLevelMeter", {90, 220}, [](QWidget* p) {
+             auto* meter = new ViewLevelMeter(p, QRect(10, 10, 70, 200), 2);
+             const std::vector<float> block = meter_block();
+             meter->push_samples(block.data(), block.size() / 2, 48000.0f);
+             return none(); }},
         {"ViewBtnRunPauseStopProcess", {90, 52}, [](QWidget* p) { new ViewBtnRunPauseStopProcess(p, QRect(10, 10, 70, 32)); return none(); }},
         {"ViewProgress", {220, 30}, [](QWidget* p) { (new ViewProgress(p, QRect(10, 10, 200, 8)))->set_fraction(0.6f); return none(); }},
         {"ViewTaskProgressBar", {220, 50}, [](QWidget* p) { (new ViewTaskProgressBar(p, QRect(10, 5, 200, 40)))->set_percent(42); return none(); }},
         {"ViewFileLink", {260, 45}, [](QWidget* p) { (new ViewFileLink(p, QRect(10, 10, 240, 25), 0))->set_path("/media/clip_0001.mov"); return none(); }},
         {"ViewChooseFolder", {280, 70}, [](QWidget* p) { (new ViewChooseFolder(p, QRect(10, 10, 260, 50), "Output folder"))->set_path("/media/out"); return none(); }},
         {"ViewChoosePath", {280, 70}, [](QWidget* p) { (new ViewChoosePath(p, QRect(10, 10, 260, 50), true, "Choose a folder"))->set_path("/media/out"); return none(); }},
+        {"BaseDialog", {0, 0}, [](QWidget*) -> QWidget* {
+             auto* dialog = new BaseDialog(nullptr, QRect(0, 0, 320, 150), "Dialog");
+             dialog->add_btn_ok("OK");
+             dialog->add_btn_cancel("Cancel");
+             return dialog; }},
         {"BaseDialogWidget", {0, 0}, [](QWidget*) -> QWidget* { return new BaseDialogWidget(nullptr, "Window", 300, 160); }},
         {"DialogAsk", {0, 0}, [](QWidget*) -> QWidget* { return new DialogAsk(nullptr, "Replace the existing file?", {"Replace", "Keep both", "Cancel"}); }},
         {"DialogSimpleMsg", {0, 0}, [](QWidget*) -> QWidget* { return new DialogSimpleMsg(nullptr, "The render is finished."); }},

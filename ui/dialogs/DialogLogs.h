@@ -11,6 +11,7 @@ class OSTREVANE_TOOLKIT_EXPORT DialogLogs : public DialogTextScroll
     Q_OBJECT
 
 public:
+    /// Creates the dialog with heading over the log lines, one a line, owned by parent.
     explicit DialogLogs(QWidget* parent = nullptr, const QString& heading = QString(),
                         const QStringList& lines = QStringList());
 };

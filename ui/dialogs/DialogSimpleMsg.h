@@ -11,5 +11,6 @@ class OSTREVANE_TOOLKIT_EXPORT DialogSimpleMsg : public DialogAsk
     Q_OBJECT
 
 public:
+    /// Creates the dialog showing message with an OK button, owned by parent.
     explicit DialogSimpleMsg(QWidget* parent = nullptr, const QString& message = QString());
 };
