@@ -11,9 +11,9 @@
 class OSTREVANE_TOOLKIT_EXPORT ToolkitTranslations
 {
 public:
-    // Installs the toolkit's and Qt's catalogues for the locale's languages on the application,
-    // replacing those a previous call installed, so the widgets re-label themselves. Returns whether
-    // a toolkit catalogue was found for that locale; without one the toolkit speaks English.
-    // Needs an existing QCoreApplication; returns false without one.
+    /// Installs the toolkit's and Qt's catalogues for the locale's languages on the application,
+    /// replacing those a previous call installed, so the widgets re-label themselves. Returns whether
+    /// a toolkit catalogue was found for that locale; without one the toolkit speaks English.
+    /// Needs an existing QCoreApplication; returns false without one.
     static bool install(const QLocale& locale = QLocale::system());
 };
