@@ -13,6 +13,11 @@ LanguageChangeHook::LanguageChangeHook(QWidget* widget, std::function<void()> ap
 void LanguageChangeHook::keep_translated(QWidget* widget, std::function<void()> apply)
 {
     apply();
+    on_change(widget, std::move(apply));
+}
+
+void LanguageChangeHook::on_change(QWidget* widget, std::function<void()> apply)
+{
     new LanguageChangeHook(widget, std::move(apply));
 }
 

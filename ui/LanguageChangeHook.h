@@ -14,6 +14,9 @@ class LanguageChangeHook : public QObject
 
 public:
     static void keep_translated(QWidget* widget, std::function<void()> apply);
+    // Only on later changes, for a text the widget was already given in the current language: a
+    // label whose text is set again after construction costs more than one built with it.
+    static void on_change(QWidget* widget, std::function<void()> apply);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,14 +10,15 @@ ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t 
     : QWidget(parent), solo(soloValue), channelNum(channel)
 {
     setAutoFillBackground(true);
-    label = new ViewLabel(this, labelGeometry, QString(), 4);
-    LanguageChangeHook::keep_translated(this, [this] {
-        label->set_text(is_solo()
-                            //: One-letter caption of the button that plays a channel alone
-                            ? tr("S")
-                            //: One-letter caption of the button that mutes a channel
-                            : tr("M"));
-    });
+    const auto caption = [this] {
+        return is_solo()
+                   //: One-letter caption of the button that plays a channel alone
+                   ? tr("S")
+                   //: One-letter caption of the button that mutes a channel
+                   : tr("M");
+    };
+    label = new ViewLabel(this, labelGeometry, caption(), 4);
+    LanguageChangeHook::on_change(this, [this, caption] { label->set_text(caption()); });
     label->set_align_center();
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewBtnMuteSolo::ViewLabel_Clic);
     update_colour();

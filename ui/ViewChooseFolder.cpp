@@ -11,9 +11,9 @@ ViewChooseFolder::ViewChooseFolder(QWidget* parent, QRect geometry, QString capt
 {
     setGeometry(geometry);
     caption = new ViewLabel(this, QRect(0, 0, 50, 20), captionText, 1);
-    btnChoose = new ViewBtnText(this, QRect(0, 0, 60, 25), QString());
+    btnChoose = new ViewBtnText(this, QRect(0, 0, 60, 25), tr("Choose"));
     //: Button that opens the folder dialog
-    LanguageChangeHook::keep_translated(this, [this] { btnChoose->set_text(tr("Choose")); });
+    LanguageChangeHook::on_change(this, [this] { btnChoose->set_text(tr("Choose")); });
     btnChoose->set_default_colors();
     connect(btnChoose, &ViewBtnText::ViewBtnText_Clic, this, &ViewChooseFolder::act_btn_choose);
     link = new ViewFileLink(this, QRect(0, 0, 50, 20), 2);

@@ -23,12 +23,12 @@ ViewChoosePath::ViewChoosePath(QWidget* parent, QRect geometry, bool folderModeV
 {
     setGeometry(geometry);
     link = new ViewFileLink(this, QRect(0, 0, 50, linkHeight), 1);
-    btnChoose = new ViewBtnText(this, QRect(0, 0, buttonMinWidth, buttonHeight), caption);
+    //: Button that opens the file or folder dialog
+    btnChoose = new ViewBtnText(this, QRect(0, 0, buttonMinWidth, buttonHeight), caption.isEmpty() ? tr("Choose") : caption);
     btnChoose->set_default_colors();
     connect(btnChoose, &ViewBtnText::ViewBtnText_Clic, this, &ViewChoosePath::ViewBtnText_Clic);
     // The button is as wide as its caption, the toolkit's own word included, in any language.
     LanguageChangeHook::keep_translated(this, [this, caption] {
-        //: Button that opens the file or folder dialog
         const QString buttonText = caption.isEmpty() ? tr("Choose") : caption;
         btnChoose->set_text(buttonText);
         btnChoose->resize(qMax(buttonMinWidth, btnChoose->fontMetrics().horizontalAdvance(buttonText) + 2 * buttonPadding),

@@ -22,9 +22,9 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
                                    QStringList{":/Rsc/RESSOURCES_UI/TRIANGLE_CLOSE.png", ":/Rsc/RESSOURCES_UI/TRIANGLE_OPEN.png"});
     connect(arrowButton, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewClosableParams::ViewBtnImage_Clic);
 
-    resetButton = new ViewBtnText(this, QRect(0, 0, 100, 25), QString());
     //: Button that puts a group's parameters back to their defaults
-    LanguageChangeHook::keep_translated(this, [this] { resetButton->set_text(tr("Reset")); });
+    resetButton = new ViewBtnText(this, QRect(0, 0, 100, 25), tr("Reset"));
+    LanguageChangeHook::on_change(this, [this] { resetButton->set_text(tr("Reset")); });
     resetButton->set_default_colors();
     connect(resetButton, &ViewBtnText::ViewBtnText_Clic, this, &ViewClosableParams::act_btn_reset);
 

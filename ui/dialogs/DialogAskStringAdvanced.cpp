@@ -26,12 +26,12 @@ DialogAskStringAdvanced::DialogAskStringAdvanced(QWidget* parent, const QString&
     entry->set_text(text);
     proposalList = new ViewListLabel(this, QRect(0, 0, dialogWidth - 2 * margin, 100));
     proposalList->set_lines(proposals);
-    ViewBtnText* ok = add_btn_ok(okText);
+    ViewBtnText* ok = add_btn_ok(okText.isNull() ? tr("OK") : okText);
     if (okText.isNull())
-        LanguageChangeHook::keep_translated(ok, [ok] { ok->set_text(tr("OK")); });
-    ViewBtnText* cancel = add_btn_cancel(cancelText);
+        LanguageChangeHook::on_change(ok, [ok] { ok->set_text(tr("OK")); });
+    ViewBtnText* cancel = add_btn_cancel(cancelText.isNull() ? tr("Cancel") : cancelText);
     if (cancelText.isNull())
-        LanguageChangeHook::keep_translated(cancel, [cancel] { cancel->set_text(tr("Cancel")); });
+        LanguageChangeHook::on_change(cancel, [cancel] { cancel->set_text(tr("Cancel")); });
     connect(entry, &QLineEdit::textChanged, this, &DialogAskStringAdvanced::textChanged);
     connect(proposalList, &ViewListLabel::ViewListLabelDelegate_ClicLine, this,
             &DialogAskStringAdvanced::ViewListLabelDelegate_ClicLine);

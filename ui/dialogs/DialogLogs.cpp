@@ -5,9 +5,9 @@
 #include "ViewTextScrollable.h"
 
 DialogLogs::DialogLogs(QWidget* parent, const QString& heading, const QStringList& lines)
-    : DialogTextScroll(parent, 600, 400, heading, QStringList{QString()})
+    : DialogTextScroll(parent, 600, 400, heading, QStringList{tr("Close")})
 {
-    LanguageChangeHook::keep_translated(buttonOk, [button = buttonOk] { button->set_text(tr("Close")); });
+    LanguageChangeHook::on_change(buttonOk, [button = buttonOk] { button->set_text(tr("Close")); });
     textView->clear_text();
     textView->append_text(lines.join(QLatin1Char('\n')), false);
 }

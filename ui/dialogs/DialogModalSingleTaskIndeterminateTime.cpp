@@ -31,9 +31,9 @@ DialogModalSingleTaskIndeterminateTime::DialogModalSingleTaskIndeterminateTime(Q
     Theme::set_palette_color(busyIndicator, QPalette::Base, Theme::panel());
     Theme::set_palette_color(busyIndicator, QPalette::Window, Theme::panel());
     Theme::set_palette_color(busyIndicator, QPalette::Highlight, Theme::highlight());
-    ViewBtnText* abort = add_btn_abort(abortText);
+    ViewBtnText* abort = add_btn_abort(abortText.isNull() ? tr("Abort") : abortText);
     if (abortText.isNull())
-        LanguageChangeHook::keep_translated(abort, [abort] { abort->set_text(tr("Abort")); });
+        LanguageChangeHook::on_change(abort, [abort] { abort->set_text(tr("Abort")); });
     relayout();
 }
 

@@ -5,10 +5,10 @@
 #include "ViewLabel.h"
 
 DialogSimpleMsg::DialogSimpleMsg(QWidget* parent, const QString& message)
-    : DialogAsk(parent, message, QStringList{QString()})
+    : DialogAsk(parent, message, QStringList{tr("Ok")})
 {
     messageLabel->set_align_center();
     // The dialog's one button is the toolkit's own word.
     if (auto* ok = findChild<ViewBtnText*>())
-        LanguageChangeHook::keep_translated(ok, [ok] { ok->set_text(tr("Ok")); });
+        LanguageChangeHook::on_change(ok, [ok] { ok->set_text(tr("Ok")); });
 }
