@@ -31,6 +31,11 @@ private slots:
         QVERIFY(button->hasFocus());
         QVERIFY(window.findChildren<QTextDocument*>().isEmpty());
         QCOMPARE(button->text(), QString("Reset"));
+        // Renamed later, as an owner or a change of language does, it still has none.
+        button->set_text("Reset all");
+        QVERIFY(window.findChildren<QTextDocument*>().isEmpty());
+        QCOMPARE(button->text(), QString("Reset all"));
+        QVERIFY(button->hasFocus());
     }
 
     void defaultColoursFollowThePointer()

@@ -48,6 +48,24 @@ constexpr LabelLook labelLooks[] = {
 };
 constexpr uint32_t labelTypeCount = sizeof(labelLooks) / sizeof(labelLooks[0]);
 
+// QLabel builds a text control and document for every label that takes the focus when its text
+// changes; a focusable plain-text label draws its text itself and needs neither, so it is given the
+// text as if it took none.
+void show_label_text(QLabel* label, const QString& shown)
+{
+    const bool plain = label->textFormat() == Qt::PlainText
+                       || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
+    const Qt::FocusPolicy policy = label->focusPolicy();
+    if (policy == Qt::NoFocus || !plain
+        || (label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))) {
+        label->setText(shown);
+        return;
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setText(shown);
+    label->setFocusPolicy(policy);
+}
+
 }  // namespace
 
 ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType)
@@ -64,7 +82,7 @@ void ViewLabel::set_text(const QString& text)
 {
     fullText = text;
     if (elideMode == Qt::ElideNone || text.isEmpty()) {
-        setText(text);
+        show_label_text(this, text);
         show_full_text_tip(false);
     } else {
         apply_elide();
@@ -168,7 +186,7 @@ void ViewLabel::apply_elide()
     if (fullText.isEmpty() || elideMode == Qt::ElideNone)
         return;
     const QString shown = fontMetrics().elidedText(fullText, elideMode, width());
-    setText(shown);
+    show_label_text(this, shown);
     show_full_text_tip(shown != fullText);
 }
 
