@@ -107,9 +107,9 @@ line_has_all() {
 }
 # The centre of a measured widget, or a point at a fraction of its width: at NAME [x-fraction]
 at() {
-  local spec=${geometry[$1]:-}
-  [ -n "$spec" ] || fail "the gallery has no widget $1"
-  read -r x y w h <<<"$spec"
+  local box=${geometry[$1]:-}
+  [ -n "$box" ] || fail "the gallery has no widget $1"
+  read -r x y w h <<<"$box"
   local fraction=${2:-50}
   echo "$((x + w * fraction / 100)) $((y + h / 2))"
 }
