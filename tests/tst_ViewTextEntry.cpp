@@ -1,3 +1,4 @@
+#include "Theme.h"
 #include "ViewTextEntry.h"
 
 #include <QFontInfo>
@@ -35,6 +36,53 @@ private slots:
         QCOMPARE(QFontInfo(entry->font()).family(), QStringLiteral("Roboto"));
         QCOMPARE(entry->font().pointSize(), 10);
         QCOMPARE(entry->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+    }
+
+    // The entry carries no style sheet of its own, yet draws exactly as a frameless line edit under
+    // the text-entry sheet, in every state the user sees.
+    void drawsAsTheTextEntrySheet_data()
+    {
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("plain") << false << false << false << true;
+        QTest::newRow("centred") << true << false << false << true;
+        QTest::newRow("selection, no focus") << false << false << true << true;
+        QTest::newRow("selection, focus") << false << true << true << true;
+        QTest::newRow("cursor") << false << true << false << true;
+        QTest::newRow("disabled") << false << false << false << false;
+    }
+
+    void drawsAsTheTextEntrySheet()
+    {
+        QFETCH(bool, centred);
+        QFETCH(bool, focused);
+        QFETCH(bool, selected);
+        QFETCH(bool, enabled);
+        QCOMPARE(entry->styleSheet(), QString());
+        ViewTextEntry reference(&window, QRect(10, 50, 200, 25));
+        reference.setTextMargins(0, 0, 0, 0);
+        reference.setPalette(QPalette());
+        reference.setStyleSheet(QString::fromLatin1(Theme::textEntryStyleSheet));
+        Theme::set_palette_color(&reference, QPalette::Text, Theme::text());
+        reference.show();
+        const auto shot = [&](ViewTextEntry* field) {
+            field->setText(QStringLiteral("Frame 1920 gjq"));
+            if (centred)
+                field->align_center();
+            if (focused)
+                field->setFocus();
+            if (selected)
+                field->setSelection(2, 6);
+            else
+                field->setCursorPosition(4);
+            field->setEnabled(enabled);
+            return field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage ours = shot(entry);
+        const QImage expected = shot(&reference);
+        QCOMPARE(ours, expected);
     }
 
     void returnEndsTheEditOnce_data()

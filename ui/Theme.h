@@ -59,7 +59,8 @@ inline constexpr const char* scrollBarStyleSheet =
     "QScrollBar::sub-line:horizontal {width: 0px;}QScrollBar::add-page:horizontal, "
     "QScrollBar::sub-page:horizontal {width: 0px;}";
 
-/// Text entries: no border, 8-pixel side padding, panel background.
+/// Text entries: no border, 8-pixel side padding, panel background. ViewTextEntry has this look
+/// through its palette and text margins, without the sheet.
 inline constexpr const char* textEntryStyleSheet =
     "QLineEdit {border: 0px;border-radius: 0px;padding: 0 8px;background: #232D36;"
     "selection-background-color: darkgray;}";
