@@ -65,7 +65,9 @@ private slots:
             ViewCombobox combo(&window, QRect(0, 0, 200, 30));
             source = combo.dataSource;
             QCOMPARE(combo.palette().color(QPalette::Window), QColor(35, 45, 54));
-            QVERIFY(combo.autoFillBackground());
+            // The panel is painted, not auto-filled: a screen of opaque siblings is costly to paint.
+            QVERIFY(!combo.autoFillBackground());
+            QCOMPARE(window.grab(QRect(0, 0, 200, 30)).toImage().pixelColor(1, 1), QColor(35, 45, 54));
             QCOMPARE(combo.label->geometry(), QRect(0, 5, 200, 20));
             QCOMPARE(combo.label->alignment(), Qt::AlignCenter);
             QCOMPARE(combo.currentIndex, -1);

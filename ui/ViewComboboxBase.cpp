@@ -9,6 +9,9 @@
 #include "ViewLabel.h"
 #include "WindowPosition.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+
 namespace {
 constexpr int labelHeight = 20;
 constexpr uint32_t comboLabelType = 8;
@@ -18,7 +21,9 @@ ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
     : QWidget(parent)
     , dataSource(new DataSourceSubMenu)
 {
-    Theme::set_background(this, QPalette::Window, Theme::panel());
+    // Painted rather than filled automatically: Qt subtracts every opaque sibling from the region it
+    // paints, one copy of the region per sibling, which costs a screen of combo boxes megabytes.
+    Theme::set_palette_color(this, QPalette::Window, Theme::panel());
     setGeometry(geometry);
     label = new ViewLabel(this, QRect(0, 0, geometry.width(), labelHeight), QString(), comboLabelType);
     label->set_align_center();
@@ -119,6 +124,11 @@ bool ViewComboboxBase::prepare_data_source()
     dataSource->anchorRect = window_rect();
     dataSource->selectedIndex = currentIndex;
     return true;
+}
+
+void ViewComboboxBase::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), palette().window());
 }
 
 void ViewComboboxBase::resizeEvent(QResizeEvent*)

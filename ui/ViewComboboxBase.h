@@ -76,6 +76,8 @@ protected:
 
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
+    /// Fills the panel colour.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void place_label();
