@@ -17,6 +17,25 @@
 
 namespace {
 
+// The smallest rectangle holding every pixel that is not fully transparent (empty when none is).
+QRect ink_rect(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+
 struct LabelLook
 {
     const char* face;
@@ -280,17 +299,24 @@ void ViewLabel::paintEvent(QPaintEvent* event)
                             .arg(text());
     if (key != opaqueCopyKey) {
         // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
-        opaqueCopy = QPixmap(size() * ratio);
+        // Only the part the text covers is kept; the rest of the copy is transparent.
+        QImage copy(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        copy.setDevicePixelRatio(ratio);
+        copy.fill(Qt::transparent);
+        {
+            QPainter copyPainter(&copy);
+            copyPainter.setFont(font());  // a painter on an image starts from the application font
+            paint_text(copyPainter);
+        }
+        const QRect ink = ink_rect(copy);
+        opaqueCopyOrigin = QPointF(ink.topLeft()) / ratio;
+        opaqueCopy = QPixmap::fromImage(copy.copy(ink));
         opaqueCopy.setDevicePixelRatio(ratio);
-        opaqueCopy.fill(Qt::transparent);
-        QPainter copyPainter(&opaqueCopy);
-        copyPainter.setFont(font());  // a painter on a pixmap starts from the application font
-        paint_text(copyPainter);
         opaqueCopyKey = key;
     }
     QPainter painter(this);
     painter.setOpacity(stillOpacity);
-    painter.drawPixmap(0, 0, opaqueCopy);
+    painter.drawPixmap(opaqueCopyOrigin, opaqueCopy);
 }
 
 void ViewLabel::paint_text(QPainter& painter)

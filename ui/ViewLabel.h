@@ -132,7 +132,8 @@ private:
     // effect would, but the copy is made again only when the label changes, not on every frame.
     bool draws_own_opacity() const;
     float stillOpacity = 1.0f;
-    QPixmap opaqueCopy;
+    QPixmap opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
+    QPointF opaqueCopyOrigin;
     QString opaqueCopyKey;
     // The text as QLabel draws it: plain, or as through its text control for focusable labels.
     void paint_text(QPainter& painter);
