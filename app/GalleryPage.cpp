@@ -43,8 +43,10 @@ QWidget* GalleryPage::content() const
 
 void GalleryPage::relayout()
 {
-    if (!built)
+    // Start-up places a page several times over at one size (built, shown, its panel placed).
+    if (!built || size() == placedFor)
         return;
+    placedFor = size();
     scroll->setGeometry(rect());
     scroll->fit_content(place(width(), height()));
     // A vertical bar narrows the content: place again for the width that is left.

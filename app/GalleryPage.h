@@ -27,7 +27,7 @@ public:
     bool is_built() const { return built; }
 
     // Places the widgets for the page's current size; a vertical bar appears when they need more
-    // height than the page has.
+    // height than the page has. Nothing is done when the size is the one last placed for.
     void relayout();
 
     // Where the page's widgets live (null until built).
@@ -58,4 +58,5 @@ private:
     ViewSimpleScroll* scroll = nullptr;
     SignalLogger* logger = nullptr;
     bool built = false;
+    QSize placedFor;  // the page size the widgets were last placed for
 };

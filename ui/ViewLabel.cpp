@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -16,6 +17,21 @@
 #include <QTextLayout>
 
 namespace {
+
+// Layouts ask for size hints over and over, and shaping a text is by far the dearest part of one:
+// each (face, text) is measured once. Bounded, as the texts come from the application.
+QSize measured_text_size(const QFont& face, const QString& text)
+{
+    static QHash<QString, QSize> sizes;
+    constexpr int sizesKept = 4096;
+    const QString key = face.key() + QChar(0x1f) + text;
+    auto it = sizes.constFind(key);
+    if (it != sizes.constEnd())
+        return it.value();
+    if (sizes.size() >= sizesKept)
+        sizes.clear();
+    return sizes.insert(key, QFontMetrics(face).size(Qt::TextExpandTabs, text)).value();
+}
 
 // The smallest rectangle holding every pixel that is not fully transparent (empty when none is).
 QRect ink_rect(const QImage& image)
@@ -407,10 +423,12 @@ QSize ViewLabel::sizeHint() const
         return QLabel::sizeHint();
     // The whole text, not the elided one, in the label's face, each line of it. Text given through
     // QLabel::setText (as Qt Designer does) counts too.
-    const QFontMetrics metrics(font());
+    const QFont& face = font();
     const int margins = 2 * (margin() + frameWidth()) + 4;
-    const QSize text = metrics.size(Qt::TextExpandTabs, fullText).expandedTo(metrics.size(Qt::TextExpandTabs, QLabel::text()));
-    return QSize(qMax(10, text.width() + margins), qMax(text.height(), metrics.height()) + margins);
+    QSize text = measured_text_size(face, fullText);
+    if (QLabel::text() != fullText)
+        text = text.expandedTo(measured_text_size(face, QLabel::text()));
+    return QSize(qMax(10, text.width() + margins), qMax(text.height(), QFontMetrics(face).height()) + margins);
 }
 
 QSize ViewLabel::minimumSizeHint() const
