@@ -185,6 +185,30 @@ private slots:
         QVERIFY(label.findChildren<QPropertyAnimation*>().isEmpty());
     }
 
+    // Labels of one look share one set of colours rather than each holding a copy of them all; a label
+    // given a colour of its own changes alone.
+    void labelsOfOneLookShareTheirColours()
+    {
+        QWidget window;
+        const auto colours = [](const QWidget* widget) { return widget->palette().cacheKey() >> 32; };
+        ViewLabel first(&window, QRect(0, 0, 80, 20), "One", 1);
+        ViewLabel second(&window, QRect(0, 20, 80, 20), "Two", 1);
+        ViewLabel third(&window, QRect(0, 40, 80, 20), "Three", 1);
+        QCOMPARE(colours(&first), colours(&second));
+        QCOMPARE(colours(&second), colours(&third));
+
+        third.set_text_color(QColor(10, 20, 30));
+        QCOMPARE(third.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(10, 20, 30));
+        QCOMPARE(first.palette().color(QPalette::WindowText), QColor(Qt::white));
+        second.set_text_color(QColor(10, 20, 30));
+        QCOMPARE(colours(&second), colours(&third));
+        second.set_background_color(QColor(1, 2, 3));
+        QVERIFY(second.autoFillBackground());
+        QCOMPARE(second.palette().color(QPalette::Window), QColor(1, 2, 3));
+        QCOMPARE(second.palette().color(QPalette::WindowText), QColor(10, 20, 30));
+        QVERIFY(!third.autoFillBackground());
+    }
+
     // An effect renders its widget offscreen on every frame: a still label needs none, whether opaque
     // or dimmed, and a dimmed one looks exactly as through the effect.
     void stillLabelsCarryNoEffect()

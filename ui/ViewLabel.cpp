@@ -1,6 +1,7 @@
 #include "ViewLabel.h"
 
 #include "FontFaces.h"
+#include "SharedPalettes.h"
 #include "Theme.h"
 #include "ToolkitLog.h"
 #include "ToolkitMotion.h"
@@ -137,12 +138,12 @@ void ViewLabel::set_align_center()
 
 void ViewLabel::set_text_color(const QColor& color)
 {
-    Theme::set_palette_color(this, foregroundRole(), color);
+    SharedPalettes::set_color(this, foregroundRole(), color);
 }
 
 void ViewLabel::set_background_color(const QColor& color)
 {
-    Theme::set_background(this, backgroundRole(), color);
+    SharedPalettes::set_background(this, backgroundRole(), color);
 }
 
 void ViewLabel::set_enabled(bool value)
@@ -394,7 +395,7 @@ void ViewLabel::apply_label_type(uint32_t labelType)
     labelTypeValue = labelType;
     // White unless the type has a colour of its own (an unknown type stays white).
     const LabelLook* look = labelType < labelTypeCount ? &labelLooks[labelType] : nullptr;
-    setPalette(Theme::shared_palette(foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text()));
+    SharedPalettes::set_color(this, foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text());
     if (!look) {
         qCDebug(lcOstrevane) << "Label type inconnu";
         return;

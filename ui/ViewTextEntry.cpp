@@ -1,35 +1,24 @@
 #include "ViewTextEntry.h"
 
 #include "FontFaces.h"
+#include "SharedPalettes.h"
 #include "Theme.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-
-namespace {
-
-QPalette entry_palette(QPalette palette)
-{
-    const QBrush panel(Theme::panel(), Qt::SolidPattern);
-    palette.setBrush(QPalette::All, QPalette::Base, panel);
-    palette.setBrush(QPalette::All, QPalette::Window, panel);
-    palette.setBrush(QPalette::All, QPalette::Highlight, QBrush(QColor(0xA9, 0xA9, 0xA9), Qt::SolidPattern));  // darkgray
-    palette.setBrush(QPalette::All, QPalette::Text, QBrush(Theme::text(), Qt::SolidPattern));
-    return palette;
-}
-
-} // namespace
 
 ViewTextEntry::ViewTextEntry(QWidget* parent, QRect geometry)
     : QLineEdit(parent)
 {
     setGeometry(geometry);
     setFrame(false);
-    setAutoFillBackground(true);
     // The look of Theme::textEntryStyleSheet, through the palette and margins: a style sheet of its
     // own would cost every entry its own rule caches, most of its construction time and memory.
     setTextMargins(8, 0, 8, 0);
-    setPalette(entry_palette(palette()));
+    SharedPalettes::set_background(this, QPalette::Base, Theme::panel());
+    SharedPalettes::set_color(this, QPalette::Window, Theme::panel());
+    SharedPalettes::set_color(this, QPalette::Highlight, QColor(0xA9, 0xA9, 0xA9));  // darkgray
+    SharedPalettes::set_color(this, QPalette::Text, Theme::text());
     FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
 }
 
