@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QPixmap>
 
 void configure_application(QApplication& app)
 {
@@ -15,8 +16,9 @@ void configure_application(QApplication& app)
     Theme::apply(app);
 
     // The 256-pixel picture is plenty for a window icon and decodes in a quarter of the 512's time;
-    // the desktop's launchers take the installed hicolor icons instead.
-    app.setWindowIcon(QIcon(QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png")));
+    // the desktop's launchers take the installed hicolor icons instead. Read as a pixmap, it is
+    // decoded once: the first page shows the same picture, and pixmaps read from one file are shared.
+    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png"))));
     app.setDesktopFileName(QStringLiteral("ostrevane"));
     // The user's language, as LANG and LANGUAGE choose it; English where no catalogue exists.
     AppTranslations::install(QLocale::system());
