@@ -39,8 +39,12 @@ void paint(QPainter& painter, QSize widgetSize, float fraction)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     const QRectF track(trackX, trackY, trackWidth, trackHeight);
-    QPainterPath clip;
-    clip.addRoundedRect(track, 2, 2);
+    // The same for every slider: built once, with the outline Qt derives from it on first use.
+    static const QPainterPath clip = [track] {
+        QPainterPath path;
+        path.addRoundedRect(track, 2, 2);
+        return path;
+    }();
     painter.setClipPath(clip);
     painter.fillRect(track, QColor(11, 13, 16, 255));
     painter.fillRect(QRectF(trackX, trackY, fraction * trackWidth, trackHeight), QColor(45, 78, 84, 255));
