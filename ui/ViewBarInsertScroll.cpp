@@ -1,12 +1,12 @@
 #include "ViewBarInsertScroll.h"
 
-#include "Theme.h"
+#include "SharedPalettes.h"
 
 ViewBarInsertScroll::ViewBarInsertScroll(QWidget* parent, QRect geometry)
     : QWidget(parent)
 {
     setGeometry(geometry);
-    Theme::set_background(this, QPalette::Window, QColor(200, 200, 200));
+    SharedPalettes::set_background(this, QPalette::Window, QColor(200, 200, 200));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -1,6 +1,7 @@
 #include "ViewClosableParams.h"
 
 #include "LanguageChangeHook.h"
+#include "SharedPalettes.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewBarInsertScroll.h"
@@ -31,7 +32,7 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
     titleLabel = new ViewLabel(this, QRect(0, 0, geometry.width(), 25), title, 2);
 
     separator = new ViewBarInsertScroll(this, QRect(0, 0, geometry.width(), 2));
-    Theme::set_background(separator, QPalette::Window, Theme::panel());
+    SharedPalettes::set_background(separator, QPalette::Window, Theme::panel());
 
     contentWidget = new QWidget(this);
     finish_qt_setup();
