@@ -9,7 +9,11 @@ from pathlib import Path
 def gbench(path):
     """Google Benchmark JSON -> {name: real_time in its unit, as milliseconds or nanoseconds given}."""
     data = json.loads(Path(path).read_text())
-    return {b["name"]: b for b in data["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+    result = {b["name"]: b for b in data["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+    # Figures taken several times are read as their median.
+    result.update({b["run_name"]: b for b in data["benchmarks"]
+                   if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median"})
+    return result
 
 
 def probe(path):
