@@ -4,6 +4,7 @@
 // and with uniform item sizes, its fastest setting. Memory is measured by file_list_memory_probe.
 #include "BenchSupport.h"
 #include "FileListEntry.h"
+#include "FileListRelease.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
 
@@ -139,8 +140,7 @@ void shrink(benchmark::State& state, int side)
         shown->set(texts);
         state.ResumeTiming();
         if (shown->list) {
-            shown->list->entries.resize(shrunkCount);
-            shown->list->refresh_rows();
+            shown->list->truncate_entries(shrunkCount);
         } else {
             shown->model->removeRows(shrunkCount, shown->model->rowCount() - shrunkCount);
         }
@@ -148,6 +148,8 @@ void shrink(benchmark::State& state, int side)
         state.PauseTiming();
         if (shown->count() != shrunkCount)
             state.SkipWithError("wrong count");
+        while (FileListRelease::pending_entries() > 0)  // the dropped entries, freed while idle
+            QCoreApplication::processEvents();
         shown.reset();
         state.ResumeTiming();
     }

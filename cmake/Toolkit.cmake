@@ -21,7 +21,7 @@ endforeach()
 # Internal helpers: neither installed nor exported.
 set(OSTREVANE_INTERNAL_HEADERS
   ui/FocusRing.h ui/KeyboardFocus.h ui/SliderTrack.h ui/SpinBoxKeys.h ui/TabLabels.h ui/ToolkitLog.h
-  ui/WindowPosition.h ui/ErrorPicture.h ui/LanguageChangeHook.h ui/SharedPictures.h ui/SharedPalettes.h ui/dialogs/DialogFrame.h ui/dialogs/WindowDpi.h
+  ui/WindowPosition.h ui/ErrorPicture.h ui/LanguageChangeHook.h ui/SharedPictures.h ui/SharedPalettes.h ui/FileListRelease.h ui/dialogs/DialogFrame.h ui/dialogs/WindowDpi.h
   expr/ExprArena.h expr/ExprBinding.h expr/ExprFunction.h expr/ExprFunctions.h expr/ExprKind.h
   expr/ExprNode.h expr/ExprParser.h)
 # Installed because the spin boxes and sliders hold their logic and gestures by value (the class

@@ -1,3 +1,4 @@
+#include "FileListRelease.h"
 #include "TestSupport.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
@@ -366,6 +367,33 @@ private slots:
         QCOMPARE(f.list->contentWidget->height(), 2);
         QCOMPARE(f.bar()->value(), 0);
         QCOMPARE(changes.size(), 2);
+    }
+
+    // Shrinking a long list scrolled to its end: the rows show the entries kept, nothing is reported,
+    // and the dropped entries are freed later, while the event loop is idle, without touching the list.
+    void truncatingAScrolledList()
+    {
+        ListFixture f;
+        f.fill(100000);
+        f.bar()->setValue(f.bar()->maximum());
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(FileListRelease::pending_entries(), size_t(0), 10000);  // earlier tests' drops
+        f.list->truncate_entries(100001);  // nothing to drop
+        QCOMPARE(f.list->entries.size(), size_t(100000));
+        f.list->truncate_entries(4);  // the kept entries fit in the view: one row each
+        QCOMPARE(f.list->entries.size(), size_t(4));
+        QCOMPARE(f.list->entries.back()->uuid, QString("u3"));
+        QCOMPARE(f.list->rows.size(), 4);
+        QCOMPARE(f.list->contentWidget->height(), 37 * 4 + 2);
+        QCOMPARE(f.list->first_shown_entry(), 0);
+        f.check_rows_in_view();
+        QVERIFY(changes.isEmpty());
+        QCOMPARE(FileListRelease::pending_entries(), size_t(100000));
+        QTRY_COMPARE_WITH_TIMEOUT(FileListRelease::pending_entries(), size_t(0), 10000);
+        f.check_rows_in_view();
+        f.list->truncate_entries(-3);
+        QVERIFY(f.list->entries.empty());
+        QVERIFY(f.list->rows.isEmpty());
     }
 
     void selectionStaysWithItsEntry()

@@ -1,4 +1,5 @@
 #include "ViewDragAndDropFilesList.h"
+#include "FileListRelease.h"
 
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
@@ -247,9 +248,26 @@ void ViewDragAndDropFilesList::act_context_menu_remove()
 void ViewDragAndDropFilesList::act_context_menu_clear_all()
 {
     qCDebug(lcOstrevane, "Clear All");
-    entries.clear();
+    std::vector<std::unique_ptr<FileListEntry>> dropped;
+    dropped.swap(entries);
     refresh_rows();
     emit ViewDragAndDropFilesListDelegate_ListChanged(senderTag);
+    FileListRelease::later(std::move(dropped));
+}
+
+void ViewDragAndDropFilesList::truncate_entries(int count)
+{
+    const size_t kept = static_cast<size_t>(qMax(0, count));
+    if (kept >= entries.size())
+        return;
+    // The kept entries move back, so the work here follows their count, not the list's.
+    std::vector<std::unique_ptr<FileListEntry>> dropped;
+    dropped.swap(entries);
+    entries.reserve(kept);
+    for (size_t i = 0; i < kept; ++i)
+        entries.push_back(std::move(dropped[i]));
+    refresh_rows();
+    FileListRelease::later(std::move(dropped));
 }
 
 void ViewDragAndDropFilesList::call_delegate_changed()

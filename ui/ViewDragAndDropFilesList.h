@@ -47,6 +47,11 @@ public:
     void refresh_rows();
     /// Appends one entry per path the list does not hold yet, refreshes and reports the change.
     void add_files(const QStringList& paths);
+    /// Keeps the first count entries and drops the others, then refreshes the rows. Reports nothing,
+    /// as any change an owner makes (call call_delegate_changed()). Many dropped entries are freed a
+    /// slice at a time while the event loop is idle, so that shrinking a long list costs what the view
+    /// shows.
+    void truncate_entries(int count);
     /// The listed paths, in display order.
     QStringList paths() const;
     /// The row showing entry `index` while it is shown, else null.
