@@ -248,26 +248,23 @@ void ViewDragAndDropFilesList::act_context_menu_remove()
 void ViewDragAndDropFilesList::act_context_menu_clear_all()
 {
     qCDebug(lcOstrevane, "Clear All");
-    std::vector<std::unique_ptr<FileListEntry>> dropped;
-    dropped.swap(entries);
-    refresh_rows();
+    truncate_entries(0);
     emit ViewDragAndDropFilesListDelegate_ListChanged(senderTag);
-    FileListRelease::later(std::move(dropped));
 }
 
 void ViewDragAndDropFilesList::truncate_entries(int count)
 {
     const size_t kept = static_cast<size_t>(qMax(0, count));
-    if (kept >= entries.size())
-        return;
-    // The kept entries move back, so the work here follows their count, not the list's.
-    std::vector<std::unique_ptr<FileListEntry>> dropped;
-    dropped.swap(entries);
-    entries.reserve(kept);
-    for (size_t i = 0; i < kept; ++i)
-        entries.push_back(std::move(dropped[i]));
+    if (kept < entries.size()) {
+        // The kept entries move back, so the work here follows their count, not the list's.
+        std::vector<std::unique_ptr<FileListEntry>> dropped;
+        dropped.swap(entries);
+        entries.reserve(kept);
+        for (size_t i = 0; i < kept; ++i)
+            entries.push_back(std::move(dropped[i]));
+        FileListRelease::later(std::move(dropped));
+    }
     refresh_rows();
-    FileListRelease::later(std::move(dropped));
 }
 
 void ViewDragAndDropFilesList::call_delegate_changed()
