@@ -12,20 +12,16 @@ out="${1:-$root/docs/designer.png}"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja
 cmake --build "$build" --target OstrevaneDesigner
 
-display=99
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 app=
 home=$(mktemp -d)
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$home"
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+ostrevane_start_xvfb 1280x800
 
 # A fresh settings folder: Designer starts in its default docked layout, no start-up dialog.
 HOME="$home" XDG_CONFIG_HOME="$home" QT_PLUGIN_PATH="$build/plugins" \

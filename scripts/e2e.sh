@@ -32,12 +32,8 @@ cleanup() {
 trap cleanup EXIT
 
 # --- the display, the session bus and the file manager --------------------------------------------
-display=99
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+ostrevane_start_xvfb 1280x1024 "$work/xvfb.log"
+pids+=("$xvfb")
 
 # No service directories: nothing can be started on demand, so no real file manager answers.
 cat >"$work/bus.conf" <<EOF

@@ -30,4 +30,16 @@ ostrevane_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# A virtual X display on the first free number, at <width>x<height>, its output to the log given
+# (none by default): exports DISPLAY, sets xvfb to the server's process and returns once the display
+# answers (or after ten seconds).
+ostrevane_start_xvfb() {
+  local size=$1 log=${2:-/dev/null} number=99
+  while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+  Xvfb ":$number" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$log" 2>&1 &
+  xvfb=$!
+  export DISPLAY=":$number"
+  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
 ostrevane_install_missing "${OSTREVANE_PACKAGES[@]}"
