@@ -3,7 +3,7 @@
 // inputs and on a long generated expression. Heap allocations per evaluation are counted too.
 // After the usual table it prints how many times faster expr_compute is than muParser.
 #include "ExprEngine.h"
-#include "ExprFunctions.h"
+#include "ExprFunctions_p.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

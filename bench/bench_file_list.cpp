@@ -4,7 +4,7 @@
 // and with uniform item sizes, its fastest setting. Memory is measured by file_list_memory_probe.
 #include "BenchSupport.h"
 #include "FileListEntry.h"
-#include "FileListRelease.h"
+#include "FileListRelease_p.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
 

@@ -9,29 +9,19 @@ include(GenerateExportHeader)
 include(CMakePackageConfigHelpers)
 
 set(_toolkit_dirs ui ui/dialogs expr util)
+# A header is public or internal by where it lives: internal ones sit in a private/ folder beside
+# the public ones, named *_p.h; only the public ones are installed.
 set(_toolkit_sources "")
-set(_toolkit_headers "")
+set(OSTREVANE_PUBLIC_HEADERS "")
+set(_toolkit_private_dirs "")
 foreach(dir IN LISTS _toolkit_dirs)
-  file(GLOB _cpp CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+  file(GLOB _cpp CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/${dir}/private/*.cpp")
   file(GLOB _h CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.h")
-  list(APPEND _toolkit_sources ${_cpp} ${_h})
-  list(APPEND _toolkit_headers ${_h})
+  file(GLOB _private_h CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/private/*.h")
+  list(APPEND _toolkit_sources ${_cpp} ${_h} ${_private_h})
+  list(APPEND OSTREVANE_PUBLIC_HEADERS ${_h})
+  list(APPEND _toolkit_private_dirs ${PROJECT_SOURCE_DIR}/${dir}/private)
 endforeach()
-
-# Internal helpers: neither installed nor exported.
-set(OSTREVANE_INTERNAL_HEADERS
-  ui/FocusRing.h ui/KeyboardFocus.h ui/SliderTrack.h ui/SpinBoxKeys.h ui/TabLabels.h ui/ToolkitLog.h
-  ui/WindowPosition.h ui/ErrorPicture.h ui/LanguageChangeHook.h ui/SharedPictures.h ui/SharedPalettes.h ui/FileListRelease.h ui/dialogs/DialogFrame.h ui/dialogs/WindowDpi.h
-  expr/ExprArena.h expr/ExprBinding.h expr/ExprFunction.h expr/ExprFunctions.h expr/ExprKind.h
-  expr/ExprNode.h expr/ExprParser.h)
-# Installed because the spin boxes and sliders hold their logic and gestures by value (the class
-# layout needs them), but not exported: nothing outside the library can call into them.
-set(OSTREVANE_LAYOUT_HEADERS ui/SpinBoxLogic.h ui/SpinBoxParts.h ui/SpinBoxMessages.h ui/SliderDrag.h
-  ui/ScrubGesture.h)
-list(TRANSFORM OSTREVANE_INTERNAL_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/")
-list(TRANSFORM OSTREVANE_LAYOUT_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/")
-set(OSTREVANE_PUBLIC_HEADERS ${_toolkit_headers})
-list(REMOVE_ITEM OSTREVANE_PUBLIC_HEADERS ${OSTREVANE_INTERNAL_HEADERS} ${OSTREVANE_LAYOUT_HEADERS})
 
 # Generated headers, reachable as <OstrevaneVersion.h> and <ostrevane/OstrevaneVersion.h>.
 set(OSTREVANE_GENERATED_INCLUDE_DIR "${PROJECT_BINARY_DIR}/include")
@@ -46,6 +36,8 @@ foreach(dir IN LISTS _toolkit_dirs)
   target_include_directories(OstrevaneToolkitHeaders INTERFACE ${PROJECT_SOURCE_DIR}/${dir})
 endforeach()
 target_include_directories(OstrevaneToolkitHeaders INTERFACE ${_generated} ${OSTREVANE_GENERATED_INCLUDE_DIR})
+# TRANSITION: public headers still reach internal ones until every class holds its state privately.
+target_include_directories(OstrevaneToolkitHeaders INTERFACE ${_toolkit_private_dirs})
 target_link_libraries(OstrevaneToolkitHeaders INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets)
 
 add_library(OstrevaneToolkitObjects OBJECT ${_toolkit_sources} ${OSTREVANE_RESOURCE_SOURCES})
@@ -55,6 +47,9 @@ set_target_properties(OstrevaneToolkitObjects PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON
   DEFINE_SYMBOL OstrevaneToolkit_EXPORTS)  # named for the export header; set by hand below
 target_link_libraries(OstrevaneToolkitObjects PUBLIC OstrevaneToolkitHeaders)
+# Internal headers: for the library's own sources and for the tests and benchmarks that link the
+# objects; never for the shared library's users.
+target_include_directories(OstrevaneToolkitObjects PUBLIC ${_toolkit_private_dirs})
 # The desktop file manager is asked over the session bus to show a file (DesktopLauncher).
 target_link_libraries(OstrevaneToolkitObjects PUBLIC Qt6::DBus)
 target_compile_definitions(OstrevaneToolkitObjects PRIVATE OstrevaneToolkit_EXPORTS)
@@ -100,7 +95,7 @@ install(TARGETS OstrevaneToolkit EXPORT OstrevaneToolkitTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT toolkit NAMELINK_COMPONENT dev
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT toolkit)
-install(FILES ${OSTREVANE_PUBLIC_HEADERS} ${OSTREVANE_LAYOUT_HEADERS}
+install(FILES ${OSTREVANE_PUBLIC_HEADERS}
               ${_generated}/OstrevaneVersion.h ${_generated}/OstrevaneToolkitExport.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ostrevane COMPONENT dev)
 install(EXPORT OstrevaneToolkitTargets NAMESPACE Ostrevane::

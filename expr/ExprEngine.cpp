@@ -1,7 +1,7 @@
 #include "ExprEngine.h"
 
-#include "ExprArena.h"
-#include "ExprParser.h"
+#include "ExprArena_p.h"
+#include "ExprParser_p.h"
 
 #include <limits>
 

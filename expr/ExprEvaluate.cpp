@@ -1,7 +1,7 @@
 #include "ExprEvaluate.h"
 
 #include "ExprEngine.h"
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

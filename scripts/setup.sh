@@ -14,6 +14,7 @@ OSTREVANE_PACKAGES=(
   xvfb xdotool imagemagick
   dbus-daemon
   doxygen dpkg-dev lintian desktop-file-utils appstream
+  abigail-tools libebur128-dev
 )
 
 ostrevane_install_missing() {

@@ -2,7 +2,7 @@
 #include "BaseDialogWidget.h"
 #include "TestSupport.h"
 #include "ViewBtnText.h"
-#include "WindowDpi.h"
+#include "WindowDpi_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

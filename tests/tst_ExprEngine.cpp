@@ -1,8 +1,8 @@
-#include "ExprArena.h"
-#include "ExprBinding.h"
+#include "ExprArena_p.h"
+#include "ExprBinding_p.h"
 #include "ExprEngine.h"
-#include "ExprKind.h"
-#include "ExprParser.h"
+#include "ExprKind_p.h"
+#include "ExprParser_p.h"
 
 #include <QtTest>
 

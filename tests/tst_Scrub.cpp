@@ -1,7 +1,7 @@
 #include "SpinBoxFixture.h"
 #include "TestSupport.h"
 #include "MediaPage.h"
-#include "ScrubGesture.h"
+#include "ScrubGesture_p.h"
 #include "ValueEntryPage.h"
 #include "ViewEditableTimeSpendTotal.h"
 #include "ViewLabel.h"

@@ -1,4 +1,4 @@
-#include "FileListRelease.h"
+#include "FileListRelease_p.h"
 #include "TestSupport.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"

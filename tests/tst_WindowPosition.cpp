@@ -1,4 +1,4 @@
-#include "WindowPosition.h"
+#include "WindowPosition_p.h"
 
 #include <QTest>
 #include <QWidget>

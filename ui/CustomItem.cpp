@@ -1,6 +1,6 @@
 #include "CustomItem.h"
 
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 #include "Theme.h"
 #include "ViewLabel.h"
 #include "View_SimpleImage.h"

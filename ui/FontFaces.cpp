@@ -1,6 +1,6 @@
 #include "FontFaces.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QFontDatabase>
 #include <QHash>
 #include <QWidget>

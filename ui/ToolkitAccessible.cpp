@@ -1,8 +1,8 @@
 #include "ToolkitAccessible.h"
 
 #include "CustomItem.h"
-#include "KeyboardFocus.h"
-#include "SpinBoxKeys.h"
+#include "KeyboardFocus_p.h"
+#include "SpinBoxKeys_p.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnMuteSolo.h"

@@ -1,6 +1,6 @@
 #include "ViewBarInsertScroll.h"
 
-#include "SharedPalettes.h"
+#include "SharedPalettes_p.h"
 
 ViewBarInsertScroll::ViewBarInsertScroll(QWidget* parent, QRect geometry)
     : QWidget(parent)

@@ -1,10 +1,10 @@
 #include "ViewBtnImage.h"
 
-#include "KeyboardFocus.h"
-#include "SharedPictures.h"
+#include "KeyboardFocus_p.h"
+#include "SharedPictures_p.h"
 #include "ToolkitMotion.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "ViewBtnMuteSolo.h"
 
-#include "KeyboardFocus.h"
-#include "LanguageChangeHook.h"
+#include "KeyboardFocus_p.h"
+#include "LanguageChangeHook_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewLabel.h"

@@ -1,9 +1,9 @@
 #include "ViewBtnRunPauseStopProcess.h"
 
-#include "LanguageChangeHook.h"
+#include "LanguageChangeHook_p.h"
 #include "ViewBtnImage.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <algorithm>
 
 namespace {

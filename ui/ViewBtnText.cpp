@@ -1,6 +1,6 @@
 #include "ViewBtnText.h"
 
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 #include "Theme.h"
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)

@@ -1,7 +1,7 @@
 #include "ViewCheckbox.h"
 
-#include "KeyboardFocus.h"
-#include "SharedPictures.h"
+#include "KeyboardFocus_p.h"
+#include "SharedPictures_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ToolkitMotion.h"

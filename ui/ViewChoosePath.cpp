@@ -1,7 +1,7 @@
 #include "ViewChoosePath.h"
 
 #include "FolderPicker.h"
-#include "LanguageChangeHook.h"
+#include "LanguageChangeHook_p.h"
 #include "ViewBtnText.h"
 #include "ViewFileLink.h"
 

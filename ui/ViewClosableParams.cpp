@@ -1,7 +1,7 @@
 #include "ViewClosableParams.h"
 
-#include "LanguageChangeHook.h"
-#include "SharedPalettes.h"
+#include "LanguageChangeHook_p.h"
+#include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewBarInsertScroll.h"
@@ -9,7 +9,7 @@
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 
 namespace {
 constexpr uint32_t closedImage = 0;

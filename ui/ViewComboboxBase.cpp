@@ -2,12 +2,12 @@
 
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
-#include "WindowPosition.h"
+#include "WindowPosition_p.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChangeNotice.h"
+#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
 #include <QPointer>
 #include <QRect>

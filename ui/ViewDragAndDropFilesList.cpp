@@ -1,10 +1,10 @@
 #include "ViewDragAndDropFilesList.h"
-#include "FileListRelease.h"
+#include "FileListRelease_p.h"
 
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>

@@ -1,12 +1,12 @@
 #include "ViewEditableTimeSpendTotal.h"
 
-#include "KeyboardFocus.h"
-#include "ScrubGesture.h"
+#include "KeyboardFocus_p.h"
+#include "ScrubGesture_p.h"
 #include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
 #include "ViewTextEntry.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "ViewEntryTimecode.h"
 
-#include "ErrorPicture.h"
-#include "LanguageChangeHook.h"
+#include "ErrorPicture_p.h"
+#include "LanguageChangeHook_p.h"
 #include "TimecodeFormats.h"
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include "View_SimpleImage.h"
 
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "ViewFileLink.h"
 
 #include "DesktopLauncher.h"
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 #include "ViewLabel.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>

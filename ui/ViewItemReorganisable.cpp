@@ -1,9 +1,9 @@
 #include "ViewItemReorganisable.h"
 
-#include "KeyboardFocus.h"
-#include "WindowPosition.h"
+#include "KeyboardFocus_p.h"
+#include "WindowPosition_p.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QMouseEvent>
 #include <QPainter>
 

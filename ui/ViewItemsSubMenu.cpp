@@ -4,7 +4,7 @@
 #include "DataSourceSubMenu.h"
 #include "ViewItemMenu.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>

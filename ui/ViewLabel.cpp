@@ -1,9 +1,9 @@
 #include "ViewLabel.h"
 
 #include "FontFaces.h"
-#include "SharedPalettes.h"
+#include "SharedPalettes_p.h"
 #include "Theme.h"
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include "ToolkitMotion.h"
 
 #include <QFontMetrics>

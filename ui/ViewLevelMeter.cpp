@@ -3,7 +3,7 @@
 #include "FontFaces.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include "ToolkitMotion.h"
 
 #include <QEvent>

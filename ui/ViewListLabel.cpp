@@ -1,6 +1,6 @@
 #include "ViewListLabel.h"
 
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 #include "ViewLabel.h"
 
 #include <QMouseEvent>

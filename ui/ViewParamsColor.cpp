@@ -1,6 +1,6 @@
 #include "ViewParamsColor.h"
 
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 
 #include <QColorDialog>
 #include <QGuiApplication>

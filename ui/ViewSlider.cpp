@@ -1,7 +1,7 @@
 #include "ViewSlider.h"
 
-#include "KeyboardFocus.h"
-#include "SliderTrack.h"
+#include "KeyboardFocus_p.h"
+#include "SliderTrack_p.h"
 #include "ToolkitAccessible.h"
 #include "ToolkitMotion.h"
 

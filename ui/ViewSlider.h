@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChangeNotice.h"
+#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
-#include "RangeRequest.h"
-#include "SliderDrag.h"
+#include "RangeRequest_p.h"
+#include "SliderDrag_p.h"
 
 #include <QRect>
 #include <QWidget>

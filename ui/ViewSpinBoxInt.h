@@ -2,7 +2,7 @@
 
 #include "OstrevaneToolkitExport.h"
 
-#include "SpinBoxLogic.h"
+#include "SpinBoxLogic_p.h"
 
 #include <QRect>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "ViewTabAndContent.h"
 
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 #include "ViewLabel.h"
 #include "ViewTabBtn.h"
 
 #include <QApplication>
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 #include <QKeyEvent>
 
 namespace {

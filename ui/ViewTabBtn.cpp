@@ -1,7 +1,7 @@
 #include "ViewTabBtn.h"
 
-#include "KeyboardFocus.h"
-#include "TabLabels.h"
+#include "KeyboardFocus_p.h"
+#include "TabLabels_p.h"
 #include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 

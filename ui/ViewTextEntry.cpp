@@ -1,7 +1,7 @@
 #include "ViewTextEntry.h"
 
 #include "FontFaces.h"
-#include "SharedPalettes.h"
+#include "SharedPalettes_p.h"
 #include "Theme.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "ViewVolumeControls.h"
 
-#include "LanguageChangeHook.h"
+#include "LanguageChangeHook_p.h"
 #include "ViewBtnImage.h"
 #include "ViewLabel.h"
 #include "ViewSlider.h"

@@ -1,7 +1,7 @@
 #include "View_SimpleImage.h"
 
-#include "SharedPictures.h"
-#include "ToolkitLog.h"
+#include "SharedPictures_p.h"
+#include "ToolkitLog_p.h"
 #include <QDebug>
 #include <QPainter>
 #include <QStyle>

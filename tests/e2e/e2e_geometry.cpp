@@ -4,7 +4,7 @@
 #include "ContentPanel.h"
 #include "DialogsPage.h"
 #include "FilesPage.h"
-#include "KeyboardFocus.h"
+#include "KeyboardFocus_p.h"
 #include "LabelsPage.h"
 #include "ListsPage.h"
 #include "MainWindow.h"

@@ -1,6 +1,6 @@
 #include "BaseDialog.h"
 
-#include "DialogFrame.h"
+#include "DialogFrame_p.h"
 #include "ViewBtnText.h"
 
 #include <QGuiApplication>

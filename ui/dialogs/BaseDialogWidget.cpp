@@ -1,6 +1,6 @@
 #include "BaseDialogWidget.h"
 
-#include "DialogFrame.h"
+#include "DialogFrame_p.h"
 #include "ViewBtnText.h"
 
 BaseDialogWidget::BaseDialogWidget(QWidget* parent, const QString& title, int32_t sizeWidth, int32_t sizeHeight)

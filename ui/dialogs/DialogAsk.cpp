@@ -2,7 +2,7 @@
 
 #include "ViewLabel.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 
 namespace {
 constexpr int dialogWidth = 500;

@@ -1,12 +1,12 @@
 #include "DialogAskStringAdvanced.h"
 
-#include "LanguageChangeHook.h"
+#include "LanguageChangeHook_p.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 #include "ViewListLabel.h"
 #include "ViewTextEntry.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 
 namespace {
 constexpr int dialogWidth = 500;

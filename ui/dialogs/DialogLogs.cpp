@@ -1,6 +1,6 @@
 #include "DialogLogs.h"
 
-#include "LanguageChangeHook.h"
+#include "LanguageChangeHook_p.h"
 #include "ViewBtnText.h"
 #include "ViewTextScrollable.h"
 

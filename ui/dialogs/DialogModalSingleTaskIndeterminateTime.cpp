@@ -1,6 +1,6 @@
 #include "DialogModalSingleTaskIndeterminateTime.h"
 
-#include "LanguageChangeHook.h"
+#include "LanguageChangeHook_p.h"
 #include "ViewBtnText.h"
 #include "Theme.h"
 #include "ViewLabel.h"

@@ -1,6 +1,6 @@
 #include "DialogSimpleMsg.h"
 
-#include "LanguageChangeHook.h"
+#include "LanguageChangeHook_p.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 

@@ -1,11 +1,11 @@
 #include "DialogTextScroll.h"
 
-#include "DialogFrame.h"
+#include "DialogFrame_p.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 #include "ViewTextScrollable.h"
 
-#include "ToolkitLog.h"
+#include "ToolkitLog_p.h"
 
 namespace {
 constexpr int buttonWidth = 80;

@@ -1,3 +1,0 @@
-#include "ToolkitLog.h"
-
-Q_LOGGING_CATEGORY(lcOstrevane, "ostrevane")

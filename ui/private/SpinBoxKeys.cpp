@@ -1,0 +1,115 @@
+#include "SpinBoxKeys_p.h"
+
+#include "KeyboardFocus_p.h"
+#include "SliderTrack_p.h"
+#include "SpinBoxParts_p.h"
+#include "ViewBtnImage.h"
+#include "ViewTextEntry.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+constexpr int pageSteps = 10;
+}  // namespace
+
+SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& parts, bool whole, std::function<Values()> values)
+    : QObject(spinBox)
+    , box(spinBox)
+    , entry(parts.entry)
+    , upButton(parts.upButton)
+    , downButton(parts.downButton)
+    , wholeNumbers(whole)
+    , read(std::move(values))
+{
+    entry->installEventFilter(this);
+    box->installEventFilter(this);
+}
+
+SpinBoxKeys* SpinBoxKeys::of(const QWidget* box)
+{
+    return box->findChild<SpinBoxKeys*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString SpinBoxKeys::value_text() const
+{
+    const double value = read().value;
+    return wholeNumbers ? QString::number(static_cast<qint64>(value)) : QString::number(value, 'g', 6);
+}
+
+void SpinBoxKeys::step(int direction)
+{
+    KeyboardFocus::press(direction > 0 ? upButton : downButton);
+    // A step shows the value again; typing starts anew from there.
+    textBeforeEdit = entry->text();
+}
+
+void SpinBoxKeys::step_many(int direction, int count)
+{
+    const ViewBtnImage* arrow = direction > 0 ? upButton : downButton;
+    for (int i = 0; i < count && arrow->enabled; ++i) {
+        const double before = read().value;
+        step(direction);
+        if (read().value == before)
+            break;
+    }
+}
+
+void SpinBoxKeys::enter_value(double value) const
+{
+    entry->set_text(wholeNumbers ? QString::number(std::llround(value)) : QString::number(value, 'g', 9));
+    QMetaObject::invokeMethod(box, "entry_end_edit");
+}
+
+bool SpinBoxKeys::entry_key(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        step(+1);
+        return true;
+    case Qt::Key_Down:
+        step(-1);
+        return true;
+    case Qt::Key_PageUp:
+        step_many(+1, pageSteps);
+        return true;
+    case Qt::Key_PageDown:
+        step_many(-1, pageSteps);
+        return true;
+    case Qt::Key_Escape:
+        cancel_edit();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SpinBoxKeys::cancel_edit()
+{
+    entry->set_text(textBeforeEdit);
+    // The edit ends without its end-of-edit signals, so nothing is read from the entry.
+    const QSignalBlocker quiet(entry);
+    entry->clearFocus();
+}
+
+bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == entry) {
+        if (event->type() == QEvent::FocusIn)
+            textBeforeEdit = entry->text();
+        else if (event->type() == QEvent::KeyPress)
+            return entry_key(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    // Wheels over the entry and the arrows come on to the box.
+    if (watched != box || event->type() != QEvent::Wheel || !entry->hasFocus())
+        return false;
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const SliderTrack::Move move = SliderTrack::move_for_wheel(wheel, wheelPending);
+    for (int notch = 0; notch < std::abs(move.smallSteps); ++notch)
+        step(move.smallSteps > 0 ? +1 : -1);
+    wheel->accept();
+    return true;
+}

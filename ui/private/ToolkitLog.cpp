@@ -1,0 +1,3 @@
+#include "ToolkitLog_p.h"
+
+Q_LOGGING_CATEGORY(lcOstrevane, "ostrevane")
