@@ -109,16 +109,20 @@ install(FILES ${PROJECT_BINARY_DIR}/OstrevaneToolkitConfig.cmake
               ${PROJECT_BINARY_DIR}/OstrevaneToolkitConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/OstrevaneToolkit COMPONENT dev)
 
-# pkg-config, for builds that do not use CMake. Paths are written relative to the prefix the
-# package is installed to.
-configure_file(${PROJECT_SOURCE_DIR}/cmake/ostrevane-toolkit.pc.in ${PROJECT_BINARY_DIR}/ostrevane-toolkit.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/ostrevane-toolkit.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
-
-# The Qt Designer plugin belongs to the "dev" component too, in Qt's own plugin folder relative to
-# the prefix (lib/<multiarch>/qt6/plugins on Debian).
-if(NOT QT6_INSTALL_PLUGINS)
-  set(QT6_INSTALL_PLUGINS "lib/${CMAKE_LIBRARY_ARCHITECTURE}/qt6/plugins")
+# pkg-config, for builds that do not use CMake. The prefix is found from the file's own place, so an
+# installation moved or made under any prefix stays right.
+set(_pkgconfig_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+if(IS_ABSOLUTE "${_pkgconfig_dir}")
+  set(OSTREVANE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH _pc_to_prefix "/prefix/${_pkgconfig_dir}" "/prefix")
+  string(REGEX REPLACE "/$" "" _pc_to_prefix "${_pc_to_prefix}")
+  set(OSTREVANE_PC_PREFIX "\${pcfiledir}/${_pc_to_prefix}")
 endif()
-set(OSTREVANE_DESIGNER_PLUGIN_DIR "${QT6_INSTALL_PLUGINS}/designer"
+configure_file(${PROJECT_SOURCE_DIR}/cmake/ostrevane-toolkit.pc.in ${PROJECT_BINARY_DIR}/ostrevane-toolkit.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/ostrevane-toolkit.pc DESTINATION ${_pkgconfig_dir} COMPONENT dev)
+
+# The Qt Designer plugin belongs to the "dev" component too, in a Qt plugin folder under the one
+# library folder (on Debian with the /usr prefix that is Qt's own, lib/<multiarch>/qt6/plugins).
+set(OSTREVANE_DESIGNER_PLUGIN_DIR "${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer"
     CACHE STRING "Where the Qt Designer plugin is installed, relative to the prefix")

@@ -66,11 +66,9 @@ timeout 3 "$scratch/examples/timecode-calculator/timecode-calculator" >/dev/null
 [ "$rc" -eq 124 ] || { echo "the example ended early: $rc" >&2; exit 1; }
 echo "examples built against the installed package; timecode-calculator runs"
 
-# The same program through pkg-config, with the installed file pointed at the scratch root (its
-# prefix only: Qt's own files are the system's).
-mkdir -p "$scratch/pkgconfig"
-sed "s|^prefix=/usr$|prefix=$rootfs/usr|" "$libdir/pkgconfig/ostrevane-toolkit.pc" >"$scratch/pkgconfig/ostrevane-toolkit.pc"
-export PKG_CONFIG_PATH="$scratch/pkgconfig"
+# The same program through pkg-config, from the installed file as it is: it finds its prefix from
+# its own place (Qt's own files are the system's).
+export PKG_CONFIG_PATH="$libdir/pkgconfig"
 # shellcheck disable=SC2046
 g++ -std=c++17 -fPIC -o "$scratch/consumer-pc" "$root/tests/consumer/main.cpp" \
   $(pkg-config --cflags --libs ostrevane-toolkit)
