@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
+ostrevane_install_missing libbenchmark-dev libmuparser-dev "${OSTREVANE_DISPLAY_PACKAGES[@]}"
 build="${OSTREVANE_BENCH_BUILD_DIR:-$root/build-bench}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
-ostrevane_install_missing imagemagick
+ostrevane_install_missing "${OSTREVANE_DISPLAY_PACKAGES[@]}" designer-qt6
 
 build="${OSTREVANE_BUILD_DIR:-$root/build}"
 out="${1:-$root/docs/designer.png}"

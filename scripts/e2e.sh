@@ -9,6 +9,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
+ostrevane_install_missing "${OSTREVANE_DISPLAY_PACKAGES[@]}"
 
 build="${OSTREVANE_BUILD_DIR:-$root/build}"
 work="${OSTREVANE_E2E_DIR:-$root/build-e2e}"

@@ -7,6 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-20}"
 source "$root/scripts/setup.sh"
+ostrevane_install_missing clang libclang-rt-14-dev
 
 build="${OSTREVANE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 if [ ! -f "$build/CMakeCache.txt" ]; then

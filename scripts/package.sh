@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
-ostrevane_install_missing dpkg-dev lintian desktop-file-utils appstream
+ostrevane_install_missing dpkg-dev lintian desktop-file-utils appstream doxygen
 
 build="${OSTREVANE_PACKAGE_DIR:-$root/build-package}"
 launcher=()

@@ -7,8 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
+ostrevane_install_missing "${OSTREVANE_DISPLAY_PACKAGES[@]}"
 # Only this script needs ImageMagick's import; xvfb and xdotool are in the common list.
-ostrevane_install_missing imagemagick
 
 build="${OSTREVANE_BUILD_DIR:-$root/build}"
 out="${1:-$root/docs/screenshots}"

@@ -4,18 +4,18 @@
 # Sourced by run.sh and test.sh; quick when everything is already there.
 set -euo pipefail
 
+# What building and running the application needs; the scripts of testing, benchmarking and
+# packaging add the tools they use themselves (OSTREVANE_TEST_PACKAGES and their own lists).
 OSTREVANE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  qt6-tools-dev libqt6opengl6-dev designer-qt6 qt6-l10n-tools qt6-translations-l10n
-  fonts-roboto-unhinted
-  libbenchmark-dev libmuparser-dev
-  clang libclang-rt-14-dev
-  xvfb xdotool imagemagick
-  dbus-daemon
-  doxygen dpkg-dev lintian desktop-file-utils appstream
-  abigail-tools libebur128-dev
+  qt6-tools-dev libqt6opengl6-dev qt6-l10n-tools qt6-translations-l10n
+  fonts-roboto-unhinted libebur128-dev
 )
+# The test suite: a private session bus for the file manager's stand-in.
+OSTREVANE_TEST_PACKAGES=(dbus-daemon)
+# Real windows on a virtual display, driven and photographed.
+OSTREVANE_DISPLAY_PACKAGES=(xvfb xdotool imagemagick dbus-daemon)
 
 ostrevane_install_missing() {
   local missing=()

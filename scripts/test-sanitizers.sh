@@ -4,6 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
+ostrevane_install_missing "${OSTREVANE_TEST_PACKAGES[@]}"
 build="${OSTREVANE_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTREVANE_SANITIZE=ON
 cmake --build "$build"

@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
+ostrevane_install_missing "${OSTREVANE_TEST_PACKAGES[@]}"
 build="${OSTREVANE_BUILD_DIR:-$root/build}"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja "$@"
 cmake --build "$build"
