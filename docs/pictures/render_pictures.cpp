@@ -63,6 +63,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -263,6 +265,65 @@ std::vector<Picture> pictures()
     };
 }
 
+// The object of the class the page is about: the widget itself, or the one its panel holds.
+const QObject* object_of_class(const QObject* root, const char* className)
+{
+    if (!root)
+        return nullptr;
+    if (qstrcmp(root->metaObject()->className(), className) == 0)
+        return root;
+    for (const QObject* child : root->children())
+        if (const QObject* found = object_of_class(child, className))
+            return found;
+    return nullptr;
+}
+
+// The properties a toolkit class adds to its Qt base, as a table on its page, with the Qt-style
+// setter that writes each (the one uic calls) and the signal that tells of a change.
+void write_properties(QTextStream& doc, const QMetaObject* meta)
+{
+    const QMetaObject* qtBase = meta;
+    while (qtBase && QByteArray(qtBase->className()).startsWith("Q") == false)
+        qtBase = qtBase->superClass();
+    const int first = qtBase ? qtBase->propertyCount() : 0;
+    if (first >= meta->propertyCount())
+        return;
+    doc << " \\par Properties\n"
+        << " | Property | Type | Write | Change signal |\n"
+        << " |---|---|---|---|\n";
+    QMetaMethod example;
+    for (int i = first; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isDesignable())
+            continue;
+        const QByteArray name = property.name();
+        QByteArray setter = "set" + name.left(1).toUpper() + name.mid(1);
+        const bool writable = property.isWritable();
+        const QMetaMethod notify = property.notifySignal();
+        doc << " | `" << name << "` | `" << property.typeName() << "` | "
+            << (writable ? "`" + setter + "()`" : QByteArray("-")) << " | "
+            << (notify.isValid() ? "`" + notify.methodSignature() + "`" : QByteArray("-")) << " |\n";
+        if (!example.isValid() && notify.isValid() && name != "senderTag")
+            example = notify;
+    }
+    doc << "\n";
+    if (!example.isValid())
+        return;
+    // A short example: the widget in an owner's window, told of the first change it reports.
+    const QByteArray cls = meta->className();
+    QByteArray parameters;
+    for (int p = 0; p < example.parameterCount(); ++p)
+        parameters += (p ? ", " : "") + QByteArray(example.parameterTypes().at(p)) + " " + example.parameterNames().at(p);
+    doc << " \\par Example\n \\code\n"
+        << " auto* widget = new " << cls << "(window);\n";
+    if (meta->indexOfProperty("senderTag") >= 0)
+        doc << " widget->setSenderTag(1);\n";
+    doc
+        << " QObject::connect(widget, &" << cls << "::" << example.name() << ", window, [](" << parameters
+        << ") { /* ... */ });\n"
+        << " \\endcode\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -297,7 +358,13 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        doc << "/** \\class " << picture.className << "\n \\image html " << file << "\n */\n";
+        doc << "/** \\class " << picture.className << "\n \\image html " << file << "\n";
+        const QObject* object = object_of_class(shown, picture.className);
+        if (!object)
+            object = object_of_class(&panel, picture.className);
+        if (object)
+            write_properties(doc, object->metaObject());
+        doc << " */\n";
     }
     QFile doxFile(out.filePath(QStringLiteral("pictures.dox")));
     if (!doxFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || doxFile.write(dox.toUtf8()) < 0) {
