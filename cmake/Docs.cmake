@@ -1,5 +1,7 @@
-# The API reference: `cmake --build build --target docs` writes Doxygen HTML to build/docs/html.
-# Each widget's page shows a picture of it, rendered offscreen at build time by render_pictures.
+# The API reference: `cmake --build build --target docs` writes Doxygen HTML to build/docs/html and,
+# with Qt's qhelpgenerator, the Qt Help file build/docs/ostrevane-toolkit.qch. Each widget's page
+# shows a picture of it, rendered offscreen at build time by render_pictures. Once built, both are
+# installed by the "doc" component to share/doc/libostrevane-toolkit-doc/.
 option(OSTREVANE_DOCS_STRICT "Fail the docs build on any undocumented public class or member" ON)
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
@@ -25,6 +27,14 @@ list(JOIN OSTREVANE_PUBLIC_HEADERS " \\\n  " OSTREVANE_DOXYGEN_INPUT)
 string(APPEND OSTREVANE_DOXYGEN_INPUT " \\\n  ${OSTREVANE_GENERATED_INCLUDE_DIR}/ostrevane/OstrevaneVersion.h")
 set(OSTREVANE_DOXYGEN_OUTPUT "${_docs_dir}")
 set(OSTREVANE_DOXYGEN_PICTURES "${_pictures_dir}")
+find_program(OSTREVANE_QHELPGENERATOR qhelpgenerator
+  HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" /usr/lib/qt6/libexec)
+if(OSTREVANE_QHELPGENERATOR)
+  set(OSTREVANE_DOXYGEN_QHP YES)
+else()
+  set(OSTREVANE_DOXYGEN_QHP NO)
+  set(OSTREVANE_QHELPGENERATOR "")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/docs/Doxyfile.in ${_docs_dir}/Doxyfile @ONLY)
 
 add_custom_command(OUTPUT ${_docs_dir}/html/index.html
@@ -34,3 +44,8 @@ add_custom_command(OUTPUT ${_docs_dir}/html/index.html
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Building the API reference")
 add_custom_target(docs DEPENDS ${_docs_dir}/html/index.html)
+
+set(OSTREVANE_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/libostrevane-toolkit-doc")
+install(DIRECTORY ${_docs_dir}/html/ DESTINATION ${OSTREVANE_DOC_DIR}/html COMPONENT doc OPTIONAL
+  PATTERN index.qhp EXCLUDE)
+install(FILES ${_docs_dir}/ostrevane-toolkit.qch DESTINATION ${OSTREVANE_DOC_DIR} COMPONENT doc OPTIONAL)

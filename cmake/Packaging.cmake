@@ -2,8 +2,9 @@
 #   libostrevane-toolkit1      the shared library (component toolkit)
 #   libostrevane-toolkit-dev   headers, CMake package, pkg-config file, Designer plugin (component dev)
 #   ostrevane                  the application with its desktop entry, icons and metainfo (component app)
+#   libostrevane-toolkit-doc   the API reference, HTML and Qt Help file (component doc)
 # Built with `cpack -G DEB` in a build configured for /usr (scripts/package.sh does it).
-set(_doc_packages toolkit:libostrevane-toolkit1 dev:libostrevane-toolkit-dev app:ostrevane)
+set(_doc_packages toolkit:libostrevane-toolkit1 dev:libostrevane-toolkit-dev app:ostrevane doc:libostrevane-toolkit-doc)
 
 # Every package carries its copyright file and a compressed changelog, as Debian policy asks.
 set(_changelog "${PROJECT_BINARY_DIR}/packaging/changelog")
@@ -35,7 +36,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # that differs from its default before it, repeating the synopsis; the default leaves it out.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL toolkit dev app)
+set(CPACK_COMPONENTS_ALL toolkit dev app doc)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
@@ -71,5 +72,13 @@ set(CPACK_COMPONENT_APP_DEPENDS toolkit)
 set(CPACK_COMPONENT_APP_DESCRIPTION "Gallery of the Ostrevane widget toolkit
 A desktop application showing every widget of the Ostrevane toolkit, with an
 event log of the signals they send.")
+
+set(CPACK_DEBIAN_DOC_PACKAGE_NAME libostrevane-toolkit-doc)
+set(CPACK_DEBIAN_DOC_PACKAGE_SECTION doc)
+set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DOC_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_COMPONENT_DOC_DESCRIPTION "API reference of the Ostrevane widget toolkit
+The reference of every public class of the Ostrevane toolkit as HTML, and as a
+Qt Help file for Qt Creator and Qt Assistant (namespace org.ostrevane.toolkit).")
 
 include(CPack)

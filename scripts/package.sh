@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the API reference and the three Debian packages with CPack, validates them (desktop entry, AppStream metainfo,
+# Builds the API reference and the four Debian packages with CPack, validates them (desktop entry, AppStream metainfo,
 # lintian errors), installs them into a scratch root with dpkg -x and, from there, runs the installed
 # application offscreen and builds and runs programs against the installed development package.
 # Usage: scripts/package.sh   (packages are left in $OSTREVANE_PACKAGE_DIR, default build-package/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
-ostrevane_install_missing dpkg-dev lintian desktop-file-utils appstream doxygen
+ostrevane_install_missing dpkg-dev lintian desktop-file-utils appstream doxygen qt6-documentation-tools
 
 build="${OSTREVANE_PACKAGE_DIR:-$root/build-package}"
 launcher=()
@@ -20,7 +20,8 @@ cmake --build "$build" --target docs
 echo "API reference: $build/docs/html/index.html"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
-debs=("$build"/libostrevane-toolkit1_*.deb "$build"/libostrevane-toolkit-dev_*.deb "$build"/ostrevane_*.deb)
+debs=("$build"/libostrevane-toolkit1_*.deb "$build"/libostrevane-toolkit-dev_*.deb "$build"/ostrevane_*.deb
+      "$build"/libostrevane-toolkit-doc_*.deb)
 for deb in "${debs[@]}"; do
   [ -f "$deb" ] || { echo "package missing: $deb" >&2; exit 1; }
   echo "== $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
@@ -30,6 +31,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 rootfs="$scratch/root"
 for deb in "${debs[@]}"; do dpkg -x "$deb" "$rootfs"; done
+
+# The reference where Qt developers look: HTML and the Qt Help file.
+for file in html/index.html html/classViewLabel.html ostrevane-toolkit.qch; do
+  [ -f "$rootfs/usr/share/doc/libostrevane-toolkit-doc/$file" ] || { echo "doc package lacks $file" >&2; exit 1; }
+done
 
 desktop-file-validate "$rootfs/usr/share/applications/ostrevane.desktop"
 appstreamcli validate --no-net --explain "$rootfs/usr/share/metainfo/org.ostrevane.Ostrevane.metainfo.xml" >/dev/null
