@@ -1,5 +1,34 @@
 #include "ToolkitDesignerWidget.h"
 
+#include "Theme.h"
+
+#include <QPointer>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+
+namespace {
+
+// The toolkit's widgets draw light text and leave their background to the parent, as on the theme's
+// dark window: on Designer's light canvas they would be unreadable, so forms are edited on the
+// window colour. Only the form window's own palette changes; nothing is written into the form.
+void edit_forms_on_the_window_colour(QDesignerFormEditorInterface* core)
+{
+    static QPointer<QDesignerFormWindowManagerInterface> done;
+    QDesignerFormWindowManagerInterface* manager = core ? core->formWindowManager() : nullptr;
+    if (!manager || manager == done)
+        return;
+    done = manager;
+    const auto darken = [](QDesignerFormWindowInterface* form) {
+        Theme::set_background(form, QPalette::Window, Theme::window_background());
+    };
+    for (int i = 0; i < manager->formWindowCount(); ++i)
+        darken(manager->formWindow(i));
+    QObject::connect(manager, &QDesignerFormWindowManagerInterface::formWindowAdded, manager, darken);
+}
+
+}  // namespace
+
 ToolkitDesignerWidget::ToolkitDesignerWidget(const ToolkitWidgets::Entry& entry, QObject* parent)
     : QObject(parent), entry(entry)
 {
@@ -50,9 +79,12 @@ bool ToolkitDesignerWidget::isInitialized() const
     return initialized;
 }
 
-void ToolkitDesignerWidget::initialize(QDesignerFormEditorInterface*)
+void ToolkitDesignerWidget::initialize(QDesignerFormEditorInterface* core)
 {
+    if (initialized)
+        return;
     initialized = true;
+    edit_forms_on_the_window_colour(core);
 }
 
 QString ToolkitDesignerWidget::domXml() const
