@@ -1,6 +1,7 @@
 #include "ExprEvaluate.h"
 
 #include "ExprEngine.h"
+#include "ExprEvaluate_p.h"
 #include "ToolkitLog_p.h"
 
 #include <QByteArray>
@@ -37,90 +38,92 @@ QString rounded_text(double rounded)
 
 } // namespace
 
-ExprEvaluate::ExprEvaluate(QObject* parent) : QObject(parent) {}
+ExprEvaluate::ExprEvaluate(QObject* parent) : QObject(parent), d(std::make_unique<ExprEvaluatePrivate>()) {}
+
+ExprEvaluate::~ExprEvaluate() = default;
 
 void ExprEvaluate::set_expression(const QString& text)
 {
-    this->text = text.isNull() ? QStringLiteral("") : text;
-    evalError = false;
-    rangeError = false;
+    d->text = text.isNull() ? QStringLiteral("") : text;
+    d->evalError = false;
+    d->rangeError = false;
 }
 
-QString ExprEvaluate::expression() const { return text; }
+QString ExprEvaluate::expression() const { return d->text; }
 
-bool ExprEvaluate::is_expression_empty() const { return text.isEmpty(); }
+bool ExprEvaluate::is_expression_empty() const { return d->text.isEmpty(); }
 
 bool ExprEvaluate::evaluate()
 {
-    evalError = false;
-    evalMessage.clear();
-    value = 0;
-    if (text.isEmpty())
+    d->evalError = false;
+    d->evalMessage.clear();
+    d->value = 0;
+    if (d->text.isEmpty())
         return true;
 
     int errorPosition = 0;
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = d->text.toUtf8();
     // The engine reads up to the first NUL: text past one would be dropped without a word.
     const qsizetype nul = bytes.indexOf('\0');
     const double result = nul >= 0 ? std::nan("") : expr_compute(bytes.constData(), &errorPosition);
     if (nul >= 0)
         errorPosition = static_cast<int>(qMin<qsizetype>(nul + 1, INT_MAX));
     if (errorPosition != 0) {
-        evalError = true;
-        evalMessage = translated(failAtCharacter).arg(errorPosition);
-        qCDebug(lcOstrevane) << "Expr evaluate error : " << text << " ; Error : " << QString::fromLatin1(failAtCharacter).arg(errorPosition);
+        d->evalError = true;
+        d->evalMessage = translated(failAtCharacter).arg(errorPosition);
+        qCDebug(lcOstrevane) << "Expr evaluate error : " << d->text << " ; Error : " << QString::fromLatin1(failAtCharacter).arg(errorPosition);
         return false;
     }
     if (!std::isfinite(result)) {
-        evalError = true;
-        evalMessage = translated(failNotFinite);
-        qCDebug(lcOstrevane) << "Expr evaluate div zero error : " << text << " ; Error : " << QString::fromLatin1(failNotFinite);
+        d->evalError = true;
+        d->evalMessage = translated(failNotFinite);
+        qCDebug(lcOstrevane) << "Expr evaluate div zero error : " << d->text << " ; Error : " << QString::fromLatin1(failNotFinite);
         return false;
     }
-    value = result;
+    d->value = result;
     return true;
 }
 
-bool ExprEvaluate::has_eval_error() const { return evalError; }
+bool ExprEvaluate::has_eval_error() const { return d->evalError; }
 
-bool ExprEvaluate::has_range_error() const { return rangeError; }
+bool ExprEvaluate::has_range_error() const { return d->rangeError; }
 
 QString ExprEvaluate::error_message() const
 {
-    if (evalError)
-        return evalMessage;
-    if (rangeError)
-        return rangeMessage;
+    if (d->evalError)
+        return d->evalMessage;
+    if (d->rangeError)
+        return d->rangeMessage;
     return QString();
 }
 
 float ExprEvaluate::ranged_value_float(float min, float max, float fallback)
 {
-    rangeError = false;
-    rangeMessage.clear();
-    if (text.isEmpty() || evalError)
+    d->rangeError = false;
+    d->rangeMessage.clear();
+    if (d->text.isEmpty() || d->evalError)
         return fallback;
-    const float v = static_cast<float>(value);
+    const float v = static_cast<float>(d->value);
     if (min <= v && v <= max)
         return v;
-    rangeError = true;
-    rangeMessage = translated(outOfRange)
-                       .arg(QString::number(v, 'g', 6), QString::number(min, 'g', 6), QString::number(max, 'g', 6));
+    d->rangeError = true;
+    d->rangeMessage = translated(outOfRange)
+                          .arg(QString::number(v, 'g', 6), QString::number(min, 'g', 6), QString::number(max, 'g', 6));
     return fallback;
 }
 
 int ExprEvaluate::ranged_value_int(int min, int max, int fallback)
 {
-    rangeError = false;
-    rangeMessage.clear();
-    if (text.isEmpty() || evalError)
+    d->rangeError = false;
+    d->rangeMessage.clear();
+    if (d->text.isEmpty() || d->evalError)
         return fallback;
     // Compared before the conversion: a value past the int range has no int to stand for it.
-    const double rounded = std::round(value);
+    const double rounded = std::round(d->value);
     if (fits_int(rounded) && min <= rounded && rounded <= max)
         return static_cast<int>(rounded);
-    rangeError = true;
-    rangeMessage = translated(outOfRange)
-                       .arg(rounded_text(rounded), QString::number(min), QString::number(max));
+    d->rangeError = true;
+    d->rangeMessage = translated(outOfRange)
+                          .arg(rounded_text(rounded), QString::number(min), QString::number(max));
     return fallback;
 }

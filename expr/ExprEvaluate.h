@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
+
+class ExprEvaluatePrivate;
 
 /// Evaluates an arithmetic expression typed by the user and checks the result against a range.
 ///
@@ -16,6 +19,7 @@ class OSTREVANE_TOOLKIT_EXPORT ExprEvaluate : public QObject
 public:
     /// Creates an evaluator with no expression, owned by parent.
     explicit ExprEvaluate(QObject* parent = nullptr);
+    ~ExprEvaluate() override;
 
     /// Stores the text (a null string as empty) and clears both error flags.
     void set_expression(const QString& text);
@@ -42,10 +46,5 @@ public:
     int ranged_value_int(int min, int max, int fallback);
 
 private:
-    bool evalError = false;
-    bool rangeError = false;
-    QString evalMessage;
-    QString rangeMessage;
-    QString text;
-    double value = 0;
+    std::unique_ptr<ExprEvaluatePrivate> const d;
 };

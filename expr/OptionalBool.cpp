@@ -1,3 +1,7 @@
 #include "OptionalBool.h"
 
-OptionalBool::OptionalBool(QObject* parent) : QObject(parent) {}
+#include "OptionalBool_p.h"
+
+OptionalBool::OptionalBool(QObject* parent) : QObject(parent), d(std::make_unique<OptionalBoolPrivate>()) {}
+
+OptionalBool::~OptionalBool() = default;

@@ -1,3 +1,7 @@
 #include "OptionalDouble.h"
 
-OptionalDouble::OptionalDouble(QObject* parent) : QObject(parent) {}
+#include "OptionalDouble_p.h"
+
+OptionalDouble::OptionalDouble(QObject* parent) : QObject(parent), d(std::make_unique<OptionalDoublePrivate>()) {}
+
+OptionalDouble::~OptionalDouble() = default;

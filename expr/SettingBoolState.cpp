@@ -1,3 +1,7 @@
 #include "SettingBoolState.h"
 
-SettingBoolState::SettingBoolState(QObject* parent) : QObject(parent) {}
+#include "SettingBoolState_p.h"
+
+SettingBoolState::SettingBoolState(QObject* parent) : QObject(parent), d(std::make_unique<SettingBoolStatePrivate>()) {}
+
+SettingBoolState::~SettingBoolState() = default;

@@ -1,3 +1,7 @@
 #include "SettingDoubleState.h"
 
-SettingDoubleState::SettingDoubleState(QObject* parent) : QObject(parent) {}
+#include "SettingDoubleState_p.h"
+
+SettingDoubleState::SettingDoubleState(QObject* parent) : QObject(parent), d(std::make_unique<SettingDoubleStatePrivate>()) {}
+
+SettingDoubleState::~SettingDoubleState() = default;

@@ -5,6 +5,7 @@
 #include "WindowDpi_p.h"
 
 #include <QGuiApplication>
+#include <QMetaProperty>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void hi_dpi_follows_screen_data();
     void hi_dpi_follows_screen();
     void dpi_update_without_window_logs();
+    void sender_tag_setter_notifies_once_per_change_data();
+    void sender_tag_setter_notifies_once_per_change();
 };
 
 void TestBaseDialog::initTestCase()
@@ -341,6 +344,53 @@ void TestBaseDialog::dpi_update_without_window_logs()
     dialog.screen_changed_slot(nullptr);
     QCOMPARE(log.lines, QStringList{"Can't find window for dialog"});
     QVERIFY(dialog.hiDpi);
+}
+
+void TestBaseDialog::sender_tag_setter_notifies_once_per_change_data()
+{
+    QTest::addColumn<bool>("plainWidget");
+    QTest::newRow("BaseDialog") << false;
+    QTest::newRow("BaseDialogWidget") << true;
+}
+
+// setSenderTag and the property write are one path: a change is reported once, a repeat not at
+// all, and the tag is the one the numbered signals then carry.
+void TestBaseDialog::sender_tag_setter_notifies_once_per_change()
+{
+    QFETCH(bool, plainWidget);
+    BaseDialog dialog(nullptr, QRect(0, 0, 500, 100), QString());
+    BaseDialogWidget widget;
+    QWidget* frame = plainWidget ? static_cast<QWidget*>(&widget) : &dialog;
+    const auto set_tag = [&](uint32_t tag) {
+        if (plainWidget)
+            widget.setSenderTag(tag);
+        else
+            dialog.setSenderTag(tag);
+    };
+    const QMetaObject* meta = frame->metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty("senderTag"));
+    QCOMPARE(property.notifySignal().name(), QByteArray("senderTagChanged"));
+    QSignalSpy changed(frame, SIGNAL(senderTagChanged(uint32_t)));
+    QSignalSpy ok(frame, SIGNAL(clic_btn_dialog_1(uint32_t)));
+
+    set_tag(7);
+    set_tag(7);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.takeFirst().first().toUInt(), 7u);
+    QCOMPARE(frame->property("senderTag").toUInt(), 7u);
+
+    QVERIFY(frame->setProperty("senderTag", 9u));
+    QVERIFY(frame->setProperty("senderTag", 9u));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.takeFirst().first().toUInt(), 9u);
+    QCOMPARE(plainWidget ? widget.senderTag : dialog.senderTag, 9u);
+
+    ViewBtnText* button = plainWidget ? widget.add_btn_ok("OK") : dialog.add_btn_ok("OK");
+    frame->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(ok.first().first().toUInt(), 9u);
+    QCOMPARE(changed.count(), 0);
 }
 
 QTEST_MAIN(TestBaseDialog)

@@ -1,5 +1,6 @@
 #include "BaseDialog.h"
 
+#include "BaseDialog_p.h"
 #include "DialogFrame_p.h"
 #include "ViewBtnText.h"
 
@@ -11,13 +12,20 @@ constexpr int buttonAreaHeight = 45;
 }  // namespace
 
 BaseDialog::BaseDialog(QWidget* parent, QRect geometry, const QString& title)
-    : QDialog(parent)
+    : QDialog(parent), d(std::make_unique<BaseDialogPrivate>())
 {
     DialogFrame::apply_background(this);
     setGeometry(geometry);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setWindowTitle(title);
     center_on_screen();
+}
+
+BaseDialog::~BaseDialog() = default;
+
+void BaseDialog::setSenderTag(uint32_t tag)
+{
+    DialogFrame::set_sender_tag(this, tag);
 }
 
 int BaseDialog::content_height() const
@@ -105,20 +113,17 @@ void BaseDialog::relayout()
 
 void BaseDialog::close_dialog_ok()
 {
-    emit clic_btn_dialog_1(senderTag);
-    close();
+    DialogFrame::report_and_close(this, &BaseDialog::clic_btn_dialog_1);
 }
 
 void BaseDialog::close_dialog_cancel()
 {
-    emit clic_btn_dialog_2(senderTag);
-    close();
+    DialogFrame::report_and_close(this, &BaseDialog::clic_btn_dialog_2);
 }
 
 void BaseDialog::close_dialog_abort()
 {
-    emit clic_btn_dialog_3(senderTag);
-    close();
+    DialogFrame::report_and_close(this, &BaseDialog::clic_btn_dialog_3);
 }
 
 void BaseDialog::act_btn_bottom_left_btn(uint32_t)

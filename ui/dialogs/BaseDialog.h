@@ -8,8 +8,9 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
-
+class BaseDialogPrivate;
 class ViewBtnText;
 
 /// Frame of the toolkit's dialogs: dark background and a bottom-right button row.
@@ -21,18 +22,22 @@ class ViewBtnText;
 class OSTREVANE_TOOLKIT_EXPORT BaseDialog : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the dialog at geometry (pixels) with title, owned by parent.
     explicit BaseDialog(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 100, 100),
                         const QString& title = QString());
+    ~BaseDialog() override;
 
     /// Tag carried by the clic_btn_dialog signals.
     uint32_t senderTag = 0;
     bool hiDpi = false;                  ///< the window is on a screen of more than 96 DPI
     QList<QWidget*> buttons;             ///< bottom-right row, first added is rightmost
     QList<QWidget*> bottomLeftButtons;   ///< from the bottom-left corner, hidden where they would meet the row
+
+    /// Sets senderTag; emits senderTagChanged when the tag changes.
+    void setSenderTag(uint32_t tag);
 
     /// Height of the area above the buttons: the whole height when the dialog has no button.
     int content_height() const;
@@ -59,6 +64,8 @@ public:
     virtual void relayout();
 
 Q_SIGNALS:
+    /// senderTag changed through setSenderTag or the property.
+    void senderTagChanged(uint32_t senderTag);
     /// The OK-role button was clicked (or close_dialog_ok called); the dialog then closes.
     void clic_btn_dialog_1(uint32_t sender_tag);
     /// The cancel-role button was clicked; the dialog then closes.
@@ -86,4 +93,6 @@ protected:
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
+private:
+    std::unique_ptr<BaseDialogPrivate> const d;
 };

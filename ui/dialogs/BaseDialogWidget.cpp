@@ -1,13 +1,21 @@
 #include "BaseDialogWidget.h"
 
+#include "BaseDialogWidget_p.h"
 #include "DialogFrame_p.h"
 #include "ViewBtnText.h"
 
 BaseDialogWidget::BaseDialogWidget(QWidget* parent, const QString& title, int32_t sizeWidth, int32_t sizeHeight)
-    : QWidget(parent), sizeWidth(sizeWidth), sizeHeight(sizeHeight)
+    : QWidget(parent), sizeWidth(sizeWidth), sizeHeight(sizeHeight), d(std::make_unique<BaseDialogWidgetPrivate>())
 {
     DialogFrame::apply_background(this);
     setWindowTitle(title);
+}
+
+BaseDialogWidget::~BaseDialogWidget() = default;
+
+void BaseDialogWidget::setSenderTag(uint32_t tag)
+{
+    DialogFrame::set_sender_tag(this, tag);
 }
 
 ViewBtnText* BaseDialogWidget::add_btn_ok(const QString& text)
@@ -27,20 +35,17 @@ ViewBtnText* BaseDialogWidget::add_btn_abort(const QString& text)
 
 void BaseDialogWidget::close_dialog_ok()
 {
-    emit clic_btn_dialog_1(senderTag);
-    close();
+    DialogFrame::report_and_close(this, &BaseDialogWidget::clic_btn_dialog_1);
 }
 
 void BaseDialogWidget::close_dialog_cancel()
 {
-    emit clic_btn_dialog_2(senderTag);
-    close();
+    DialogFrame::report_and_close(this, &BaseDialogWidget::clic_btn_dialog_2);
 }
 
 void BaseDialogWidget::close_dialog_abort()
 {
-    emit clic_btn_dialog_3(senderTag);
-    close();
+    DialogFrame::report_and_close(this, &BaseDialogWidget::clic_btn_dialog_3);
 }
 
 void BaseDialogWidget::screen_changed_slot(QScreen*)

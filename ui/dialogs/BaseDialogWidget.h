@@ -7,8 +7,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
-
+class BaseDialogWidgetPrivate;
 class ViewBtnText;
 
 /// Frame for plain windows with the dialogs' background and button row.
@@ -18,12 +19,13 @@ class ViewBtnText;
 class OSTREVANE_TOOLKIT_EXPORT BaseDialogWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the window with title, sizeWidth by sizeHeight pixels, owned by parent.
     explicit BaseDialogWidget(QWidget* parent = nullptr, const QString& title = QString(),
                               int32_t sizeWidth = 100, int32_t sizeHeight = 100);
+    ~BaseDialogWidget() override;
 
     /// Tag carried by the clic_btn_dialog signals.
     uint32_t senderTag = 0;
@@ -34,6 +36,9 @@ public:
     bool hiDpi = false;
     QList<QWidget*> buttons;  ///< bottom-right row, first added is rightmost
 
+    /// Sets senderTag; emits senderTagChanged when the tag changes.
+    void setSenderTag(uint32_t tag);
+
     /// Adds an OK-role button to the row (the first added is rightmost); a click emits clic_btn_dialog_1 and closes the window.
     ViewBtnText* add_btn_ok(const QString& text);
     /// Adds a cancel-role button to the row; a click emits clic_btn_dialog_2 and closes the window.
@@ -42,6 +47,8 @@ public:
     ViewBtnText* add_btn_abort(const QString& text);
 
 Q_SIGNALS:
+    /// senderTag changed through setSenderTag or the property.
+    void senderTagChanged(uint32_t senderTag);
     /// The OK-role button was clicked (or close_dialog_ok called); the window then closes.
     void clic_btn_dialog_1(uint32_t sender_tag);
     /// The cancel-role button was clicked; the window then closes.
@@ -65,4 +72,6 @@ protected:
     /// Starts following the DPI of the window's screen.
     void showEvent(QShowEvent* event) override;
 
+private:
+    std::unique_ptr<BaseDialogWidgetPrivate> const d;
 };

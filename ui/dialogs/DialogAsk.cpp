@@ -1,5 +1,6 @@
 #include "DialogAsk.h"
 
+#include "DialogAsk_p.h"
 #include "ViewLabel.h"
 
 #include "ToolkitLog_p.h"
@@ -13,7 +14,7 @@ constexpr int bottomMargin = 20;  // above the button area
 }  // namespace
 
 DialogAsk::DialogAsk(QWidget* parent, const QString& message, const QStringList& buttonTexts)
-    : BaseDialog(parent, QRect(0, 0, dialogWidth, dialogHeight), QString())
+    : BaseDialog(parent, QRect(0, 0, dialogWidth, dialogHeight), QString()), d(std::make_unique<DialogAskPrivate>())
 {
     if (buttonTexts.isEmpty() || buttonTexts.size() > 3) {
         qCDebug(lcOstrevane, "ERREUR, invalid nb btns dialog ask");
@@ -29,6 +30,8 @@ DialogAsk::DialogAsk(QWidget* parent, const QString& message, const QStringList&
     messageLabel = new ViewLabel(this, QRect(sideMargin, height() - 45, width() - 2 * sideMargin, 25), message, 1);
     relayout();
 }
+
+DialogAsk::~DialogAsk() = default;
 
 void DialogAsk::relayout()
 {

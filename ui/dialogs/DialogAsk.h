@@ -5,7 +5,9 @@
 #include "BaseDialog.h"
 
 #include <QStringList>
+#include <memory>
 
+class DialogAskPrivate;
 class ViewLabel;
 
 /// Message over one to three answer buttons.
@@ -20,9 +22,13 @@ public:
     /// Creates the dialog showing message with one to three buttons, owned by parent.
     explicit DialogAsk(QWidget* parent = nullptr, const QString& message = QString(),
                        const QStringList& buttonTexts = QStringList{QStringLiteral("Ok")});
+    ~DialogAsk() override;
 
     ViewLabel* messageLabel = nullptr;  ///< null when the button texts were not 1 to 3
 
     /// Places the message and the buttons.
     void relayout() override;
+
+private:
+    std::unique_ptr<DialogAskPrivate> const d;
 };

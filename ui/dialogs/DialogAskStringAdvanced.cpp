@@ -1,5 +1,6 @@
 #include "DialogAskStringAdvanced.h"
 
+#include "DialogAskStringAdvanced_p.h"
 #include "LanguageChangeHook_p.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
@@ -13,6 +14,12 @@ constexpr int dialogWidth = 500;
 constexpr int dialogHeight = 300;
 constexpr int margin = 10;
 constexpr int lineHeight = 25;
+
+// OK follows the acceptance rule, which subclasses may replace.
+void enable_ok_for(DialogAskStringAdvanced* dialog, const QString& text)
+{
+    dialog->ok_button()->set_enabled(dialog->is_string_acceptable(text));
+}
 }  // namespace
 
 DialogAskStringAdvanced::DialogAskStringAdvanced(QWidget* parent, const QString& question,
@@ -20,6 +27,7 @@ DialogAskStringAdvanced::DialogAskStringAdvanced(QWidget* parent, const QString&
                                                  const QString& okText, const QString& cancelText)
     : BaseDialog(parent, QRect(0, 0, dialogWidth, dialogHeight), QString())
     , proposals(proposals)
+    , d(std::make_unique<DialogAskStringAdvancedPrivate>())
 {
     questionLabel = new ViewLabel(this, QRect(), question, 1);
     entry = new ViewTextEntry(this, QRect());
@@ -39,6 +47,8 @@ DialogAskStringAdvanced::DialogAskStringAdvanced(QWidget* parent, const QString&
     relayout();
 }
 
+DialogAskStringAdvanced::~DialogAskStringAdvanced() = default;
+
 ViewBtnText* DialogAskStringAdvanced::ok_button() const
 {
     return static_cast<ViewBtnText*>(buttons.first());
@@ -56,7 +66,7 @@ bool DialogAskStringAdvanced::is_string_acceptable(const QString& text)
 
 void DialogAskStringAdvanced::refresh_ok_button()
 {
-    enable_ok_for(entry->text());
+    enable_ok_for(this, entry->text());
 }
 
 void DialogAskStringAdvanced::relayout()
@@ -79,15 +89,10 @@ void DialogAskStringAdvanced::ViewListLabelDelegate_ClicLine(uint32_t, uint32_t 
     }
     const QString& proposal = proposals[static_cast<qsizetype>(nIndexLine)];
     entry->set_text(proposal);
-    enable_ok_for(proposal);
+    enable_ok_for(this, proposal);
 }
 
 void DialogAskStringAdvanced::textChanged(QString currentStr)
 {
-    enable_ok_for(currentStr);
-}
-
-void DialogAskStringAdvanced::enable_ok_for(const QString& text)
-{
-    ok_button()->set_enabled(is_string_acceptable(text));
+    enable_ok_for(this, currentStr);
 }

@@ -5,7 +5,9 @@
 #include "BaseDialog.h"
 
 #include <QStringList>
+#include <memory>
 
+class DialogAskStringAdvancedPrivate;
 class ViewBtnText;
 class ViewLabel;
 class ViewListLabel;
@@ -25,6 +27,7 @@ public:
                                      const QStringList& proposals = QStringList(),
                             const QString& text = QString(), const QString& okText = QString(),
                             const QString& cancelText = QString());
+    ~DialogAskStringAdvanced() override;
 
     /// The texts offered under the entry.
     QStringList proposals;
@@ -54,5 +57,5 @@ public Q_SLOTS:
     void textChanged(QString currentStr);
 
 private:
-    void enable_ok_for(const QString& text);
+    std::unique_ptr<DialogAskStringAdvancedPrivate> const d;
 };

@@ -1,5 +1,6 @@
 #include "DialogModalSingleTaskIndeterminateTime.h"
 
+#include "DialogModalSingleTaskIndeterminateTime_p.h"
 #include "LanguageChangeHook_p.h"
 #include "ViewBtnText.h"
 #include "Theme.h"
@@ -20,7 +21,7 @@ constexpr int indicatorHeight = 8;
 DialogModalSingleTaskIndeterminateTime::DialogModalSingleTaskIndeterminateTime(QWidget* parent,
                                                                                const QString& message,
                                                                                const QString& abortText)
-    : BaseDialog(parent, QRect(0, 0, dialogWidth, dialogHeight), QString())
+    : BaseDialog(parent, QRect(0, 0, dialogWidth, dialogHeight), QString()), d(std::make_unique<DialogModalSingleTaskIndeterminateTimePrivate>())
 {
     set_fixed_height(dialogHeight);
     center_on_screen();
@@ -36,6 +37,8 @@ DialogModalSingleTaskIndeterminateTime::DialogModalSingleTaskIndeterminateTime(Q
         LanguageChangeHook::on_change(abort, [abort] { abort->set_text(tr("Abort")); });
     relayout();
 }
+
+DialogModalSingleTaskIndeterminateTime::~DialogModalSingleTaskIndeterminateTime() = default;
 
 void DialogModalSingleTaskIndeterminateTime::set_message(const QString& message)
 {

@@ -4,6 +4,9 @@
 
 #include "BaseDialog.h"
 
+#include <memory>
+
+class DialogModalSingleTaskIndeterminateTimePrivate;
 class QProgressBar;
 class ViewLabel;
 
@@ -19,6 +22,7 @@ public:
     /// Creates the dialog showing message and a busy indicator, owned by parent.
     explicit DialogModalSingleTaskIndeterminateTime(QWidget* parent = nullptr, const QString& message = QString(),
                                            const QString& abortText = QString());
+    ~DialogModalSingleTaskIndeterminateTime() override;
 
     /// The message; owned by the dialog.
     ViewLabel* messageLabel = nullptr;
@@ -37,4 +41,7 @@ public Q_SLOTS:
 protected:
     /// Escape aborts like the button, so the task is never left running behind a hidden dialog.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<DialogModalSingleTaskIndeterminateTimePrivate> const d;
 };

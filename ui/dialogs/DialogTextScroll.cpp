@@ -1,6 +1,7 @@
 #include "DialogTextScroll.h"
 
 #include "DialogFrame_p.h"
+#include "DialogTextScroll_p.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
 #include "ViewTextScrollable.h"
@@ -11,11 +12,19 @@ namespace {
 constexpr int buttonWidth = 80;
 constexpr int buttonHeight = 25;
 constexpr int buttonStep = 90;  // button width and the gap to the next one
+
+// The buttons stay out of the frame's row: the dialog places them itself, with its own sizes.
+ViewBtnText* create_button(DialogTextScroll* dialog, const QString& text, void (BaseDialog::*closeSlot)())
+{
+    ViewBtnText* button = DialogFrame::create_button(dialog, text);  // sized by relayout
+    QObject::connect(button, &ViewBtnText::ViewBtnText_Clic, dialog, closeSlot);
+    return button;
+}
 }  // namespace
 
 DialogTextScroll::DialogTextScroll(QWidget* parent, int width, int height, const QString& headingText,
                                    const QStringList& buttonTexts)
-    : BaseDialog(parent, QRect(0, 0, width, height), QString())
+    : BaseDialog(parent, QRect(0, 0, width, height), QString()), d(std::make_unique<DialogTextScrollPrivate>())
 {
     buttonCount = static_cast<int32_t>(buttonTexts.size());
     if (buttonCount < 1 || buttonCount > 3) {
@@ -24,20 +33,15 @@ DialogTextScroll::DialogTextScroll(QWidget* parent, int width, int height, const
     }
     heading = new ViewLabel(this, QRect(), headingText, 1);
     textView = new ViewTextScrollable(this, QRect());
-    buttonOk = create_button(buttonTexts[0], &BaseDialog::close_dialog_ok);
+    buttonOk = create_button(this, buttonTexts[0], &BaseDialog::close_dialog_ok);
     if (buttonCount > 1)
-        buttonCancel = create_button(buttonTexts[1], &BaseDialog::close_dialog_cancel);
+        buttonCancel = create_button(this, buttonTexts[1], &BaseDialog::close_dialog_cancel);
     if (buttonCount == 3)
-        buttonAbort = create_button(buttonTexts[2], &BaseDialog::close_dialog_abort);
+        buttonAbort = create_button(this, buttonTexts[2], &BaseDialog::close_dialog_abort);
     relayout();
 }
 
-ViewBtnText* DialogTextScroll::create_button(const QString& text, void (BaseDialog::*closeSlot)())
-{
-    ViewBtnText* button = DialogFrame::create_button(this, text);  // sized by relayout
-    connect(button, &ViewBtnText::ViewBtnText_Clic, this, closeSlot);
-    return button;
-}
+DialogTextScroll::~DialogTextScroll() = default;
 
 // Runs on every resize (through BaseDialog) and after set_dialog_height.
 void DialogTextScroll::relayout()

@@ -5,7 +5,9 @@
 #include "BaseDialog.h"
 
 #include <QStringList>
+#include <memory>
 
+class DialogTextScrollPrivate;
 class ViewBtnText;
 class ViewLabel;
 class ViewTextScrollable;
@@ -22,6 +24,7 @@ public:
     /// Creates the dialog, width by height pixels, with a heading and scrolling text, owned by parent.
     explicit DialogTextScroll(QWidget* parent = nullptr, int width = 100, int height = 100,
                               const QString& headingText = QString(), const QStringList& buttonTexts = QStringList());
+    ~DialogTextScroll() override;
 
     /// The heading; owned by the dialog.
     ViewLabel* heading = nullptr;
@@ -38,5 +41,5 @@ public:
     void relayout() override;
 
 private:
-    ViewBtnText* create_button(const QString& text, void (BaseDialog::*closeSlot)());
+    std::unique_ptr<DialogTextScrollPrivate> const d;
 };

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QWindow>
+#include <cstdint>
 
 class QString;
 class QWidget;
@@ -30,6 +31,25 @@ ViewBtnText* add_row_button(Dialog* dialog, const QString& text, void (Dialog::*
     dialog->buttons.append(button);
     QObject::connect(button, &ViewBtnText::ViewBtnText_Clic, dialog, closeSlot);
     return button;
+}
+
+// The Qt-style tag setter of both frames: the change signal only for a new tag.
+template <class Dialog>
+void set_sender_tag(Dialog* dialog, uint32_t tag)
+{
+    if (dialog->senderTag == tag)
+        return;
+    dialog->senderTag = tag;
+    emit dialog->senderTagChanged(tag);
+}
+
+// A closing slot of either frame: the numbered signal goes first, so receivers still find the
+// window open; closing only hides it.
+template <class Dialog>
+void report_and_close(Dialog* dialog, void (Dialog::*numberedSignal)(uint32_t))
+{
+    (dialog->*numberedSignal)(dialog->senderTag);
+    dialog->close();
 }
 
 // Lays the buttons out right to left from the bottom-right corner of a width x height dialog, the
