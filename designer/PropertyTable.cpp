@@ -25,7 +25,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    out << "| class | Qt base | properties (type, change signal) |\n|---|---|---|\n";
+    out << "| class | base (its Qt class) | properties (type, change signal) |\n|---|---|---|\n";
     for (const ToolkitWidgets::Entry& entry : ToolkitWidgets::entries()) {
         std::unique_ptr<QWidget> widget(ToolkitWidgets::create(QString::fromLatin1(entry.className), nullptr));
         const QMetaObject* meta = widget->metaObject();
@@ -42,7 +42,12 @@ int main(int argc, char** argv)
             names.prepend(QString::fromLatin1(property.name()));
             cells.prepend(describe(property));
         }
-        out << "| `" << entry.className << "` | `" << qtBase->className() << "` | "
+        // The class a .ui file or a subclass names as the base; its Qt class beside it when they differ.
+        const QMetaObject* base = meta->superClass();
+        QString baseCell = QStringLiteral("`%1`").arg(QLatin1String(base->className()));
+        if (base != qtBase)
+            baseCell += QStringLiteral(" (`%1`)").arg(QLatin1String(qtBase->className()));
+        out << "| `" << entry.className << "` | " << baseCell << " | "
             << (cells.isEmpty() ? QStringLiteral("none") : cells.join(QStringLiteral("; "))) << " |\n";
     }
     return 0;
