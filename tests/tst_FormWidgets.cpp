@@ -94,6 +94,29 @@ struct AllSignals
     std::vector<std::unique_ptr<QSignalSpy>> spies;
 };
 
+// A value of the property's type other than current, one that the widget can take: a range's
+// minimum moves down so that it stays below the default, everything else up.
+QVariant nudged(const QMetaProperty& property, const QVariant& current)
+{
+    const int step = QByteArray(property.name()) == "minimum" ? -1 : 1;
+    switch (current.metaType().id()) {
+    case QMetaType::Bool:
+        return !current.toBool();
+    case QMetaType::Double:
+        return current.toDouble() + step;
+    case QMetaType::QString:
+        return current.toString() + QStringLiteral("x");
+    case QMetaType::QStringList:
+        return current.toStringList() << QStringLiteral("x");
+    case QMetaType::QColor:
+        return current.value<QColor>() == QColor(1, 2, 3) ? QColor(4, 5, 6) : QColor(1, 2, 3);
+    case QMetaType::QBrush:
+        return QBrush(current.value<QBrush>().color() == QColor(1, 2, 3) ? QColor(4, 5, 6) : QColor(1, 2, 3));
+    default:  // whole numbers and enumerations
+        return current.toInt() + step;
+    }
+}
+
 template <typename... Widgets>
 QList<QWidget*> make_each(QWidget* parent)
 {
@@ -167,6 +190,31 @@ private slots:
                 QCOMPARE(property.read(widget), before);
                 QVERIFY2(spies.fired().isEmpty(), qPrintable(where + QLatin1Char(' ') + spies.fired().join(' ')));
                 QVERIFY2(log.lines.isEmpty(), qPrintable(where + QLatin1Char(' ') + log.lines.join(' ')));
+            }
+        }
+    }
+
+    // Every property a form can set says when it changes: a NOTIFY signal, sent exactly when the
+    // value read back moved, once, and not again when the same value is written a second time.
+    void everyPropertyThatChangesSaysSo()
+    {
+        QWidget parent;
+        for (const ToolkitWidgets::Entry& entry : ToolkitWidgets::entries()) {
+            std::unique_ptr<QWidget> widget(ToolkitWidgets::create(QString::fromLatin1(entry.className), &parent));
+            for (const QMetaProperty& property : own_properties(widget->metaObject())) {
+                if (!property.isWritable() || !property.isDesignable())
+                    continue;
+                const QString where = QString::fromLatin1(entry.className) + QLatin1Char('.')
+                                      + QString::fromLatin1(property.name());
+                QVERIFY2(property.hasNotifySignal(), qPrintable(where + QStringLiteral(" has no change signal")));
+                const QVariant before = property.read(widget.get());
+                const QVariant after = nudged(property, before);
+                QSignalSpy notify(widget.get(), property.notifySignal());
+                QVERIFY2(property.write(widget.get(), after), qPrintable(where));
+                QVERIFY2(property.read(widget.get()) != before, qPrintable(where + QStringLiteral(" kept its value")));
+                QVERIFY2(notify.size() == 1, qPrintable(where + QStringLiteral(": %1 signals").arg(notify.size())));
+                QVERIFY2(property.write(widget.get(), property.read(widget.get())), qPrintable(where));
+                QVERIFY2(notify.size() == 1, qPrintable(where + QStringLiteral(" signals an unchanged value")));
             }
         }
     }
