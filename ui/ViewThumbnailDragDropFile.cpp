@@ -1,4 +1,7 @@
 #include "ViewThumbnailDragDropFile.h"
+#include "ViewThumbnailDragDropFile_p.h"
+
+#include "MemberWrite_p.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,18 +15,30 @@
 ViewThumbnailDragDropFile::ViewThumbnailDragDropFile(QWidget* parent, QRect geometry, const QStringList& validExtensions)
     : View_SimpleImage(parent, geometry)
     , arr_valid_exts(validExtensions)
+    , d(std::make_unique<ViewThumbnailDragDropFilePrivate>())
 {
     setAcceptDrops(true);
 }
+
+ViewThumbnailDragDropFile::~ViewThumbnailDragDropFile() = default;
 
 bool ViewThumbnailDragDropFile::is_supported(const QString& filePath) const
 {
     return arr_valid_exts.isEmpty() || arr_valid_exts.contains(QFileInfo(filePath).suffix(), Qt::CaseInsensitive);
 }
 
-QString ViewThumbnailDragDropFile::dropped_file(const QMimeData* data)
+void ViewThumbnailDragDropFile::setSenderTag(uint32_t tag)
 {
-    if (!data || !data->hasUrls())
+    write_member(this, senderTag, tag, &ViewThumbnailDragDropFile::senderTagChanged);
+}
+
+namespace {
+
+// The path of the single existing local file the data carries, or an empty string; always empty
+// while the zone is disabled, so that it takes no drop.
+QString dropped_file(const QWidget* zone, const QMimeData* data)
+{
+    if (!zone->isEnabled() || !data || !data->hasUrls())
         return QString();
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
@@ -32,9 +47,11 @@ QString ViewThumbnailDragDropFile::dropped_file(const QMimeData* data)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+}  // namespace
+
 void ViewThumbnailDragDropFile::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dropped_file(event->mimeData()).isEmpty())
+    if (dropped_file(this, event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
@@ -42,7 +59,7 @@ void ViewThumbnailDragDropFile::dragEnterEvent(QDragEnterEvent* event)
 
 void ViewThumbnailDragDropFile::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (dropped_file(event->mimeData()).isEmpty())
+    if (dropped_file(this, event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
@@ -50,7 +67,7 @@ void ViewThumbnailDragDropFile::dragMoveEvent(QDragMoveEvent* event)
 
 void ViewThumbnailDragDropFile::dropEvent(QDropEvent* event)
 {
-    const QString path = dropped_file(event->mimeData());
+    const QString path = dropped_file(this, event->mimeData());
     if (path.isEmpty()) {
         event->ignore();
         return;

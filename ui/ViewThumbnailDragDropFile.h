@@ -6,8 +6,9 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
-class QMimeData;
+class ViewThumbnailDragDropFilePrivate;
 
 /// Picture area that takes one local file dropped on it.
 ///
@@ -16,16 +17,18 @@ class QMimeData;
 /// shown (other accepted files leave the picture to the owner); a file of any other kind, and a
 /// picture that does not decode, change nothing and are reported with
 /// ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
-/// folder or a remote address are refused while they are dragged over.
+/// folder or a remote address are refused while they are dragged over, and so is everything while
+/// the zone is disabled.
 class OSTREVANE_TOOLKIT_EXPORT ViewThumbnailDragDropFile : public View_SimpleImage
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the drop zone at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewThumbnailDragDropFile(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                                        const QStringList& validExtensions = QStringList());
+    ~ViewThumbnailDragDropFile() override;
 
     /// Tag carried by this drop zone's signals.
     uint32_t senderTag = 0;
@@ -34,12 +37,16 @@ public:
 
     /// True when filePath ends in one of the accepted extensions, or when none are listed.
     bool is_supported(const QString& filePath) const;
+    /// Sets senderTag; emits senderTagChanged when it changes.
+    void setSenderTag(uint32_t tag);
 
 Q_SIGNALS:
     /// A file of an accepted type was dropped.
     void ViewThumbnailDragDropFile_DropNewFile(uint32_t senderTag, QString filePath);
     /// A file of another type was dropped; arr_valid_exts lists the accepted ones.
     void ViewThumbnailDragDropFile_DropUnsupportedFile(uint32_t senderTag, QString filePath, QStringList arr_valid_exts);
+    /// senderTag changed through setSenderTag.
+    void senderTagChanged(uint32_t senderTag);
 
 protected:
     /// Accepts drags that carry files.
@@ -50,6 +57,5 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The path of the single existing local file the data carries, or an empty string.
-    static QString dropped_file(const QMimeData* data);
+    std::unique_ptr<ViewThumbnailDragDropFilePrivate> const d;
 };
