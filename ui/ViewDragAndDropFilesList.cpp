@@ -29,11 +29,10 @@ int content_height_for(int count)
     return rowPitch * count + margin;
 }
 
-// The local files a drag carries, none while the list is disabled (it then takes no drop).
-QStringList local_paths(const QWidget* list, const QMimeData* mime)
+QStringList local_paths(const QMimeData* mime)
 {
     QStringList paths;
-    if (!list->isEnabled() || !mime || !mime->hasUrls())
+    if (!mime || !mime->hasUrls())
         return paths;
     for (const QUrl& url : mime->urls()) {
         if (url.isLocalFile())
@@ -294,19 +293,19 @@ void ViewDragAndDropFilesList::setSenderTag(uint32_t tag)
 
 void ViewDragAndDropFilesList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!local_paths(this, event->mimeData()).isEmpty())
+    if (!local_paths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void ViewDragAndDropFilesList::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!local_paths(this, event->mimeData()).isEmpty())
+    if (!local_paths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void ViewDragAndDropFilesList::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = local_paths(this, event->mimeData());
+    const QStringList paths = local_paths(event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();

@@ -83,7 +83,7 @@ Q_SIGNALS:
     void senderTagChanged(uint32_t senderTag);
 
 protected:
-    /// Accepts drags that carry files, while the list is enabled.
+    /// Accepts drags that carry files.
     void dragEnterEvent(QDragEnterEvent* event) override;
     /// Keeps accepting a drag that carries files.
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -34,11 +34,10 @@ void ViewThumbnailDragDropFile::setSenderTag(uint32_t tag)
 
 namespace {
 
-// The path of the single existing local file the data carries, or an empty string; always empty
-// while the zone is disabled, so that it takes no drop.
-QString dropped_file(const QWidget* zone, const QMimeData* data)
+// The path of the single existing local file the data carries, or an empty string.
+QString dropped_file(const QMimeData* data)
 {
-    if (!zone->isEnabled() || !data || !data->hasUrls())
+    if (!data || !data->hasUrls())
         return QString();
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
@@ -51,7 +50,7 @@ QString dropped_file(const QWidget* zone, const QMimeData* data)
 
 void ViewThumbnailDragDropFile::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dropped_file(this, event->mimeData()).isEmpty())
+    if (dropped_file(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
@@ -59,7 +58,7 @@ void ViewThumbnailDragDropFile::dragEnterEvent(QDragEnterEvent* event)
 
 void ViewThumbnailDragDropFile::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (dropped_file(this, event->mimeData()).isEmpty())
+    if (dropped_file(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
@@ -67,7 +66,7 @@ void ViewThumbnailDragDropFile::dragMoveEvent(QDragMoveEvent* event)
 
 void ViewThumbnailDragDropFile::dropEvent(QDropEvent* event)
 {
-    const QString path = dropped_file(this, event->mimeData());
+    const QString path = dropped_file(event->mimeData());
     if (path.isEmpty()) {
         event->ignore();
         return;

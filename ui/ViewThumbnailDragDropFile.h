@@ -17,8 +17,7 @@ class ViewThumbnailDragDropFilePrivate;
 /// shown (other accepted files leave the picture to the owner); a file of any other kind, and a
 /// picture that does not decode, change nothing and are reported with
 /// ViewThumbnailDragDropFile_DropUnsupportedFile. Several files, a
-/// folder or a remote address are refused while they are dragged over, and so is everything while
-/// the zone is disabled.
+/// folder or a remote address are refused while they are dragged over.
 class OSTREVANE_TOOLKIT_EXPORT ViewThumbnailDragDropFile : public View_SimpleImage
 {
     Q_OBJECT
