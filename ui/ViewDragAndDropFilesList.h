@@ -83,11 +83,11 @@ Q_SIGNALS:
     void senderTagChanged(uint32_t senderTag);
 
 protected:
-    /// Accepts drags that carry files.
+    /// Accepts drags that carry at least one local file.
     void dragEnterEvent(QDragEnterEvent* event) override;
-    /// Keeps accepting a drag that carries files.
+    /// Keeps accepting such a drag while it moves over the list.
     void dragMoveEvent(QDragMoveEvent* event) override;
-    /// Takes the dropped files.
+    /// Adds the dropped local files the list does not hold yet (add_files).
     void dropEvent(QDropEvent* event) override;
 
 private:

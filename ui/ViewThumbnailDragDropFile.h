@@ -48,11 +48,11 @@ Q_SIGNALS:
     void senderTagChanged(uint32_t senderTag);
 
 protected:
-    /// Accepts drags that carry files.
+    /// Accepts a drag of exactly one existing local file.
     void dragEnterEvent(QDragEnterEvent* event) override;
-    /// Keeps accepting a drag that carries files.
+    /// Keeps accepting that drag while it moves over the zone.
     void dragMoveEvent(QDragMoveEvent* event) override;
-    /// Takes the dropped files.
+    /// Reports the dropped file, and shows it when it is a picture that decodes.
     void dropEvent(QDropEvent* event) override;
 
 private:
