@@ -66,12 +66,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 public:
-    /// Sets backgroundColor and repaints, also when the member was written directly before.
+    /// Sets backgroundColor and repaints, even when the member already holds the colour.
     void set_background_color(const QColor& color);
-    /// Sets borderColor and repaints, also when the member was written directly before.
+    /// Sets borderColor and repaints, even when the member already holds the colour.
     void set_border_color(const QColor& color);
-    /// Sets borderWidth (pixels on all four sides; 0 draws none) and repaints, also when the member
-    /// was written directly before.
+    /// Sets borderWidth (pixels on all four sides; 0 draws none) and repaints, even when the member
+    /// already holds the width.
     void set_border_width(int32_t width);
     /// The fill colour; repaints and emits backgroundColorChanged when it changes.
     void setBackgroundColor(const QColor& color);
