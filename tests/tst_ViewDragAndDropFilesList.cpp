@@ -3,6 +3,7 @@
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
+#include "ViewThumbnailDragDropFile.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -526,6 +528,61 @@ private slots:
         f.set_entries({"a:u0"});
         QCOMPARE(drag_and_drop(f.list->rows[0]->label, {QUrl::fromLocalFile("/tmp/b.wav")}), qMakePair(true, true));
         QCOMPARE(f.list->entries.size(), size_t(2));
+    }
+
+    // Disabled the Qt way (here through the window), neither drop zone takes a file; enabled again,
+    // both do.
+    void disabledDropZonesRefuseFiles()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("take.wav");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ListFixture f;
+        auto* thumbnail = new ViewThumbnailDragDropFile(&f.window, QRect(300, 0, 100, 100), {"wav"});
+        QSignalSpy listChanges(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        QSignalSpy thumbnailDrops(thumbnail, &ViewThumbnailDragDropFile::ViewThumbnailDragDropFile_DropNewFile);
+        const QList<QUrl> urls{QUrl::fromLocalFile(path)};
+
+        f.window.setEnabled(false);
+        QCOMPARE(drag_and_drop(f.list, urls), qMakePair(false, false));
+        QCOMPARE(drag_and_drop(thumbnail, urls), qMakePair(false, false));
+        QVERIFY(f.list->entries.empty());
+        QCOMPARE(listChanges.size() + thumbnailDrops.size(), 0);
+
+        f.window.setEnabled(true);
+        QCOMPARE(drag_and_drop(f.list, urls), qMakePair(true, true));
+        QCOMPARE(drag_and_drop(thumbnail, urls), qMakePair(true, true));
+        QCOMPARE(f.list->entries.size(), size_t(1));
+        QCOMPARE(listChanges.size(), 1);
+        QCOMPARE(thumbnailDrops.size(), 1);
+    }
+
+    // setSenderTag, as a form sets it, reports a change once; the tag owners write directly is the
+    // one the property reads and the signals carry.
+    void senderTagSetTheQtWay()
+    {
+        ListFixture f;
+        ViewThumbnailDragDropFile thumbnail;
+        QSignalSpy listTags(f.list, &ViewDragAndDropFilesList::senderTagChanged);
+        QSignalSpy thumbnailTags(&thumbnail, &ViewThumbnailDragDropFile::senderTagChanged);
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        for (int i = 0; i < 2; ++i) {
+            f.list->setSenderTag(4);
+            thumbnail.setSenderTag(5);
+        }
+        QCOMPARE(listTags.size(), 1);
+        QCOMPARE(listTags[0][0].toUInt(), 4u);
+        QCOMPARE(thumbnailTags.size(), 1);
+        QCOMPARE(thumbnailTags[0][0].toUInt(), 5u);
+        f.list->senderTag = 8;
+        thumbnail.senderTag = 2;
+        QCOMPARE(f.list->property("senderTag").toUInt(), 8u);
+        QCOMPARE(thumbnail.property("senderTag").toUInt(), 2u);
+        f.list->call_delegate_changed();
+        QCOMPARE(changes[0][0].toUInt(), 8u);
+        QCOMPARE(listTags.size(), 1);
     }
 
     void dropWithoutLocalFilesIsRefused()

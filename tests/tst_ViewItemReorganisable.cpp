@@ -1,9 +1,11 @@
+#include "CustomItem.h"
 #include "TestSupport.h"
 #include "Theme.h"
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
 
 #include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -13,6 +15,20 @@ void release(QWidget* widget, Qt::MouseButton button, QPointF position)
     QMouseEvent event(QEvent::MouseButtonRelease, position, widget->mapToGlobal(position), button, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+// Every shown child lies inside the widget and is no smaller than it says it can be.
+void check_children_fit(QWidget* widget)
+{
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden())
+            continue;
+        const QString where = QString::fromLatin1(child->metaObject()->className());
+        QVERIFY2(widget->rect().contains(child->geometry()), qPrintable(where));
+        const QSize least = child->minimumSizeHint();
+        if (least.isValid())
+            QVERIFY2(child->width() >= least.width() && child->height() >= least.height(), qPrintable(where));
+    }
 }
 
 }  // namespace
@@ -134,6 +150,81 @@ private slots:
         QCOMPARE(row.label->geometry(), QRect(5, 5, 290, 25));  // (36 - 25) / 2 truncates
         row.set_row_text("/media/take 3.wav");
         QCOMPARE(row.label->text(), QString("/media/take 3.wav"));
+    }
+
+    // Made with a parent alone and sized by a layout, the label row's text follows the row's width;
+    // at the size it was made with, the label stays where the constructor put it.
+    void rowsSizedByALayout()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* row = new ViewItemLabelReorganisable(&window);
+        auto* item = new CustomItem(&window);
+        layout->addWidget(row);
+        layout->addWidget(item);
+        row->set_row_text("/media/project/take 12.wav");
+        window.resize(layout->sizeHint());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const int width : {window.width(), 2 * window.width()}) {
+            window.resize(width, window.height());
+            QCOMPARE(row->label->geometry(), QRect(5, (row->height() - 25) / 2, row->width() - 10, 25));
+            check_children_fit(row);
+            check_children_fit(item);
+        }
+
+        ViewItemLabelReorganisable made(nullptr, QRect(0, 0, 300, 35));
+        made.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&made));
+        QCOMPARE(made.label->geometry(), QRect(0, 0, 100, 25));
+    }
+
+    // The Qt-style setters and the toolkit's own calls report a change once; what owners write
+    // directly into the members is what the properties read.
+    void colourAndBorderChangesReportedOnce()
+    {
+        ViewItemLabelReorganisable row(nullptr, QRect(0, 0, 100, 35));
+        QSignalSpy fills(&row, &ViewItemReorganisable::backgroundColorChanged);
+        QSignalSpy frameColours(&row, &ViewItemReorganisable::borderColorChanged);
+        QSignalSpy frameWidths(&row, &ViewItemReorganisable::borderWidthChanged);
+        row.setBorderWidth(3);
+        row.setBorderWidth(3);
+        row.set_border_width(3);
+        row.setBorderColor(QColor(200, 10, 10));
+        row.set_border_color(QColor(200, 10, 10));
+        row.setBackgroundColor(QColor(10, 10, 200));
+        row.apply_row_color(1);
+        row.apply_row_color(3);
+        QCOMPARE(frameWidths.size(), 1);
+        QCOMPARE(frameWidths[0][0].toInt(), 3);
+        QCOMPARE(frameColours.size(), 1);
+        QCOMPARE(fills.size(), 2);
+        QCOMPARE(fills[1][0].value<QColor>(), QColor(0x12, 0x21, 0x2A));
+        const QImage image = row.grab().toImage();
+        QCOMPARE(image.pixelColor(1, 1), QColor(200, 10, 10));
+        QCOMPARE(image.pixelColor(95, 30), QColor(0x12, 0x21, 0x2A));
+
+        row.borderWidth = 0;
+        row.borderColor = QColor(1, 2, 3);
+        QCOMPARE(row.property("borderWidth").toInt(), 0);
+        QCOMPARE(row.property("borderColor").value<QColor>(), QColor(1, 2, 3));
+        QCOMPARE(frameWidths.size(), 1);
+    }
+
+    // Disabled the Qt way, through its parent, a row reports no release.
+    void disabledRowReportsNothing()
+    {
+        QWidget panel;
+        auto* row = new ViewItemLabelReorganisable(&panel, QRect(0, 0, 200, 35));
+        QSignalSpy clicks(row, &ViewItemReorganisable::ViewItemReorganisable_Clic);
+        QSignalSpy rightClicks(row, &ViewItemReorganisable::ViewItemReorganisable_RightClic);
+        panel.setEnabled(false);
+        release(row, Qt::LeftButton, QPointF(10, 10));
+        release(row, Qt::RightButton, QPointF(10, 10));
+        QCOMPARE(clicks.size() + rightClicks.size(), 0);
+        panel.setEnabled(true);
+        release(row, Qt::LeftButton, QPointF(10, 10));
+        QCOMPARE(clicks.size(), 1);
     }
 
     void rowColours_data()

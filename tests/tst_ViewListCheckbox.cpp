@@ -52,6 +52,25 @@ private slots:
         QCOMPARE(changes.size(), 3);
     }
 
+    // setSenderTag, as a form sets it, reports a change once; the tag owners write directly is the
+    // one the property reads and the changes carry.
+    void senderTagSetTheQtWay()
+    {
+        ViewListCheckbox list;
+        list.add_row("Left");
+        QSignalSpy tags(&list, &ViewListCheckbox::senderTagChanged);
+        QSignalSpy changes(&list, &ViewListCheckbox::ViewListCheckbox_StateChanged);
+        list.setSenderTag(6);
+        list.setSenderTag(6);
+        QCOMPARE(tags.size(), 1);
+        QCOMPARE(tags[0][0].toUInt(), 6u);
+        list.senderTag = 8;
+        QCOMPARE(list.property("senderTag").toUInt(), 8u);
+        list.act_cb_list();
+        QCOMPARE(changes[0][0].toUInt(), 8u);
+        QCOMPARE(tags.size(), 1);
+    }
+
     void rowsStackBelowTheAllBox()
     {
         ViewListCheckbox list(nullptr, QRect(0, 0, 200, 100));

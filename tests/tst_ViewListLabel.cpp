@@ -33,6 +33,26 @@ private slots:
         QCOMPARE(outside.size(), 1);
     }
 
+    // setSenderTag, as a form sets it, reports a change once; the tag owners write directly is the
+    // one the property reads and the clicks carry.
+    void senderTagSetTheQtWay()
+    {
+        ViewListLabel list;
+        list.set_lines({"zero", "one"});
+        QSignalSpy tags(&list, &ViewListLabel::senderTagChanged);
+        QSignalSpy lines(&list, &ViewListLabel::ViewListLabelDelegate_ClicLine);
+        list.setSenderTag(6);
+        list.setSenderTag(6);
+        QCOMPARE(tags.size(), 1);
+        QCOMPARE(tags[0][0].toUInt(), 6u);
+        list.senderTag = 8;
+        QCOMPARE(list.property("senderTag").toUInt(), 8u);
+        QTest::mouseClick(list.lines[1], Qt::LeftButton);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0][0].toUInt(), 8u);
+        QCOMPARE(tags.size(), 1);
+    }
+
     void linesStackAndScrollWhenTheyOverflow()
     {
         ViewListLabel list(nullptr, QRect(0, 0, 200, 100));

@@ -1,12 +1,20 @@
 #include "Theme.h"
 #include "ViewBarInsertScroll.h"
+#include "ViewCheckbox.h"
+#include "ViewDragAndDropFilesList.h"
+#include "ViewItemLabelReorganisable.h"
+#include "ViewLabel.h"
+#include "ViewListCheckbox.h"
+#include "ViewListLabel.h"
 #include "ViewScrollLabelList.h"
 #include "ViewSimpleScroll.h"
+#include "ViewVerticalSplit.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -23,6 +31,37 @@ int active_timers(const ViewSimpleScroll& scroll)
 int all_timers(const ViewSimpleScroll& scroll)
 {
     return static_cast<int>(scroll.findChildren<QTimer*>(Qt::FindDirectChildrenOnly).size());
+}
+
+// One of the containers made with a parent alone and given a few lines; `lines` are the widgets
+// that must stay whole inside the content.
+QWidget* make_filled(const QString& kind, QWidget* parent, QList<QWidget*>* lines)
+{
+    if (kind == "ViewListLabel") {
+        auto* list = new ViewListLabel(parent);
+        list->set_lines({"zero", "one", "two"});
+        for (ViewLabel* line : std::as_const(list->lines))
+            lines->append(line);
+        return list;
+    }
+    if (kind == "ViewListCheckbox") {
+        auto* list = new ViewListCheckbox(parent);
+        for (const char* text : {"Left", "Right"})
+            lines->append(list->add_row(QString::fromLatin1(text)));
+        return list;
+    }
+    if (kind == "ViewDragAndDropFilesList") {
+        auto* list = new ViewDragAndDropFilesList(parent);
+        list->add_files({"/media/a.wav", "/media/b.wav"});
+        for (ViewItemLabelReorganisable* row : std::as_const(list->rows))
+            lines->append(row);
+        return list;
+    }
+    if (kind == "ViewScrollLabelList")
+        return new ViewScrollLabelList(parent);
+    if (kind == "ViewVerticalSplit")
+        return new ViewVerticalSplit(parent);
+    return new ViewSimpleScroll(parent);
 }
 
 // A shown 300x200 container whose content scrolls over 0..1000.
@@ -96,6 +135,54 @@ private slots:
         scroll.resize(350, 210);
         scroll.fit_content_width();
         QCOMPARE(scroll.contentWidget->size(), QSize(350, 500));
+    }
+
+    // Made with a parent alone and placed by a layout at its size hint or larger, a container fits
+    // its scroll area (or panes) to itself and its lines to the visible width.
+    void parentAloneInALayout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"ViewSimpleScroll", "ViewScrollLabelList", "ViewListLabel", "ViewListCheckbox",
+                                 "ViewDragAndDropFilesList", "ViewVerticalSplit"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void parentAloneInALayout()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QList<QWidget*> lines;
+        QWidget* widget = make_filled(kind, &window, &lines);
+        layout->addWidget(widget);
+        window.resize(widget->sizeHint());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QSize size : {widget->sizeHint(), widget->sizeHint() * 2}) {
+            window.resize(size);
+            QCOMPARE(widget->size(), size);
+            for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isHidden() && !qobject_cast<QSplitterHandle*>(child))
+                    QVERIFY2(widget->rect().contains(child->geometry()), child->metaObject()->className());
+            }
+            if (auto* splitter = qobject_cast<ViewVerticalSplit*>(widget)) {
+                QCOMPARE(splitter->firstPane->width() + splitter->secondPane->width(), size.width());
+                QCOMPARE(splitter->firstPane->height(), size.height());
+                continue;
+            }
+            auto* scroll = qobject_cast<ViewSimpleScroll*>(widget);
+            if (!scroll)
+                scroll = widget->findChild<ViewSimpleScroll*>();
+            QVERIFY(scroll);
+            QCOMPARE(scroll->scrollArea->geometry(), scroll->rect());
+            if (lines.isEmpty())
+                continue;
+            QCOMPARE(scroll->contentWidget->width(), scroll->scrollArea->viewport()->width());
+            for (QWidget* line : std::as_const(lines)) {
+                QVERIFY(scroll->contentWidget->rect().contains(line->geometry()));
+                QVERIFY(line->width() >= scroll->contentWidget->width() - 10);
+            }
+        }
     }
 
     void themedLook()

@@ -1,4 +1,5 @@
 #include "CustomItem.h"
+#include "CustomItem_p.h"
 
 #include "KeyboardFocus_p.h"
 #include "Theme.h"
@@ -10,10 +11,21 @@
 namespace {
 constexpr int zoneWidth = 25;
 constexpr uint32_t itemLabelType = 8;
+
+void place_children(CustomItem* item)
+{
+    const int w = item->width();
+    const int h = item->height();
+    item->checkMark->setGeometry(4, (h - 21) / 2, 21, 21);
+    item->label->setGeometry(zoneWidth, 0, qMax(0, w - 2 * zoneWidth), h);
+    item->removeButton->setGeometry(qMax(zoneWidth, w - zoneWidth), 0, zoneWidth, h);
+}
+
 }  // namespace
 
 CustomItem::CustomItem(QWidget* parent, QRect geometry, const QString& text)
     : QWidget(parent)
+    , d(std::make_unique<CustomItemPrivate>())
 {
     setGeometry(geometry);
     Theme::set_background(this, backgroundRole(), Theme::panel());
@@ -26,11 +38,13 @@ CustomItem::CustomItem(QWidget* parent, QRect geometry, const QString& text)
     removeButton->set_align_center();
     connect(label, &ViewLabel::ViewLabel_Clic, this, [this] { emit activated(); });
     connect(removeButton, &ViewLabel::ViewLabel_Clic, this, [this] { emit removeClicked(); });
-    place_children();
+    place_children(this);
     // Space and Return tick the item, as a press on the check zone (where the check mark sits) does.
     KeyboardFocus::make_pressable(this, checkMark);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
+
+CustomItem::~CustomItem() = default;
 
 void CustomItem::set_checked(bool value)
 {
@@ -49,16 +63,7 @@ void CustomItem::mousePressEvent(QMouseEvent* event)
 
 void CustomItem::resizeEvent(QResizeEvent*)
 {
-    place_children();
-}
-
-void CustomItem::place_children()
-{
-    const int w = width();
-    const int h = height();
-    checkMark->setGeometry(4, (h - 21) / 2, 21, 21);
-    label->setGeometry(zoneWidth, 0, qMax(0, w - 2 * zoneWidth), h);
-    removeButton->setGeometry(qMax(zoneWidth, w - zoneWidth), 0, zoneWidth, h);
+    place_children(this);
 }
 
 QSize CustomItem::sizeHint() const

@@ -5,9 +5,11 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class ViewLabel;
 class View_SimpleImage;
+class CustomItemPrivate;
 
 /// A menu-like row that can be ticked, chosen and removed, for lists of user-made entries.
 ///
@@ -23,6 +25,7 @@ public:
     /// Creates the row at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit CustomItem(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                         const QString& text = QString());
+    ~CustomItem() override;
 
     /// Whether the check mark shows.
     bool checked = false;
@@ -47,12 +50,12 @@ protected:
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    void place_children();
-
 public:
     /// Preferred size, in pixels.
     QSize sizeHint() const override;
     /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
+
+private:
+    std::unique_ptr<CustomItemPrivate> const d;
 };

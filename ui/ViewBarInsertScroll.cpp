@@ -1,14 +1,18 @@
 #include "ViewBarInsertScroll.h"
+#include "ViewBarInsertScroll_p.h"
 
 #include "SharedPalettes_p.h"
 
 ViewBarInsertScroll::ViewBarInsertScroll(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewBarInsertScrollPrivate>())
 {
     setGeometry(geometry);
     SharedPalettes::set_background(this, QPalette::Window, QColor(200, 200, 200));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
+
+ViewBarInsertScroll::~ViewBarInsertScroll() = default;
 
 QSize ViewBarInsertScroll::sizeHint() const
 {

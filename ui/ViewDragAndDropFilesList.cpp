@@ -1,5 +1,8 @@
 #include "ViewDragAndDropFilesList.h"
+#include "ViewDragAndDropFilesList_p.h"
+
 #include "FileListRelease_p.h"
+#include "MemberWrite_p.h"
 
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
@@ -41,19 +44,24 @@ QStringList local_paths(const QMimeData* mime)
 
 ViewDragAndDropFilesList::ViewDragAndDropFilesList(QWidget* parent, QRect geometry)
     : ViewSimpleScroll(parent, geometry)
+    , d(std::make_unique<ViewDragAndDropFilesListPrivate>(this))
 {
     setGeometry(geometry);
     setAcceptDrops(true);
     set_content_height(content_height_for(0));
     connect(this, &ViewSimpleScroll::ViewSimpleScroll_RightClicOutside_for_scroll, this,
             &ViewDragAndDropFilesList::ViewSimpleScroll_RightClicOutside_for_scroll_Slot);
-    connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!refreshing)
-            bind_rows(false);
+    d->scrolled = connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!d->refreshing)
+            d->bind_rows(false);
     });
 }
 
-ViewDragAndDropFilesList::~ViewDragAndDropFilesList() = default;
+ViewDragAndDropFilesList::~ViewDragAndDropFilesList()
+{
+    // The bar outlives this part of the object while the base tears its children down.
+    disconnect(d->scrolled);
+}
 
 void ViewDragAndDropFilesList::update_scroll_layout()
 {
@@ -61,48 +69,49 @@ void ViewDragAndDropFilesList::update_scroll_layout()
     if (contentWidget->width() != width()) {
         fit_content_width();
         for (int k = 0; k < rows.size(); ++k)
-            place(rows[k], firstEntry + k);
+            d->place(rows[k], d->firstEntry + k);
     }
     ViewSimpleScroll::update_scroll_layout();
-    bind_rows(false);  // a taller view shows more rows
+    d->bind_rows(false);  // a taller view shows more rows
 }
 
 void ViewDragAndDropFilesList::refresh_rows()
 {
     const int count = static_cast<int>(entries.size());
     // Shrinking the content may move the bar; the rows are bound once, below.
-    refreshing = true;
+    d->refreshing = true;
     set_content_height(content_height_for(count));
-    refreshing = false;
+    d->refreshing = false;
 
-    bind_rows(true);
-    const Span shown = visible_entries();
+    d->bind_rows(true);
+    const ViewDragAndDropFilesListPrivate::Span shown = d->visible_entries();
     if (rows.size() < shown.count)
         qCDebug(lcOstrevane, "Invalid nb view : %lu : Items : %lu", static_cast<unsigned long>(rows.size()),
                static_cast<unsigned long>(count));
     ViewSimpleScroll::update_scroll_layout();
 }
 
-ViewDragAndDropFilesList::Span ViewDragAndDropFilesList::visible_entries() const
+ViewDragAndDropFilesListPrivate::Span ViewDragAndDropFilesListPrivate::visible_entries() const
 {
-    const int count = static_cast<int>(entries.size());
+    const int count = static_cast<int>(q->entries.size());
     if (count == 0)
         return {};
     // Entry j covers [2 + 37j, 37 + 37j) of the content; the view shows [top, top + height).
-    const int top = qMax(0, scrollArea->verticalScrollBar()->value());
+    const int top = qMax(0, q->scrollArea->verticalScrollBar()->value());
     const int first = qMin(top / rowPitch, count - 1);
-    const int last = qMin((top + height() - margin - 1) / rowPitch, count - 1);
+    const int last = qMin((top + q->height() - margin - 1) / rowPitch, count - 1);
     return {first, qMax(0, last - first + 1)};
 }
 
-int ViewDragAndDropFilesList::row_capacity() const
+int ViewDragAndDropFilesListPrivate::row_capacity() const
 {
-    return height() / rowPitch + spareRows;
+    return q->height() / rowPitch + spareRows;
 }
 
-void ViewDragAndDropFilesList::bind_rows(bool rebindAll)
+void ViewDragAndDropFilesListPrivate::bind_rows(bool rebindAll)
 {
-    const int count = static_cast<int>(entries.size());
+    QList<ViewItemLabelReorganisable*>& rows = q->rows;
+    const int count = static_cast<int>(q->entries.size());
     const Span shown = visible_entries();
     const int first = shown.first;
     const int wanted = qMax(shown.count, qMin(count - first, row_capacity()));
@@ -118,7 +127,7 @@ void ViewDragAndDropFilesList::bind_rows(bool rebindAll)
         }
         // The owner may have marked the row selected: that belongs to the entry it showed.
         if (!rebindAll && index < count)
-            entries[static_cast<size_t>(index)]->selected = row->selected;
+            q->entries[static_cast<size_t>(index)]->selected = row->selected;
         freed.append(row);
     }
     for (int k = 0; k < wanted; ++k) {
@@ -136,19 +145,19 @@ void ViewDragAndDropFilesList::bind_rows(bool rebindAll)
     firstEntry = first;
 }
 
-ViewItemLabelReorganisable* ViewDragAndDropFilesList::new_row()
+ViewItemLabelReorganisable* ViewDragAndDropFilesListPrivate::new_row()
 {
-    auto* row = new ViewItemLabelReorganisable(contentWidget,
-                                               QRect(margin, 0, contentWidget->width() - 2 * margin, rowHeight));
+    QWidget* content = q->contentWidget;
+    auto* row = new ViewItemLabelReorganisable(content, QRect(margin, 0, content->width() - 2 * margin, rowHeight));
     row->label->set_elide_middle();
-    connect(row, &ViewItemReorganisable::ViewItemReorganisable_RightClic2, this,
-            &ViewDragAndDropFilesList::ViewItemReorganisable_RightClic2);
+    QObject::connect(row, &ViewItemReorganisable::ViewItemReorganisable_RightClic2, q,
+                     &ViewDragAndDropFilesList::ViewItemReorganisable_RightClic2);
     return row;
 }
 
-void ViewDragAndDropFilesList::bind(ViewItemLabelReorganisable* row, int index)
+void ViewDragAndDropFilesListPrivate::bind(ViewItemLabelReorganisable* row, int index)
 {
-    const FileListEntry& entry = *entries[static_cast<size_t>(index)];
+    const FileListEntry& entry = *q->entries[static_cast<size_t>(index)];
     row->uuidScene = entry.uuid;
     row->selected = entry.selected;
     place(row, index);  // first, so that the text is elided for the row's width
@@ -157,16 +166,21 @@ void ViewDragAndDropFilesList::bind(ViewItemLabelReorganisable* row, int index)
     row->show();
 }
 
-void ViewDragAndDropFilesList::place(ViewItemLabelReorganisable* row, int index)
+void ViewDragAndDropFilesListPrivate::place(ViewItemLabelReorganisable* row, int index)
 {
-    row->setGeometry(margin, margin + rowPitch * index, contentWidget->width() - 2 * margin, rowHeight);
+    row->setGeometry(margin, margin + rowPitch * index, q->contentWidget->width() - 2 * margin, rowHeight);
     row->layout_label();
 }
 
 ViewItemLabelReorganisable* ViewDragAndDropFilesList::row_for_entry(int index) const
 {
-    const int k = index - firstEntry;
+    const int k = index - d->firstEntry;
     return k >= 0 && k < rows.size() ? rows[k] : nullptr;
+}
+
+int ViewDragAndDropFilesList::first_shown_entry() const
+{
+    return d->firstEntry;
 }
 
 void ViewDragAndDropFilesList::add_files(const QStringList& paths)
@@ -270,6 +284,11 @@ void ViewDragAndDropFilesList::truncate_entries(int count)
 void ViewDragAndDropFilesList::call_delegate_changed()
 {
     emit ViewDragAndDropFilesListDelegate_ListChanged(senderTag);
+}
+
+void ViewDragAndDropFilesList::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewDragAndDropFilesList::senderTagChanged);
 }
 
 void ViewDragAndDropFilesList::dragEnterEvent(QDragEnterEvent* event)

@@ -12,6 +12,7 @@
 
 class QMouseEvent;
 class ViewItemLabelReorganisable;
+class ViewDragAndDropFilesListPrivate;
 
 /// List of files filled by dropping files on it, with a context menu to remove them.
 ///
@@ -25,7 +26,7 @@ class ViewItemLabelReorganisable;
 class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the list at geometry (pixels, in the parent's coordinates), owned by parent.
@@ -57,9 +58,11 @@ public:
     /// The row showing entry `index` while it is shown, else null.
     ViewItemLabelReorganisable* row_for_entry(int index) const;
     /// Index of the entry in the first row.
-    int first_shown_entry() const { return firstEntry; }
+    int first_shown_entry() const;
     /// Opens the row menu of the entry uuid at the event's position.
     void show_context_menu(const QString& uuid, QMouseEvent* event);
+    /// Sets senderTag; emits senderTagChanged when it changes.
+    void setSenderTag(uint32_t tag);
 
 public Q_SLOTS:
     /// Opens the row menu on a right click on a row.
@@ -76,33 +79,17 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The list changed: files added, removed or cleared; read paths().
     void ViewDragAndDropFilesListDelegate_ListChanged(uint32_t senderTag);
+    /// senderTag changed through setSenderTag.
+    void senderTagChanged(uint32_t senderTag);
 
 protected:
-    /// Accepts drags that carry files.
+    /// Accepts drags that carry at least one local file.
     void dragEnterEvent(QDragEnterEvent* event) override;
-    /// Keeps accepting a drag that carries files.
+    /// Keeps accepting such a drag while it moves over the list.
     void dragMoveEvent(QDragMoveEvent* event) override;
-    /// Takes the dropped files.
+    /// Adds the dropped local files the list does not hold yet (add_files).
     void dropEvent(QDropEvent* event) override;
 
 private:
-    struct Span
-    {
-        int first = 0;
-        int count = 0;
-    };
-    // The entries the view shows at the current scroll position.
-    Span visible_entries() const;
-    // How many rows can be in view at once, with a spare one for a partly scrolled view.
-    int row_capacity() const;
-    // Makes rows show the entries from the first visible one on; rows that leave the view go. With
-    // `rebindAll` every row takes its entry again (the entries changed); otherwise a row that stays in
-    // view keeps its entry.
-    void bind_rows(bool rebindAll);
-    void bind(ViewItemLabelReorganisable* row, int index);
-    void place(ViewItemLabelReorganisable* row, int index);
-    ViewItemLabelReorganisable* new_row();
-
-    int firstEntry = 0;       // the entry rows[0] shows
-    bool refreshing = false;  // the rows are about to be bound to changed entries
+    std::unique_ptr<ViewDragAndDropFilesListPrivate> const d;
 };

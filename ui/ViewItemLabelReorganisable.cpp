@@ -1,7 +1,10 @@
 #include "ViewItemLabelReorganisable.h"
+#include "ViewItemLabelReorganisable_p.h"
 
 #include "Theme.h"
 #include "ViewLabel.h"
+
+#include <QResizeEvent>
 
 namespace {
 constexpr int labelHeight = 25;
@@ -11,9 +14,12 @@ constexpr int rowHeight = 35;
 
 ViewItemLabelReorganisable::ViewItemLabelReorganisable(QWidget* parent, QRect geometry)
     : ViewItemReorganisable(parent, geometry)
+    , d(std::make_unique<ViewItemLabelReorganisablePrivate>(geometry.size()))
 {
     label = new ViewLabel(this, QRect(0, 0, 100, labelHeight), tr("NAME"), 1);
 }
+
+ViewItemLabelReorganisable::~ViewItemLabelReorganisable() = default;
 
 int ViewItemLabelReorganisable::get_need_height()
 {
@@ -33,8 +39,19 @@ void ViewItemLabelReorganisable::layout_label()
 void ViewItemLabelReorganisable::apply_row_color(int index)
 {
     if (selected)
-        backgroundColor = Theme::highlight();
+        setBackgroundColor(Theme::highlight());
     else
-        backgroundColor = index % 2 == 0 ? Theme::row_even() : Theme::row_odd();
+        setBackgroundColor(index % 2 == 0 ? Theme::row_even() : Theme::row_odd());
     update();
+}
+
+void ViewItemLabelReorganisable::resizeEvent(QResizeEvent* event)
+{
+    // Until the row leaves the size it was made with, its label stays where the constructor put it
+    // (lists place it themselves); from then on it follows, or a row sized by a layout would cut it.
+    if (d->followsSize || event->size() != d->madeSize) {
+        d->followsSize = true;
+        layout_label();
+    }
+    ViewItemReorganisable::resizeEvent(event);
 }

@@ -4,7 +4,10 @@
 
 #include "ViewItemReorganisable.h"
 
+#include <memory>
+
 class ViewLabel;
+class ViewItemLabelReorganisablePrivate;
 
 // A list row carrying one text label, coloured by its position in the list.
 /// List row carrying one text label, coloured by its position.
@@ -15,6 +18,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewItemLabelReorganisable : public ViewItemReorg
 public:
     /// Creates the row at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewItemLabelReorganisable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewItemLabelReorganisable() override;
 
     /// The row's text; owned by the row.
     ViewLabel* label = nullptr;
@@ -27,4 +31,11 @@ public:
     void layout_label();
     /// The highlight when selected, else the even or odd row colour of the index.
     void apply_row_color(int index);
+
+protected:
+    /// Once the row is given another size than it was made with, the label follows it (layout_label).
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<ViewItemLabelReorganisablePrivate> const d;
 };

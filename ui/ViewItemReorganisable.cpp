@@ -1,6 +1,8 @@
 #include "ViewItemReorganisable.h"
+#include "ViewItemReorganisable_p.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "WindowPosition_p.h"
 
 #include "ToolkitLog_p.h"
@@ -9,12 +11,15 @@
 
 ViewItemReorganisable::ViewItemReorganisable(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewItemReorganisablePrivate>())
 {
     setGeometry(geometry);
     // Rows report on the release: a key gives them the whole click (the context-menu key a right one).
     KeyboardFocus::make_pressable(this, this, KeyboardFocus::Gesture::Click);
     KeyboardFocus::draw_ring_outside(this);  // its text starts at its left edge
 }
+
+ViewItemReorganisable::~ViewItemReorganisable() = default;
 
 int ViewItemReorganisable::get_need_height()
 {
@@ -53,20 +58,38 @@ void ViewItemReorganisable::resizeEvent(QResizeEvent*)
 
 void ViewItemReorganisable::set_background_color(const QColor& color)
 {
-    backgroundColor = color;
+    setBackgroundColor(color);
     update();
 }
 
 void ViewItemReorganisable::set_border_color(const QColor& color)
 {
-    borderColor = color;
+    setBorderColor(color);
     update();
 }
 
 void ViewItemReorganisable::set_border_width(int32_t width)
 {
-    borderWidth = width;
+    setBorderWidth(width);
     update();
+}
+
+void ViewItemReorganisable::setBackgroundColor(const QColor& color)
+{
+    if (write_member(this, backgroundColor, color, &ViewItemReorganisable::backgroundColorChanged))
+        update();
+}
+
+void ViewItemReorganisable::setBorderColor(const QColor& color)
+{
+    if (write_member(this, borderColor, color, &ViewItemReorganisable::borderColorChanged))
+        update();
+}
+
+void ViewItemReorganisable::setBorderWidth(int32_t width)
+{
+    if (write_member(this, borderWidth, width, &ViewItemReorganisable::borderWidthChanged))
+        update();
 }
 
 QSize ViewItemReorganisable::sizeHint() const

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QMouseEvent;
+class ViewItemReorganisablePrivate;
 
 /// Flat-coloured list row identified by its uuid.
 ///
@@ -17,13 +19,14 @@ class QMouseEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewItemReorganisable : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor WRITE set_background_color)
-    Q_PROPERTY(QColor borderColor MEMBER borderColor WRITE set_border_color)
-    Q_PROPERTY(int borderWidth MEMBER borderWidth WRITE set_border_width)
+    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
+    Q_PROPERTY(QColor borderColor MEMBER borderColor WRITE setBorderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(int borderWidth MEMBER borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
 
 public:
     /// Creates the row at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewItemReorganisable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
+    ~ViewItemReorganisable() override;
 
     /// Whether the row shows as selected.
     bool selected = false;
@@ -46,6 +49,13 @@ Q_SIGNALS:
     /// A right press on the row, with its uuidScene and the event.
     /// Right after ViewItemReorganisable_RightClic; the event is valid only during the emission.
     void ViewItemReorganisable_RightClic2(QString uuidScene, QMouseEvent* event);
+    /// backgroundColor changed through a setter or apply_row_color; direct writes of the member
+    /// are not seen.
+    void backgroundColorChanged(const QColor& backgroundColor);
+    /// borderColor changed through a setter.
+    void borderColorChanged(const QColor& borderColor);
+    /// borderWidth changed through a setter.
+    void borderWidthChanged(int32_t borderWidth);
 
 protected:
     /// A release emits ViewItemReorganisable_Clic, or for the right button the two right-click signals.
@@ -56,15 +66,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 public:
-    /// Sets backgroundColor and repaints.
-    /// The members of the same names, repainted at once.
+    /// Sets backgroundColor and repaints, even when the member already holds the colour.
     void set_background_color(const QColor& color);
-    /// Sets the border colour.
+    /// Sets borderColor and repaints, even when the member already holds the colour.
     void set_border_color(const QColor& color);
-    /// Sets the border width in pixels on all four sides; 0 draws none.
+    /// Sets borderWidth (pixels on all four sides; 0 draws none) and repaints, even when the member
+    /// already holds the width.
     void set_border_width(int32_t width);
+    /// The fill colour; repaints and emits backgroundColorChanged when it changes.
+    void setBackgroundColor(const QColor& color);
+    /// The border colour; repaints and emits borderColorChanged when it changes.
+    void setBorderColor(const QColor& color);
+    /// The border width in pixels; repaints and emits borderWidthChanged when it changes.
+    void setBorderWidth(int32_t width);
     /// Preferred size, in pixels.
     QSize sizeHint() const override;
     /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
+
+private:
+    std::unique_ptr<ViewItemReorganisablePrivate> const d;
 };

@@ -1,4 +1,7 @@
 #include "ViewListCheckbox.h"
+#include "ViewListCheckbox_p.h"
+
+#include "MemberWrite_p.h"
 
 #include "ViewCheckbox.h"
 #include "ViewSimpleScroll.h"
@@ -10,6 +13,7 @@ constexpr int labelGap = 5;  // between the switch and the text
 
 ViewListCheckbox::ViewListCheckbox(QWidget* parent, QRect geometry, const QString& allText)
     : QWidget(parent)
+    , d(std::make_unique<ViewListCheckboxPrivate>())
 {
     setGeometry(geometry);
     allCheckbox = new ViewCheckbox(this, QRect(0, 0, geometry.width(), rowHeight), allText.isNull() ? tr("All") : allText, labelGap);
@@ -18,6 +22,8 @@ ViewListCheckbox::ViewListCheckbox(QWidget* parent, QRect geometry, const QStrin
     relayout();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
+
+ViewListCheckbox::~ViewListCheckbox() = default;
 
 ViewCheckbox* ViewListCheckbox::add_row(const QString& text, bool checked)
 {
@@ -53,6 +59,11 @@ void ViewListCheckbox::act_cb_all()
 void ViewListCheckbox::act_cb_list()
 {
     emit ViewListCheckbox_StateChanged(senderTag);
+}
+
+void ViewListCheckbox::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewListCheckbox::senderTagChanged);
 }
 
 void ViewListCheckbox::resizeEvent(QResizeEvent*)

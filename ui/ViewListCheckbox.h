@@ -7,9 +7,11 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class ViewCheckbox;
 class ViewSimpleScroll;
+class ViewListCheckboxPrivate;
 
 /// Checkboxes one under another below an all-rows box.
 ///
@@ -18,12 +20,13 @@ class ViewSimpleScroll;
 class OSTREVANE_TOOLKIT_EXPORT ViewListCheckbox : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the list at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewListCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200),
                               const QString& allText = QString());
+    ~ViewListCheckbox() override;
 
     /// Height of a row, in pixels.
     static constexpr int rowHeight = 25;
@@ -40,6 +43,8 @@ public:
     ViewCheckbox* add_row(const QString& text, bool checked = false);
     /// Places the all checkbox and the rows.
     void relayout();
+    /// Sets senderTag; emits senderTagChanged when it changes.
+    void setSenderTag(uint32_t tag);
 
 public Q_SLOTS:
     /// Checks or clears every row after a click on the all checkbox.
@@ -50,6 +55,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The user checked or cleared rows; read the rows' is_checked().
     void ViewListCheckbox_StateChanged(uint32_t senderTag);
+    /// senderTag changed through setSenderTag.
+    void senderTagChanged(uint32_t senderTag);
 
 protected:
     /// Places the children for the new size.
@@ -60,4 +67,7 @@ public:
     QSize sizeHint() const override;
     /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
+
+private:
+    std::unique_ptr<ViewListCheckboxPrivate> const d;
 };

@@ -7,9 +7,11 @@
 #include <QList>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 class QMouseEvent;
 class ViewLabel;
+class ViewListLabelPrivate;
 
 /// Lines of text one under another; a click on a line reports it.
 ///
@@ -18,11 +20,12 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewListLabel : public ViewSimpleScroll
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the list at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewListLabel(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
+    ~ViewListLabel() override;
 
     /// Height of a line, in pixels.
     static constexpr int lineHeight = 25;
@@ -37,6 +40,8 @@ public:
     void add_line(const QString& text);
     /// Places the lines and sizes the content.
     void update_scroll_layout() override;
+    /// Sets senderTag; emits senderTagChanged when it changes.
+    void setSenderTag(uint32_t tag);
 
 public Q_SLOTS:
     /// Reports a click on a line.
@@ -47,7 +52,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The user clicked line nIndexLine.
     void ViewListLabelDelegate_ClicLine(uint32_t senderTag, uint32_t nIndexLine);
+    /// senderTag changed through setSenderTag.
+    void senderTagChanged(uint32_t senderTag);
 
 private:
-    void append_label(const QString& text);
+    std::unique_ptr<ViewListLabelPrivate> const d;
 };

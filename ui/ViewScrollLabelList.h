@@ -4,6 +4,10 @@
 
 #include "ViewSimpleScroll.h"
 
+#include <memory>
+
+class ViewScrollLabelListPrivate;
+
 // A scroll container for label lines that reports clicks outside its lines under its own name.
 /// Scroll container for label lines that reports clicks outside its lines.
 class OSTREVANE_TOOLKIT_EXPORT ViewScrollLabelList : public ViewSimpleScroll
@@ -13,9 +17,13 @@ class OSTREVANE_TOOLKIT_EXPORT ViewScrollLabelList : public ViewSimpleScroll
 public:
     /// Creates the list at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewScrollLabelList(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 200, 200));
+    ~ViewScrollLabelList() override;
 
 Q_SIGNALS:
     /// A left press on the area outside the content.
     /// Emitted with every ViewSimpleScroll_ClicOutside_for_scroll.
     void ViewScroll_ClicOutside_for_scroll();
+
+private:
+    std::unique_ptr<ViewScrollLabelListPrivate> const d;
 };

@@ -1,4 +1,5 @@
 #include "ViewSimpleScroll.h"
+#include "ViewSimpleScroll_p.h"
 
 #include "Theme.h"
 
@@ -20,6 +21,7 @@ Qt::ScrollBarPolicy bar_policy(int visible, int content)
 
 ViewSimpleScroll::ViewSimpleScroll(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewSimpleScrollPrivate>(this))
 {
     const QRect area(0, 0, geometry.width(), geometry.height());
     scrollArea = new QScrollArea(this);
@@ -40,7 +42,7 @@ ViewSimpleScroll::ViewSimpleScroll(QWidget* parent, QRect geometry)
 
 ViewSimpleScroll::~ViewSimpleScroll()
 {
-    stop_auto_scroll();
+    d->stop_auto_scroll();
 }
 
 void ViewSimpleScroll::update_scroll_layout()
@@ -77,14 +79,14 @@ void ViewSimpleScroll::auto_scroll(int32_t step)
     // A call while a tick is pending starts over with its own step, except a step of 1, which
     // leaves the pending tick as it is (it returns below without touching anything).
     if (autoScrollRunning && step != 1)
-        stop_auto_scroll();
+        d->stop_auto_scroll();
 
     QScrollBar* bar = scrollArea->verticalScrollBar();
     const int minimum = bar->minimum();
     const int maximum = bar->maximum();
     const int value = bar->value();
     if (step == 0 || (step > 0 && value >= maximum) || (step < 0 && value <= minimum)) {
-        stop_auto_scroll();
+        d->stop_auto_scroll();
         return;
     }
     const int64_t wanted = int64_t(value) + step;
@@ -94,7 +96,7 @@ void ViewSimpleScroll::auto_scroll(int32_t step)
 
     autoScrollStep = step;
     bar->setValue(next);
-    stop_auto_scroll();
+    d->stop_auto_scroll();
     autoScrollRunning = true;
     autoScrollTimer = new QTimer(this);
     autoScrollTimer->setInterval(autoScrollIntervalMs);
@@ -105,20 +107,20 @@ void ViewSimpleScroll::auto_scroll(int32_t step)
 
 void ViewSimpleScroll::act_timer_auto_scroll()
 {
-    stop_auto_scroll();
+    d->stop_auto_scroll();
     const int32_t step = autoScrollStep;
     if (step != 0)
         auto_scroll(step);
 }
 
-void ViewSimpleScroll::stop_auto_scroll()
+void ViewSimpleScrollPrivate::stop_auto_scroll()
 {
-    if (autoScrollTimer) {
-        autoScrollTimer->stop();
-        autoScrollTimer->deleteLater();
-        autoScrollTimer = nullptr;
+    if (q->autoScrollTimer) {
+        q->autoScrollTimer->stop();
+        q->autoScrollTimer->deleteLater();
+        q->autoScrollTimer = nullptr;
     }
-    autoScrollRunning = false;
+    q->autoScrollRunning = false;
 }
 
 void ViewSimpleScroll::mouseReleaseEvent(QMouseEvent* event)

@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 class QMouseEvent;
 class QScrollArea;
 class QTimer;
+class ViewSimpleScrollPrivate;
 
 /// Frameless themed scroll area around one content widget.
 ///
@@ -67,12 +69,12 @@ protected:
     /// Places the children for the new size.
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    void stop_auto_scroll();
-
 public:
     /// Preferred size, in pixels.
     QSize sizeHint() const override;
     /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
+
+private:
+    std::unique_ptr<ViewSimpleScrollPrivate> const d;
 };

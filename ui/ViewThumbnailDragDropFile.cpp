@@ -1,4 +1,7 @@
 #include "ViewThumbnailDragDropFile.h"
+#include "ViewThumbnailDragDropFile_p.h"
+
+#include "MemberWrite_p.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,16 +15,27 @@
 ViewThumbnailDragDropFile::ViewThumbnailDragDropFile(QWidget* parent, QRect geometry, const QStringList& validExtensions)
     : View_SimpleImage(parent, geometry)
     , arr_valid_exts(validExtensions)
+    , d(std::make_unique<ViewThumbnailDragDropFilePrivate>())
 {
     setAcceptDrops(true);
 }
+
+ViewThumbnailDragDropFile::~ViewThumbnailDragDropFile() = default;
 
 bool ViewThumbnailDragDropFile::is_supported(const QString& filePath) const
 {
     return arr_valid_exts.isEmpty() || arr_valid_exts.contains(QFileInfo(filePath).suffix(), Qt::CaseInsensitive);
 }
 
-QString ViewThumbnailDragDropFile::dropped_file(const QMimeData* data)
+void ViewThumbnailDragDropFile::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewThumbnailDragDropFile::senderTagChanged);
+}
+
+namespace {
+
+// The path of the single existing local file the data carries, or an empty string.
+QString dropped_file(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
         return QString();
@@ -31,6 +45,8 @@ QString ViewThumbnailDragDropFile::dropped_file(const QMimeData* data)
     const QString path = urls.first().toLocalFile();
     return QFileInfo(path).isFile() ? path : QString();
 }
+
+}  // namespace
 
 void ViewThumbnailDragDropFile::dragEnterEvent(QDragEnterEvent* event)
 {

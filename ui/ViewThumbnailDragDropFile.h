@@ -6,8 +6,9 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
-class QMimeData;
+class ViewThumbnailDragDropFilePrivate;
 
 /// Picture area that takes one local file dropped on it.
 ///
@@ -20,12 +21,13 @@ class QMimeData;
 class OSTREVANE_TOOLKIT_EXPORT ViewThumbnailDragDropFile : public View_SimpleImage
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the drop zone at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewThumbnailDragDropFile(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                                        const QStringList& validExtensions = QStringList());
+    ~ViewThumbnailDragDropFile() override;
 
     /// Tag carried by this drop zone's signals.
     uint32_t senderTag = 0;
@@ -34,22 +36,25 @@ public:
 
     /// True when filePath ends in one of the accepted extensions, or when none are listed.
     bool is_supported(const QString& filePath) const;
+    /// Sets senderTag; emits senderTagChanged when it changes.
+    void setSenderTag(uint32_t tag);
 
 Q_SIGNALS:
     /// A file of an accepted type was dropped.
     void ViewThumbnailDragDropFile_DropNewFile(uint32_t senderTag, QString filePath);
     /// A file of another type was dropped; arr_valid_exts lists the accepted ones.
     void ViewThumbnailDragDropFile_DropUnsupportedFile(uint32_t senderTag, QString filePath, QStringList arr_valid_exts);
+    /// senderTag changed through setSenderTag.
+    void senderTagChanged(uint32_t senderTag);
 
 protected:
-    /// Accepts drags that carry files.
+    /// Accepts a drag of exactly one existing local file.
     void dragEnterEvent(QDragEnterEvent* event) override;
-    /// Keeps accepting a drag that carries files.
+    /// Keeps accepting that drag while it moves over the zone.
     void dragMoveEvent(QDragMoveEvent* event) override;
-    /// Takes the dropped files.
+    /// Reports the dropped file, and shows it when it is a picture that decodes.
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The path of the single existing local file the data carries, or an empty string.
-    static QString dropped_file(const QMimeData* data);
+    std::unique_ptr<ViewThumbnailDragDropFilePrivate> const d;
 };

@@ -1,9 +1,11 @@
 #include "ViewVerticalSplit.h"
+#include "ViewVerticalSplit_p.h"
 
 #include <cmath>
 
 ViewVerticalSplit::ViewVerticalSplit(QWidget* parent, QRect geometry)
     : QSplitter(parent)
+    , d(std::make_unique<ViewVerticalSplitPrivate>())
 {
     setGeometry(geometry);
     setOrientation(Qt::Horizontal);
@@ -16,6 +18,8 @@ ViewVerticalSplit::ViewVerticalSplit(QWidget* parent, QRect geometry)
     firstPane->setGeometry(half);
     secondPane->setGeometry(half);
 }
+
+ViewVerticalSplit::~ViewVerticalSplit() = default;
 
 QSize ViewVerticalSplit::sizeHint() const
 {

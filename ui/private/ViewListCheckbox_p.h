@@ -1,0 +1,7 @@
+#pragma once
+
+// Nothing of its own yet: the boxes, the scroll area and the tag are public members. Kept so that
+// state can be added later without changing the public class's size.
+class ViewListCheckboxPrivate
+{
+};
