@@ -1,22 +1,71 @@
 #include "ViewProgress.h"
 
 #include "ToolkitAccessible.h"
+#include "ViewProgress_p.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+// Either brush property's write: repaints and notifies only when the brush is another.
+template <typename Signal>
+void write_brush(ViewProgress* bar, QBrush& member, const QBrush& brush, Signal changed)
+{
+    if (member == brush)
+        return;
+    member = brush;
+    bar->update();
+    emit(bar->*changed)(brush);
+}
+
+}  // namespace
 
 ViewProgress::ViewProgress(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewProgressPrivate>())
 {
     setGeometry(geometry);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+ViewProgress::~ViewProgress() = default;
+
 void ViewProgress::set_fraction(float value)
 {
-    fraction = value;
+    // NaN counts as one value, so that writing it again is no change.
+    const bool moved = !(value == d->fraction || (std::isnan(value) && std::isnan(d->fraction)));
+    d->fraction = value;
     update();
     ToolkitAccessible::value_changed(this, value);
+    if (moved)
+        emit fractionChanged(double(value));
+}
+
+float ViewProgress::get_fraction() const
+{
+    return d->fraction;
+}
+
+double ViewProgress::fraction() const
+{
+    return double(d->fraction);
+}
+
+void ViewProgress::setFraction(double value)
+{
+    set_fraction(static_cast<float>(value));
+}
+
+void ViewProgress::setBackgroundBrush(const QBrush& brush)
+{
+    write_brush(this, backgroundBrush, brush, &ViewProgress::backgroundBrushChanged);
+}
+
+void ViewProgress::setBarBrush(const QBrush& brush)
+{
+    write_brush(this, barBrush, brush, &ViewProgress::barBrushChanged);
 }
 
 void ViewProgress::paintEvent(QPaintEvent*)
@@ -29,7 +78,7 @@ void ViewProgress::paintEvent(QPaintEvent*)
     clip.addRoundedRect(bar, 2, 2);
     painter.setClipPath(clip);
     painter.fillRect(bar, backgroundBrush);
-    painter.fillRect(QRectF(0, 0, width() * fraction, height()), barBrush);
+    painter.fillRect(QRectF(0, 0, width() * d->fraction, height()), barBrush);
 }
 
 QSize ViewProgress::sizeHint() const
