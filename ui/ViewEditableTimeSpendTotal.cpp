@@ -322,10 +322,15 @@ uint32_t ViewEditableTimeSpendTotal::typed_frames(const QString& text, const Tim
 
 QSize ViewEditableTimeSpendTotal::sizeHint() const
 {
-    // The current time and the total side by side, at the widths their texts need.
+    // The current time and the total each get half the width: each half as wide as the wider of
+    // the two needs, the texts shown or, before them and when a mode changes, the widest a mode
+    // shows below 100 hours.
     const QSize current = currentLabel->sizeHint();
     const QSize total = totalLabel->sizeHint();
-    return QSize(qMax(160, current.width() + total.width() + 10), qMax(26, current.height()));
+    constexpr int labelMargins = 6;
+    const int widest = totalLabel->fontMetrics().horizontalAdvance(QStringLiteral("/ 00:00:00.000")) + labelMargins;
+    const int half = qMax(widest, qMax(current.width(), total.width())) + gap;
+    return QSize(qMax(160, 2 * half), qMax(26, current.height()));
 }
 
 QSize ViewEditableTimeSpendTotal::minimumSizeHint() const

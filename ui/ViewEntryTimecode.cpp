@@ -142,6 +142,12 @@ View_SimpleImage* ViewEntryTimecode::error_picture() const
     return d->errorPicture;
 }
 
+QSize ViewEntryTimecode::sizeHint() const
+{
+    // The error picture sits inside the entry: a layout giving the entry its hint must not cut it.
+    return ViewTextEntry::sizeHint().expandedTo(QSize(0, ErrorPicture::size));
+}
+
 void ViewEntryTimecode::end_text_edit(uint32_t)
 {
     if (!rewriteOnEndEdit)

@@ -57,6 +57,9 @@ public:
     /// The picture shown beside an invalid timecode; owned by the entry.
     View_SimpleImage* error_picture() const;
 
+    /// Preferred size, in pixels: the entry's, at least as tall as the error picture.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     /// The user ended an edit with text that is no timecode at the rate.
     void ViewEntryTimecode_Invalid(uint32_t senderTag, const QString& text);
