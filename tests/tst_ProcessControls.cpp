@@ -324,6 +324,9 @@ void TestProcessControls::percent_and_fraction_notify_once_per_change()
     bar.setFraction(std::numeric_limits<double>::quiet_NaN());
     QCOMPARE(fraction.size(), 2);
     bar.grab();  // painting a NaN share draws no bar and does not fail
+    bar.setFraction(1e300);  // no float has that value
+    QCOMPARE(bar.get_fraction(), std::numeric_limits<float>::max());
+    QCOMPARE(bar.grab().toImage().pixelColor(97, 3), barColour);
 }
 
 void TestProcessControls::brushes_repaint_and_notify()

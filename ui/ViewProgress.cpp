@@ -5,7 +5,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -55,7 +57,9 @@ double ViewProgress::fraction() const
 
 void ViewProgress::setFraction(double value)
 {
-    set_fraction(static_cast<float>(value));
+    // A double beyond a float's range has no float value: it counts as the largest one. NaN stays NaN.
+    constexpr double largest = std::numeric_limits<float>::max();
+    set_fraction(static_cast<float>(std::clamp(value, -largest, largest)));
 }
 
 void ViewProgress::setBackgroundBrush(const QBrush& brush)
@@ -78,7 +82,9 @@ void ViewProgress::paintEvent(QPaintEvent*)
     clip.addRoundedRect(bar, 2, 2);
     painter.setClipPath(clip);
     painter.fillRect(bar, backgroundBrush);
-    painter.fillRect(QRectF(0, 0, width() * d->fraction, height()), barBrush);
+    // Held to the bar: a share too large for a float product (infinite) still fills it.
+    const float filled = std::clamp(width() * d->fraction, 0.0f, float(width()));
+    painter.fillRect(QRectF(0, 0, filled, height()), barBrush);
 }
 
 QSize ViewProgress::sizeHint() const
