@@ -174,6 +174,9 @@ void MediaPage::build_task()
     log_signals(process);
     progress = new ViewTaskProgressBar(content(), QRect(0, 0, 200, 28));
     thinProgress = new ViewProgress(content(), QRect(0, 0, 200, 6));
+    // Only change notifications, which the log leaves out; watched so that none is missed later.
+    log_signals(progress);
+    log_signals(thinProgress);
     newTask = new ViewBtnText(content(), QRect(0, 0, 90, 26), tr("New task"));
     newTask->set_default_colors();
     newTask->resize(qMax(newTask->width(), newTask->sizeHint().width()), newTask->height());  // longer words in some languages

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "TestSupport.h"
 
@@ -224,6 +225,70 @@ private slots:
             QCOMPARE(chooser.link_text(), QString("<multiple values>"));
             QVERIFY(chooser.has_multiple_values());
         }
+    }
+
+    // The Qt-style path signal comes once per change, from a property write or a choice; the owner's
+    // own set_path stays silent, as does a choice of the path already shown.
+    void path_notifies_once_per_change_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder chooser") << "folder chooser";
+        QTest::newRow("path chooser") << "path chooser";
+    }
+    void path_notifies_once_per_change()
+    {
+        QFETCH(QString, kind);
+        FakeFolderPicker picker;
+        Chooser chooser = make_chooser(kind);
+        QWidget* widget = chooser.widget.get();
+        QSignalSpy paths(widget, SIGNAL(pathChanged(QString)));
+
+        QVERIFY(widget->setProperty("path", QStringLiteral("/media/a")));
+        QVERIFY(widget->setProperty("path", QStringLiteral("/media/a")));
+        QCOMPARE(paths.size(), 1);
+        QCOMPARE(paths.at(0).at(0).toString(), QStringLiteral("/media/a"));
+        QCOMPARE(chooser.link_text(), QStringLiteral("/media/a"));
+        QCOMPARE(chooser.changes->count(), 0);
+
+        chooser.set_path(QStringLiteral("/media/b"));
+        QCOMPARE(paths.size(), 1);
+
+        picker.answer = QStringLiteral("/media/c");
+        chooser.click();
+        QCOMPARE(paths.size(), 2);
+        QCOMPARE(paths.at(1).at(0).toString(), QStringLiteral("/media/c"));
+        QCOMPARE(chooser.changes->count(), 1);
+        chooser.click();  // the same folder again: the folder chooser reports it, the path is unchanged
+        QCOMPARE(paths.size(), 2);
+        QCOMPARE(chooser.changes->count(), kind == "folder chooser" ? 2 : 1);
+
+        QSignalSpy tags(widget, SIGNAL(senderTagChanged(uint32_t)));
+        QVERIFY(widget->setProperty("senderTag", 7u));
+        QVERIFY(widget->setProperty("senderTag", 7u));
+        QCOMPARE(tags.size(), 1);
+        QCOMPARE(widget->property("senderTag").toUInt(), 7u);
+    }
+
+    // As a form loader makes them: the parent alone, then placed by a layout at their size hints.
+    void made_with_a_parent_alone_in_a_layout()
+    {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* folderChooser = new ViewChooseFolder(&form);
+        auto* pathChooser = new ViewChoosePath(&form);
+        layout->addWidget(folderChooser);
+        layout->addWidget(pathChooser);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QWidget* chooser : {static_cast<QWidget*>(folderChooser), static_cast<QWidget*>(pathChooser)}) {
+            QVERIFY(chooser->width() >= chooser->sizeHint().width());
+            QCOMPARE(chooser->height(), chooser->sizeHint().height());
+            for (QWidget* child : chooser->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(chooser->rect().contains(child->geometry()), child->metaObject()->className());
+        }
+        QCOMPARE(folderChooser->choose_button()->geometry().topRight(), QPoint(folderChooser->width() - 1, 0));
+        QCOMPARE(folderChooser->file_link()->geometry(), QRect(0, 20, folderChooser->width(), 20));
+        QCOMPARE(pathChooser->file_link()->geometry(), QRect(0, 20, pathChooser->width(), 20));
     }
 
     void file_dialog_opens_without_blocking_in_the_folder_of_the_path_data()

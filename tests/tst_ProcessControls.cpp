@@ -5,8 +5,11 @@
 #include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -63,6 +66,11 @@ private slots:
     void percent_caption_and_fill();
     void progress_paints_fraction_from_left();
     void progress_fraction_is_not_clamped();
+    void task_states_are_a_qt_enum();
+    void task_state_notifies_once_per_change();
+    void percent_and_fraction_notify_once_per_change();
+    void brushes_repaint_and_notify();
+    void made_with_a_parent_alone_in_a_layout();
 };
 
 void TestProcessControls::clicks_follow_task_state_data()
@@ -241,6 +249,139 @@ void TestProcessControls::progress_fraction_is_not_clamped()
     progress->set_fraction(-0.5f);
     image = progress->grab().toImage();
     QCOMPARE(image.pixelColor(2, 3), emptyColour);
+}
+
+void TestProcessControls::task_states_are_a_qt_enum()
+{
+    const QMetaObject& meta = ViewBtnRunPauseStopProcess::staticMetaObject;
+    const QMetaProperty property = meta.property(meta.indexOfProperty("taskState"));
+    QVERIFY(property.isEnumType());
+    const QMetaEnum states = property.enumerator();
+    QCOMPARE(QByteArray(states.name()), QByteArray("TaskState"));
+    const QMap<QByteArray, int> numbers{{"InQueue", 0}, {"Running", 2}, {"Paused", 3}, {"Cancelled", 4},
+                                        {"Stopped", 6},  {"Ended", 7},   {"Failed", 8}};
+    QCOMPARE(states.keyCount(), int(numbers.size()));
+    for (auto it = numbers.begin(); it != numbers.end(); ++it)
+        QCOMPARE(states.keyToValue(it.key().constData()), it.value());
+
+    // A loader writes the enumerator's name; the clicks then follow the state it names.
+    ProcessFixture f;
+    QVERIFY(f.process.setProperty("taskState", QStringLiteral("Paused")));
+    QCOMPARE(f.process.task_state(), 3u);
+    QCOMPARE(f.process.property("taskState").value<ViewBtnRunPauseStopProcess::TaskState>(),
+             ViewBtnRunPauseStopProcess::Paused);
+    QTest::mouseClick(f.stop, Qt::LeftButton);
+    QCOMPARE(f.requests(), QString("stop"));
+}
+
+void TestProcessControls::task_state_notifies_once_per_change()
+{
+    ProcessFixture f;
+    QSignalSpy changes(&f.process, &ViewBtnRunPauseStopProcess::taskStateChanged);
+    f.process.setTaskState(ViewBtnRunPauseStopProcess::Running);
+    f.process.set_task_state(2);
+    f.process.setProperty("taskState", QVariant::fromValue(ViewBtnRunPauseStopProcess::Running));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(f.playPause->image_index(), 1u);
+
+    // A number outside the enumeration is kept as it is, and reported once.
+    f.process.set_task_state(5);
+    f.process.set_task_state(5);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(uint32_t(changes.last().first().value<ViewBtnRunPauseStopProcess::TaskState>()), 5u);
+    QCOMPARE(uint32_t(f.process.taskState()), 5u);
+    QCOMPARE(f.playPause->image_index(), 0u);
+
+    QSignalSpy tags(&f.process, &ViewBtnRunPauseStopProcess::senderTagChanged);
+    f.process.setSenderTag(4);
+    f.process.setProperty("senderTag", 4u);
+    QCOMPARE(tags.size(), 1);
+    QCOMPARE(f.process.senderTag, 4u);
+}
+
+void TestProcessControls::percent_and_fraction_notify_once_per_change()
+{
+    ViewTaskProgressBar progress(nullptr, QRect(0, 0, 200, 30));
+    QSignalSpy percent(&progress, &ViewTaskProgressBar::percentChanged);
+    progress.setPercent(42);
+    progress.set_percent(42);
+    progress.set_percent(150);
+    progress.setPercent(200);  // still shows 100
+    progress.setProperty("percent", 0u);
+    QCOMPARE(percent.size(), 3);
+    QCOMPARE(percent.at(1).first().toUInt(), 100u);
+    QCOMPARE(progress.percent(), 0u);
+    QCOMPARE(progress.findChild<ViewLabel*>()->text(), QString("0 %"));
+
+    ViewProgress bar(nullptr, QRect(0, 0, 100, 7));
+    QSignalSpy fraction(&bar, &ViewProgress::fractionChanged);
+    bar.setFraction(0.5);
+    bar.set_fraction(0.5f);
+    bar.setProperty("fraction", bar.property("fraction"));
+    QCOMPARE(fraction.size(), 1);
+    QCOMPARE(bar.get_fraction(), 0.5f);
+    bar.set_fraction(std::numeric_limits<float>::quiet_NaN());
+    bar.setFraction(std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(fraction.size(), 2);
+    bar.grab();  // painting a NaN share draws no bar and does not fail
+    bar.setFraction(1e300);  // no float has that value
+    QCOMPARE(bar.get_fraction(), std::numeric_limits<float>::max());
+    QCOMPARE(bar.grab().toImage().pixelColor(97, 3), barColour);
+}
+
+void TestProcessControls::brushes_repaint_and_notify()
+{
+    ViewProgress bar(nullptr, QRect(0, 0, 100, 7));
+    bar.set_fraction(0.5f);
+    QSignalSpy background(&bar, &ViewProgress::backgroundBrushChanged);
+    QSignalSpy fill(&bar, &ViewProgress::barBrushChanged);
+    bar.setBarBrush(QBrush(Qt::red));
+    bar.setProperty("barBrush", QBrush(Qt::red));
+    bar.setBackgroundBrush(bar.backgroundBrush);
+    QCOMPARE(fill.size(), 1);
+    QCOMPARE(background.size(), 0);
+    QCOMPARE(bar.barBrush.color(), QColor(Qt::red));
+    const QImage image = bar.grab().toImage();
+    QCOMPARE(image.pixelColor(20, 3), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(80, 3), emptyColour);
+}
+
+// As a form loader makes them: the parent alone, then placed by a layout at their size hints.
+void TestProcessControls::made_with_a_parent_alone_in_a_layout()
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* process = new ViewBtnRunPauseStopProcess(&form);
+    auto* progress = new ViewTaskProgressBar(&form);
+    layout->addWidget(process);
+    layout->addWidget(progress);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    progress->set_percent(100);
+
+    for (QWidget* widget : {static_cast<QWidget*>(process), static_cast<QWidget*>(progress)}) {
+        QCOMPARE(widget->size(), widget->sizeHint());
+        for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(widget->rect().contains(child->geometry()), child->metaObject()->className());
+    }
+    for (ViewBtnImage* button : process->findChildren<ViewBtnImage*>())
+        QCOMPARE(button->size(), QSize(32, 32));
+    auto* caption = progress->findChild<ViewLabel*>();
+    auto* bar = progress->findChild<ViewProgress*>();
+    QVERIFY(caption->width() >= caption->sizeHint().width());
+    QVERIFY(bar->width() >= bar->minimumSizeHint().width());
+
+    // Given more, the caption and the bar follow the width, in the constructor's rows.
+    progress->resize(300, 40);
+    QCOMPARE(caption->geometry(), QRect(0, 1, 300, 20));
+    QCOMPARE(bar->geometry(), QRect(0, 21, 300, 7));
+
+    // Shown at the constructor's own geometry, they stay where the constructor put them.
+    ViewTaskProgressBar placed(&form, QRect(5, 5, 200, 30));
+    placed.show();
+    QCOMPARE(placed.findChild<ViewLabel*>()->geometry(), QRect(0, 1, 200, 20));
+    QCOMPARE(placed.findChild<ViewProgress*>()->geometry(), QRect(0, 21, 200, 7));
+    QCOMPARE(placed.sizeHint(), QSize(200, 30));
 }
 
 QTEST_MAIN(TestProcessControls)

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
@@ -122,6 +123,8 @@ private slots:
     void typed_time_is_reported_data();
     void typed_time_is_reported();
     void destroying_while_editing_reports_nothing();
+    void closing_a_window_while_editing_reports_nothing();
+    void made_with_a_parent_alone_in_a_layout();
     void entry_with_rate_shows_labels_that_exist_data();
     void entry_with_rate_shows_labels_that_exist();
     void entry_refuses_text_that_is_not_a_time_data();
@@ -347,6 +350,59 @@ void TestTimecodeWidgets::destroying_while_editing_reports_nothing()
     delete time;
     time = nullptr;
     QCOMPARE(invalid.size(), 0);
+}
+
+// The read-out as a window of its own: hiding it on destruction takes the focus from the entry,
+// which ends the edit while the read-out is half gone.
+void TestTimecodeWidgets::closing_a_window_while_editing_reports_nothing()
+{
+    auto* readout = new ViewEditableTimeSpendTotal(nullptr, QRect(0, 0, 300, 26));
+    readout->set_time_value(current25);
+    activate(*readout);
+    QTest::mouseClick(readout->currentLabel, Qt::LeftButton);
+    QVERIFY(readout->entry->hasFocus());
+    QStringList reports;
+    record_reports(readout, this, reports);
+    readout->entry->setText(QStringLiteral("x"));
+    delete readout;
+    QCOMPARE(reports, QStringList());
+}
+
+// As a form loader makes them: the parent alone, then placed by a layout at their size hints.
+void TestTimecodeWidgets::made_with_a_parent_alone_in_a_layout()
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* entry = new ViewEntryTimecode(&form);
+    auto* readout = new ViewEditableTimeSpendTotal(&form);
+    layout->addWidget(entry);
+    layout->addWidget(readout);
+    layout->addStretch();
+    activate(form);
+    QVERIFY(entry->height() >= entry->sizeHint().height());
+    QVERIFY(readout->height() >= readout->sizeHint().height());
+
+    entry->set_frame_rate(pal, false);
+    entry->set_focus();
+    QTest::keyClicks(entry, QStringLiteral("12:ab"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QVERIFY(entry->error_picture()->isVisible());
+    QVERIFY(entry->rect().contains(entry->error_picture()->geometry()));
+
+    readout->set_time_value(current25);
+    readout->set_total_value(total25);
+    for (QWidget* child : {static_cast<QWidget*>(readout->currentLabel), static_cast<QWidget*>(readout->totalLabel),
+                           static_cast<QWidget*>(readout->entry)}) {
+        QVERIFY(readout->rect().contains(child->geometry()));
+    }
+    QCOMPARE(readout->currentLabel->text(), QStringLiteral("01:00:02:11"));
+    // At the hint the form asks for, each time gets its width, in every mode.
+    for (uint32_t mode = TimeModeHmsf; mode <= TimeModeFrames; ++mode) {
+        readout->set_display_mode(static_cast<TimeDisplayMode>(mode));
+        readout->resize(readout->sizeHint());
+        for (ViewLabel* label : {readout->currentLabel, readout->totalLabel})
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
 }
 
 void TestTimecodeWidgets::entry_with_rate_shows_labels_that_exist_data()

@@ -2,6 +2,7 @@
 
 #include "LanguageChangeHook_p.h"
 #include "ViewBtnImage.h"
+#include "ViewBtnRunPauseStopProcess_p.h"
 
 #include "ToolkitLog_p.h"
 #include <algorithm>
@@ -17,39 +18,68 @@ constexpr int pressDipOnly = 2;
 
 ViewBtnRunPauseStopProcess::ViewBtnRunPauseStopProcess(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewBtnRunPauseStopProcessPrivate>())
 {
     setGeometry(geometry);
     const int side = std::max(0, std::min(geometry.height(), (geometry.width() - buttonGap) / 2));
     const int y = (geometry.height() - side) / 2;
 
-    playPauseButton = new ViewBtnImage(this, QRect(0, y, side, side),
+    d->playPauseButton = new ViewBtnImage(this, QRect(0, y, side, side),
                                        QStringList{":/Rsc/RESSOURCES_UI/PROCESS_PLAY.png",
                                                    ":/Rsc/RESSOURCES_UI/PROCESS_PAUSE.png"});
-    playPauseButton->senderTag = playPauseTag;
+    d->playPauseButton->senderTag = playPauseTag;
     // The picture follows the task state, never the press.
-    playPauseButton->pressStyle = pressDipOnly;
+    d->playPauseButton->pressStyle = pressDipOnly;
 
-    stopButton = new ViewBtnImage(this, QRect(side + buttonGap, y, side, side),
+    d->stopButton = new ViewBtnImage(this, QRect(side + buttonGap, y, side, side),
                                   QString(":/Rsc/RESSOURCES_UI/PROCESS_STOP.png"));
-    stopButton->senderTag = stopTag;
+    d->stopButton->senderTag = stopTag;
     LanguageChangeHook::keep_translated(this, [this] {
-        playPauseButton->setToolTip(tr("Run/Pause"));
+        d->playPauseButton->setToolTip(tr("Run/Pause"));
         //: Tooltip of the button that stops the task
-        stopButton->setToolTip(tr("Stop"));
+        d->stopButton->setToolTip(tr("Stop"));
     });
 
-    for (ViewBtnImage* button : {playPauseButton, stopButton})
+    for (ViewBtnImage* button : {d->playPauseButton, d->stopButton})
         connect(button, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewBtnRunPauseStopProcess::ViewBtnImage_Clic);
-    builtSize = size();
+    d->builtSize = size();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+ViewBtnRunPauseStopProcess::~ViewBtnRunPauseStopProcess() = default;
+
 void ViewBtnRunPauseStopProcess::set_task_state(uint32_t state)
 {
-    taskState = state;
+    const bool moved = state != d->taskState;
+    d->taskState = state;
     const uint32_t image = state == Running ? imagePause : imagePlay;
-    if (image != playPauseButton->image_index())
-        playPauseButton->set_image_index(image, true);
+    if (image != d->playPauseButton->image_index())
+        d->playPauseButton->set_image_index(image, true);
+    if (moved)
+        emit taskStateChanged(static_cast<TaskState>(state));
+}
+
+uint32_t ViewBtnRunPauseStopProcess::task_state() const
+{
+    return d->taskState;
+}
+
+ViewBtnRunPauseStopProcess::TaskState ViewBtnRunPauseStopProcess::taskState() const
+{
+    return static_cast<TaskState>(d->taskState);
+}
+
+void ViewBtnRunPauseStopProcess::setTaskState(TaskState state)
+{
+    set_task_state(state);
+}
+
+void ViewBtnRunPauseStopProcess::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(tag);
 }
 
 void ViewBtnRunPauseStopProcess::ViewBtnImage_Clic(uint32_t buttonTag, Qt::KeyboardModifiers)
@@ -65,7 +95,7 @@ void ViewBtnRunPauseStopProcess::ViewBtnImage_Clic(uint32_t buttonTag, Qt::Keybo
 void ViewBtnRunPauseStopProcess::clic_play_pause()
 {
     qCDebug(lcOstrevane, "Clic play pause");
-    switch (taskState) {
+    switch (d->taskState) {
     case InQueue:
     case Paused:
         qCDebug(lcOstrevane, "Send commande play");
@@ -90,7 +120,7 @@ void ViewBtnRunPauseStopProcess::clic_play_pause()
 void ViewBtnRunPauseStopProcess::clic_stop()
 {
     qCDebug(lcOstrevane, "Clic play stop");
-    switch (taskState) {
+    switch (d->taskState) {
     case Running:
     case Paused:
         qCDebug(lcOstrevane, "Send commande stop");
@@ -111,15 +141,15 @@ void ViewBtnRunPauseStopProcess::clic_stop()
 
 void ViewBtnRunPauseStopProcess::log_invalid_state() const
 {
-    qCDebug(lcOstrevane, "WARNING (DEV) : Invalid state play pause stop : %lu", static_cast<unsigned long>(taskState));
+    qCDebug(lcOstrevane, "WARNING (DEV) : Invalid state play pause stop : %lu", static_cast<unsigned long>(d->taskState));
 }
 
 QSize ViewBtnRunPauseStopProcess::sizeHint() const
 {
-    return builtSize;
+    return d->builtSize;
 }
 
 QSize ViewBtnRunPauseStopProcess::minimumSizeHint() const
 {
-    return builtSize;
+    return d->builtSize;
 }

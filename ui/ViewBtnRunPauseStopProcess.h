@@ -5,8 +5,9 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
-class ViewBtnImage;
+class ViewBtnRunPauseStopProcessPrivate;
 
 /// Play/pause and stop buttons for a long-running task.
 ///
@@ -16,8 +17,8 @@ class ViewBtnImage;
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnRunPauseStopProcess : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(uint taskState READ task_state WRITE set_task_state)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(TaskState taskState READ taskState WRITE setTaskState NOTIFY taskStateChanged)
 
 public:
     /// Task states as the owner reports them. The finished ones (cancelled, stopped, ended, failed)
@@ -31,18 +32,33 @@ public:
         Ended = 7,
         Failed = 8,
     };
+    Q_ENUM(TaskState)
 
     /// Creates the control at geometry (pixels, in the parent's coordinates), owned by parent.
     /// Two square buttons side by side, as tall as the rectangle allows.
     explicit ViewBtnRunPauseStopProcess(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 70, 32));
+    ~ViewBtnRunPauseStopProcess() override;
 
     /// Tag carried by this control's signals.
     uint32_t senderTag = 0;
 
     /// Takes the task's TaskState: the first button shows pause while Running, play otherwise.
+    /// Any number is kept, the invalid ones too (clicks then report them).
     void set_task_state(uint32_t state);
     /// The TaskState shown.
-    uint32_t task_state() const { return taskState; }
+    uint32_t task_state() const;
+
+    /// The TaskState shown.
+    TaskState taskState() const;
+    /// set_task_state; taskStateChanged when the state moved.
+    void setTaskState(TaskState state);
+    /// Sets senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     /// Takes the clicks of the two buttons.
@@ -55,22 +71,15 @@ Q_SIGNALS:
     void ViewBtnRunPauseStopProcess_clic_pause(uint32_t senderTag);
     /// The stop button was clicked while the task is Running or Paused: stop it.
     void ViewBtnRunPauseStopProcess_clic_stop(uint32_t senderTag);
+    /// The task state moved, through set_task_state or the property.
+    void taskStateChanged(ViewBtnRunPauseStopProcess::TaskState state);
+    /// senderTag was set to another tag through setSenderTag.
+    void senderTagChanged(uint32_t senderTag);
 
 private:
     void clic_play_pause();
     void clic_stop();
     void log_invalid_state() const;
 
-    uint32_t taskState = InQueue;
-    ViewBtnImage* playPauseButton = nullptr;
-    ViewBtnImage* stopButton = nullptr;
-
-public:
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-private:
-    QSize builtSize;  // the children keep the places the constructor gave them
+    std::unique_ptr<ViewBtnRunPauseStopProcessPrivate> const d;
 };

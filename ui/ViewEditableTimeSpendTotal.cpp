@@ -1,4 +1,5 @@
 #include "ViewEditableTimeSpendTotal.h"
+#include "ViewEditableTimeSpendTotal_p.h"
 
 #include "KeyboardFocus_p.h"
 #include "ScrubGesture_p.h"
@@ -36,6 +37,7 @@ const char* const modeNames[] = {
 
 ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewEditableTimeSpendTotalPrivate>())
 {
     setGeometry(geometry);
     currentLabel = new ViewLabel(this, QRect(), QString(), 1);
@@ -65,8 +67,10 @@ ViewEditableTimeSpendTotal::ViewEditableTimeSpendTotal(QWidget* parent, QRect ge
 
 ViewEditableTimeSpendTotal::~ViewEditableTimeSpendTotal()
 {
-    // Before the members its target reads are gone.
-    delete scrub;
+    // Before the state its target reads is gone.
+    delete d->scrub;
+    // Hiding a window ends an edit in progress; that end comes after this part of the widget is gone.
+    disconnect(entry, nullptr, this, nullptr);
 }
 
 void ViewEditableTimeSpendTotal::create_scrub()
@@ -93,11 +97,11 @@ void ViewEditableTimeSpendTotal::create_scrub()
         show_time();
     };
     target.wholeNumbers = true;
-    scrub = new ScrubGesture(currentLabel, entry, std::move(target), this);
-    connect(scrub, &ScrubGesture::scrub_started, this, &ViewEditableTimeSpendTotal::scrub_started);
-    connect(scrub, &ScrubGesture::value_changed, this,
+    d->scrub = new ScrubGesture(currentLabel, entry, std::move(target), this);
+    connect(d->scrub, &ScrubGesture::scrub_started, this, &ViewEditableTimeSpendTotal::scrub_started);
+    connect(d->scrub, &ScrubGesture::value_changed, this,
             [this] { emit ViewEditableTimeSpendTotal_NewTimeValue(currentFrames); });
-    connect(scrub, &ScrubGesture::scrub_finished, this, &ViewEditableTimeSpendTotal::scrub_finished);
+    connect(d->scrub, &ScrubGesture::scrub_finished, this, &ViewEditableTimeSpendTotal::scrub_finished);
 }
 
 void ViewEditableTimeSpendTotal::set_total_value(uint32_t nFrame)
@@ -215,8 +219,8 @@ void ViewEditableTimeSpendTotal::ViewLabel_Clic(uint32_t senderTag, Qt::Keyboard
         entry->set_frame_rate(exactRate, dropFrame);
     else
         entry->clear_frame_rate();
-    editShownText = currentLabel->text();
-    editShownFrame = currentFrames;
+    d->editShownText = currentLabel->text();
+    d->editShownFrame = currentFrames;
     entry->set_text(currentLabel->text());
     entry->show();
     entry->set_focus();
@@ -266,9 +270,9 @@ void ViewEditableTimeSpendTotal::ViewTextEntry_EndEdit(uint32_t)
 
     // The shown text cannot always be read back exactly (clock time rounds, timecode adds the
     // start offset): left as it was, the edit reports the frame that was shown.
-    const QString shown = std::exchange(editShownText, QString());
+    const QString shown = std::exchange(d->editShownText, QString());
     if (!shown.isEmpty() && entry->text() == shown) {
-        emit ViewEditableTimeSpendTotal_NewTimeValue(editShownFrame);
+        emit ViewEditableTimeSpendTotal_NewTimeValue(d->editShownFrame);
         return;
     }
 
@@ -318,10 +322,15 @@ uint32_t ViewEditableTimeSpendTotal::typed_frames(const QString& text, const Tim
 
 QSize ViewEditableTimeSpendTotal::sizeHint() const
 {
-    // The current time and the total side by side, at the widths their texts need.
+    // The current time and the total each get half the width: each half as wide as the wider of
+    // the two needs, the texts shown or, before them and when a mode changes, the widest a mode
+    // shows below 100 hours.
     const QSize current = currentLabel->sizeHint();
     const QSize total = totalLabel->sizeHint();
-    return QSize(qMax(160, current.width() + total.width() + 10), qMax(26, current.height()));
+    constexpr int labelMargins = 6;
+    const int widest = totalLabel->fontMetrics().horizontalAdvance(QStringLiteral("/ 00:00:00.000")) + labelMargins;
+    const int half = qMax(widest, qMax(current.width(), total.width())) + gap;
+    return QSize(qMax(160, 2 * half), qMax(26, current.height()));
 }
 
 QSize ViewEditableTimeSpendTotal::minimumSizeHint() const

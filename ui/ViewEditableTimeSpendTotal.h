@@ -8,10 +8,11 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QMenu;
 class QMouseEvent;
-class ScrubGesture;
+class ViewEditableTimeSpendTotalPrivate;
 class ViewLabel;
 class ViewTextEntry;
 
@@ -29,6 +30,7 @@ public:
     /// Creates the read-out at geometry (pixels, in the parent's coordinates), owned by parent.
     /// Starts at 25 frames per second, no drop-frame, no start offset, in HH:MM:SS:FF.
     explicit ViewEditableTimeSpendTotal(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewEditableTimeSpendTotal() override;
 
     ViewLabel* currentLabel = nullptr;  ///< the current time; its label tag is 1
     ViewLabel* totalLabel = nullptr;    ///< the total time; its label tag is 2
@@ -66,6 +68,11 @@ public:
 
     /// The display-mode menu, parented to this widget; the caller runs and deletes it.
     QMenu* create_context_menu();
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     /// The user typed an absolute time, in frames.
@@ -107,19 +114,8 @@ private:
     // A time typed in the current display mode, as a frame number or, with `offset`, a count of
     // frames to move by.
     uint32_t typed_frames(const QString& text, const TimecodeFields& fields, bool offset) const;
-    // What the entry was opened with: an edit that leaves it as it was reports this frame.
-    QString editShownText;
-    uint32_t editShownFrame = 0;
-
-public:
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-    ~ViewEditableTimeSpendTotal() override;
-
-private:
     // Scrubbing the current time: one frame per 2 pixels, Shift a tenth, Ctrl a second.
     void create_scrub();
-    ScrubGesture* scrub = nullptr;
+
+    std::unique_ptr<ViewEditableTimeSpendTotalPrivate> const d;
 };

@@ -4,6 +4,7 @@
 #include "LanguageChangeHook_p.h"
 #include "TimecodeFormats.h"
 #include "ToolkitLog_p.h"
+#include "ViewEntryTimecode_p.h"
 #include "View_SimpleImage.h"
 
 #include <QKeyEvent>
@@ -107,27 +108,56 @@ TimecodeFields step_label(const TimecodeFields& label, int place, int64_t units,
 
 ViewEntryTimecode::ViewEntryTimecode(QWidget* parent, QRect geometry)
     : ViewTextEntry(parent, geometry)
+    , d(std::make_unique<ViewEntryTimecodePrivate>())
 {
     connect(this, &ViewTextEntry::end_text_edit, this, &ViewEntryTimecode::end_text_edit);
-    errorPicture = ErrorPicture::create(this);
+    d->errorPicture = ErrorPicture::create(this);
     place_error_picture();
     // The format tooltip exists once a rate is set; it follows the language from then on.
     LanguageChangeHook::keep_translated(this, [this] {
-        if (hasRate)
+        if (d->hasRate)
             setToolTip(format_text());
     });
+}
+
+ViewEntryTimecode::~ViewEntryTimecode() = default;
+
+bool ViewEntryTimecode::has_frame_rate() const
+{
+    return d->hasRate;
+}
+
+FrameRate ViewEntryTimecode::frame_rate() const
+{
+    return d->rate;
+}
+
+bool ViewEntryTimecode::drop_frame() const
+{
+    return d->dropFrameInUse;
+}
+
+View_SimpleImage* ViewEntryTimecode::error_picture() const
+{
+    return d->errorPicture;
+}
+
+QSize ViewEntryTimecode::sizeHint() const
+{
+    // The error picture sits inside the entry: a layout giving the entry its hint must not cut it.
+    return ViewTextEntry::sizeHint().expandedTo(QSize(0, ErrorPicture::size));
 }
 
 void ViewEntryTimecode::end_text_edit(uint32_t)
 {
     if (!rewriteOnEndEdit)
         return;
-    if (hasRate) {
+    if (d->hasRate) {
         const QString typed = text();
         const ParsedTimecode label = read_label(typed);
         if (label.ok)
-            lastGood = label.fields;
-        set_text(label_text(lastGood));
+            d->lastGood = label.fields;
+        set_text(label_text(d->lastGood));
         clearFocus();
         if (label.ok) {
             hide_error();
@@ -151,75 +181,75 @@ void ViewEntryTimecode::set_frame_rate(FrameRate newRate, bool dropFrame)
         clear_frame_rate();
         return;
     }
-    const bool unchanged = hasRate && rate.num == newRate.num && rate.den == newRate.den
-                           && dropFrameRequested == dropFrame;
+    const bool unchanged = d->hasRate && d->rate.num == newRate.num && d->rate.den == newRate.den
+                           && d->dropFrameRequested == dropFrame;
     if (unchanged)
         return;
-    hasRate = true;
-    rate = newRate;
-    dropFrameRequested = dropFrame;
-    dropFrameInUse = dropFrame && has_drop_frame(newRate);
-    if (dropFrame && !dropFrameInUse)
+    d->hasRate = true;
+    d->rate = newRate;
+    d->dropFrameRequested = dropFrame;
+    d->dropFrameInUse = dropFrame && has_drop_frame(newRate);
+    if (dropFrame && !d->dropFrameInUse)
         qCDebug(lcOstrevane, "ViewEntryTimecode : set_frame_rate : no drop-frame at %u/%u, non-drop numbering used", newRate.num,
                newRate.den);
     setToolTip(format_text());
     hide_error();
     const ParsedTimecode label = read_label(text());
-    lastGood = label.ok ? label.fields : TimecodeFields{};
+    d->lastGood = label.ok ? label.fields : TimecodeFields{};
     if (label.ok && rewriteOnEndEdit && !hasFocus())  // what is being typed is read at the end
-        set_text(label_text(lastGood));
+        set_text(label_text(d->lastGood));
 }
 
 void ViewEntryTimecode::clear_frame_rate()
 {
-    hasRate = false;
-    rate = FrameRate{0, 0};
-    dropFrameRequested = false;
-    dropFrameInUse = false;
-    lastGood = TimecodeFields{};
+    d->hasRate = false;
+    d->rate = FrameRate{0, 0};
+    d->dropFrameRequested = false;
+    d->dropFrameInUse = false;
+    d->lastGood = TimecodeFields{};
     setToolTip(QString());
     hide_error();
 }
 
 uint32_t ViewEntryTimecode::frame() const
 {
-    if (!hasRate)
+    if (!d->hasRate)
         return 0;
     const ParsedTimecode label = read_label(text());
-    const TimecodeFields& f = label.ok ? label.fields : lastGood;
-    return timecode_fields_to_frames(f.hours, f.minutes, f.seconds, f.frames, rate, dropFrameInUse);
+    const TimecodeFields& f = label.ok ? label.fields : d->lastGood;
+    return timecode_fields_to_frames(f.hours, f.minutes, f.seconds, f.frames, d->rate, d->dropFrameInUse);
 }
 
 ParsedTimecode ViewEntryTimecode::read_label(const QString& typed) const
 {
     ParsedTimecode parsed = parse_timecode_fields(typed);
-    if (parsed.ok && hasRate) {
-        parsed.fields = normalise_timecode_label(parsed.fields, rate, dropFrameInUse);
-        parsed.dropFrame = dropFrameInUse;
+    if (parsed.ok && d->hasRate) {
+        parsed.fields = normalise_timecode_label(parsed.fields, d->rate, d->dropFrameInUse);
+        parsed.dropFrame = d->dropFrameInUse;
     }
     return parsed;
 }
 
 QString ViewEntryTimecode::format_text() const
 {
-    if (!hasRate)
+    if (!d->hasRate)
         return QString();
-    if (dropFrameInUse)
+    if (d->dropFrameInUse)
         //: Tooltip of a timecode entry: the format typed, then the frame rate
-        return tr("HH;MM;SS;FF drop-frame at %1 fps").arg(rate_text(rate));
+        return tr("HH;MM;SS;FF drop-frame at %1 fps").arg(rate_text(d->rate));
     //: Tooltip of a timecode entry: the format typed, then the frame rate
-    return tr("HH:MM:SS:FF at %1 fps").arg(rate_text(rate));
+    return tr("HH:MM:SS:FF at %1 fps").arg(rate_text(d->rate));
 }
 
 QString ViewEntryTimecode::label_text(const TimecodeFields& label) const
 {
-    return timecode_fields_to_text(label.hours, label.minutes, label.seconds, label.frames, dropFrameInUse);
+    return timecode_fields_to_text(label.hours, label.minutes, label.seconds, label.frames, d->dropFrameInUse);
 }
 
 void ViewEntryTimecode::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (hasRate && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+    if (d->hasRate && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
         const int units = modifiers == Qt::ShiftModifier ? 10 : 1;
         switch (event->key()) {
         case Qt::Key_Up:
@@ -249,7 +279,7 @@ void ViewEntryTimecode::keyPressEvent(QKeyEvent* event)
 
 bool ViewEntryTimecode::focusNextPrevChild(bool next)
 {
-    if (hasRate && hasFocus()) {
+    if (d->hasRate && hasFocus()) {
         const int index = field_index_at(text(), cursorPosition());
         const int target = index + (next ? 1 : -1);
         if (target >= 0 && target < field_spans(text()).size()) {
@@ -262,14 +292,14 @@ bool ViewEntryTimecode::focusNextPrevChild(bool next)
 
 void ViewEntryTimecode::wheelEvent(QWheelEvent* event)
 {
-    if (!hasRate || !hasFocus()) {
+    if (!d->hasRate || !hasFocus()) {
         ViewTextEntry::wheelEvent(event);
         return;
     }
     event->accept();
-    wheelRemainder += event->angleDelta().y();
-    const int steps = wheelRemainder / wheelNotch;
-    wheelRemainder %= wheelNotch;
+    d->wheelRemainder += event->angleDelta().y();
+    const int steps = d->wheelRemainder / wheelNotch;
+    d->wheelRemainder %= wheelNotch;
     if (steps != 0)
         step_field_at(cursorPositionAt(event->position().toPoint()), steps);
 }
@@ -287,7 +317,7 @@ void ViewEntryTimecode::step_field_at(int position, int64_t units)
     const int place = qBound(0, int(spans.size()) - 1 - index, 3);  // 0 frames ... 3 hours
     const int offsetInField = position - spans[index].first;
 
-    set_text(label_text(step_label(label.fields, place, units, rate, dropFrameInUse)));
+    set_text(label_text(step_label(label.fields, place, units, d->rate, d->dropFrameInUse)));
     const QList<QPair<int, int>> newSpans = field_spans(text());
     const QPair<int, int> field = newSpans[newSpans.size() - 1 - place];
     setCursorPosition(qMin(field.first + qMax(0, offsetInField), field.second));
@@ -303,15 +333,15 @@ void ViewEntryTimecode::select_field(int index)
 void ViewEntryTimecode::show_error(int errorCharacter)
 {
     //: %1 is where reading failed, %2 the expected format and rate
-    ErrorPicture::show(errorPicture, tr("Not a timecode (character %1) : expected %2")
+    ErrorPicture::show(d->errorPicture, tr("Not a timecode (character %1) : expected %2")
                                          .arg(errorCharacter)
                                          .arg(format_text()));
-    setTextMargins(0, 0, errorPicture->width(), 0);
+    setTextMargins(0, 0, d->errorPicture->width(), 0);
 }
 
 void ViewEntryTimecode::hide_error()
 {
-    errorPicture->hide();
+    d->errorPicture->hide();
     setTextMargins(0, 0, 0, 0);
 }
 
@@ -324,5 +354,5 @@ void ViewEntryTimecode::resizeEvent(QResizeEvent* event)
 void ViewEntryTimecode::place_error_picture()
 {
     // Inside the entry at its right edge, so the owner's layout needs no room for it.
-    errorPicture->move(width() - errorPicture->width(), (height() - errorPicture->height()) / 2);
+    d->errorPicture->move(width() - d->errorPicture->width(), (height() - d->errorPicture->height()) / 2);
 }

@@ -4,7 +4,10 @@
 #include "TimecodeFormats.h"
 #include "ViewTextEntry.h"
 
+#include <memory>
+
 class QWheelEvent;
+class ViewEntryTimecodePrivate;
 class View_SimpleImage;
 
 /// Text entry for a timecode, normalised when the edit ends; with a frame rate, only labels that exist.
@@ -25,6 +28,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewEntryTimecode : public ViewTextEntry
 public:
     /// Creates the entry at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewEntryTimecode(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewEntryTimecode() override;
 
     /// An owner that reads the text itself when the edit ends (a sign, another format) turns this
     /// off; the rate still drives the keys and the tooltip.
@@ -37,11 +41,11 @@ public:
     /// Forgets the frame rate: labels are no longer checked against one.
     void clear_frame_rate();
     /// True when a frame rate is set.
-    bool has_frame_rate() const { return hasRate; }
+    bool has_frame_rate() const;
     /// The frame rate set.
-    FrameRate frame_rate() const { return rate; }
+    FrameRate frame_rate() const;
     /// True when the rate counts drop-frame.
-    bool drop_frame() const { return dropFrameInUse; }
+    bool drop_frame() const;
 
     /// Frame number of the label shown (the last good one while the text is not a time); 0
     /// without a rate.
@@ -51,7 +55,10 @@ public:
     /// "HH:MM:SS:FF at 25 fps", "HH;MM;SS;FF drop-frame at 29.97 fps"; empty without a rate.
     QString format_text() const;
     /// The picture shown beside an invalid timecode; owned by the entry.
-    View_SimpleImage* error_picture() const { return errorPicture; }
+    View_SimpleImage* error_picture() const;
+
+    /// Preferred size, in pixels: the entry's, at least as tall as the error picture.
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     /// The user ended an edit with text that is no timecode at the rate.
@@ -81,11 +88,5 @@ private:
     void hide_error();
     void place_error_picture();
 
-    bool hasRate = false;
-    FrameRate rate{0, 0};
-    bool dropFrameRequested = false;
-    bool dropFrameInUse = false;
-    TimecodeFields lastGood;
-    View_SimpleImage* errorPicture = nullptr;
-    int wheelRemainder = 0;  // eighths of a degree not yet stepped
+    std::unique_ptr<ViewEntryTimecodePrivate> const d;
 };

@@ -1,22 +1,75 @@
 #include "ViewProgress.h"
 
 #include "ToolkitAccessible.h"
+#include "ViewProgress_p.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Either brush property's write: repaints and notifies only when the brush is another.
+template <typename Signal>
+void write_brush(ViewProgress* bar, QBrush& member, const QBrush& brush, Signal changed)
+{
+    if (member == brush)
+        return;
+    member = brush;
+    bar->update();
+    emit(bar->*changed)(brush);
+}
+
+}  // namespace
 
 ViewProgress::ViewProgress(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewProgressPrivate>())
 {
     setGeometry(geometry);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+ViewProgress::~ViewProgress() = default;
+
 void ViewProgress::set_fraction(float value)
 {
-    fraction = value;
+    // NaN counts as one value, so that writing it again is no change.
+    const bool moved = !(value == d->fraction || (std::isnan(value) && std::isnan(d->fraction)));
+    d->fraction = value;
     update();
     ToolkitAccessible::value_changed(this, value);
+    if (moved)
+        emit fractionChanged(double(value));
+}
+
+float ViewProgress::get_fraction() const
+{
+    return d->fraction;
+}
+
+double ViewProgress::fraction() const
+{
+    return double(d->fraction);
+}
+
+void ViewProgress::setFraction(double value)
+{
+    // A double beyond a float's range has no float value: it counts as the largest one. NaN stays NaN.
+    constexpr double largest = std::numeric_limits<float>::max();
+    set_fraction(static_cast<float>(std::clamp(value, -largest, largest)));
+}
+
+void ViewProgress::setBackgroundBrush(const QBrush& brush)
+{
+    write_brush(this, backgroundBrush, brush, &ViewProgress::backgroundBrushChanged);
+}
+
+void ViewProgress::setBarBrush(const QBrush& brush)
+{
+    write_brush(this, barBrush, brush, &ViewProgress::barBrushChanged);
 }
 
 void ViewProgress::paintEvent(QPaintEvent*)
@@ -29,7 +82,9 @@ void ViewProgress::paintEvent(QPaintEvent*)
     clip.addRoundedRect(bar, 2, 2);
     painter.setClipPath(clip);
     painter.fillRect(bar, backgroundBrush);
-    painter.fillRect(QRectF(0, 0, width() * fraction, height()), barBrush);
+    // Held to the bar: a share too large for a float product (infinite) still fills it.
+    const float filled = std::clamp(width() * d->fraction, 0.0f, float(width()));
+    painter.fillRect(QRectF(0, 0, filled, height()), barBrush);
 }
 
 QSize ViewProgress::sizeHint() const

@@ -5,38 +5,46 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
-class ViewLabel;
-class ViewProgress;
+class ViewTaskProgressBarPrivate;
 
 // A centred percentage caption above a thin progress bar.
 /// Progress bar with a centred percentage caption above it.
 class OSTREVANE_TOOLKIT_EXPORT ViewTaskProgressBar : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint percent READ get_percent WRITE set_percent)
+    Q_PROPERTY(uint percent READ percent WRITE setPercent NOTIFY percentChanged)
 
 public:
     /// Creates the bar at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewTaskProgressBar(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewTaskProgressBar() override;
 
     /// Shows percent, from 0 to 100.
     /// Values above 100 show as 100 %.
     void set_percent(uint32_t percent);
     /// The percentage shown, 0 to 100.
-    uint32_t get_percent() const { return shownPercent; }
+    uint32_t get_percent() const;
 
-private:
-    ViewLabel* caption = nullptr;
-    ViewProgress* bar = nullptr;
-    uint32_t shownPercent = 0;
+    /// The percentage shown, 0 to 100.
+    uint32_t percent() const;
+    /// set_percent; percentChanged when the percentage shown moved.
+    void setPercent(uint32_t percent);
 
-public:
-    /// Preferred size, in pixels.
+    /// Preferred size, in pixels: the constructor's, or more where the caption and bar need it.
     QSize sizeHint() const override;
     /// Smallest useful size, in pixels.
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    /// The percentage shown moved, through set_percent or the property.
+    void percentChanged(uint32_t percent);
+
+protected:
+    /// Places the caption and the bar across the new width.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    QSize builtSize;  // no re-layout on resize
+    std::unique_ptr<ViewTaskProgressBarPrivate> const d;
 };
