@@ -13,6 +13,7 @@
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewLevelMeter.h"
+#include "ViewLoudnessMeter.h"
 #include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 #include "ViewVolumeControls.h"
@@ -32,7 +33,7 @@ constexpr uint32_t taskStopped = 6;
 constexpr uint32_t taskEnded = 8;
 
 // Plain enums: the translation tools lose the class context after an enum with a base type.
-enum Tag { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5, entryRateTag = 6 };
+enum Tag { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5, entryRateTag = 6, loudnessTag = 7, loudnessTargetTag = 8 };
 
 // The timecode entry's rates, in the rate box's order.
 struct EntryRate
@@ -48,6 +49,18 @@ constexpr EntryRate entryRates[] = {
 };
 constexpr int32_t defaultEntryRate = 2;
 
+// The loudness meter's targets, in the target box's order.
+struct LoudnessTarget
+{
+    const char* name;
+    double lufs;
+};
+constexpr LoudnessTarget loudnessTargets[] = {
+    {QT_TRANSLATE_NOOP("MediaPage", "EBU R 128: -23 LUFS"), -23.0},
+    {QT_TRANSLATE_NOOP("MediaPage", "ATSC A/85: -24 LKFS"), -24.0},
+    {QT_TRANSLATE_NOOP("MediaPage", "Streaming: -16 LUFS"), -16.0},
+};
+
 }  // namespace
 
 MediaPage::MediaPage(QWidget* parent)
@@ -57,8 +70,9 @@ MediaPage::MediaPage(QWidget* parent)
 
 MediaPage::~MediaPage()
 {
-    // The menu is a child of the window, not of the page: it would outlive its owner.
+    // The menus are children of the window, not of the page: they would outlive their owner.
     delete rateMenu.data();
+    delete targetMenu.data();
 }
 
 void MediaPage::build()
@@ -67,6 +81,7 @@ void MediaPage::build()
     build_audio();
     build_task();
     build_meter();
+    build_loudness();
 }
 
 void MediaPage::build_time()
@@ -226,6 +241,52 @@ void MediaPage::build_meter()
     toneGenerator = new SweepToneGenerator(meter);
 }
 
+void MediaPage::build_loudness()
+{
+    loudnessCaption = add_caption(tr("Loudness meter: the same tone, measured to EBU R 128 against the target chosen; "
+                                     "the light shows true peaks over -1 dBTP, Reset starts the measurement again"));
+    loudnessTarget = new ViewCombobox(content(), QRect(0, 0, 190, 26));
+    loudnessTarget->senderTag = loudnessTargetTag;
+    for (const LoudnessTarget& target : loudnessTargets)
+        loudnessTarget->dataSource->add_item(tr(target.name));
+    log_signals(loudnessTarget);
+    connect(loudnessTarget, &ViewCombobox::ViewCombobox_Clic, this, &MediaPage::open_target_menu);
+    loudness = new ViewLoudnessMeter(content(), QRect(0, 0, 320, 180));
+    loudness->senderTag = loudnessTag;
+    log_signals(loudness);
+    toneGenerator->also_feed(loudness);
+    apply_loudness_target(0);
+}
+
+void MediaPage::open_target_menu()
+{
+    if (targetMenu)
+        return;
+    QWidget* window = loudnessTarget->window();
+    targetMenu = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), loudnessTarget->dataSource);
+    targetMenu->senderTag = loudnessTargetTag;
+    targetMenu->src_obj_tag = QStringLiteral("MediaPage");
+    log_signals(targetMenu);
+    const auto close = [this] {
+        targetMenu->hide();
+        targetMenu->deleteLater();
+    };
+    connect(targetMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this, close](const QString&, uint32_t, uint index) {
+        apply_loudness_target(static_cast<int32_t>(index));
+        close();
+    });
+    connect(targetMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, close);
+    targetMenu->show();
+}
+
+void MediaPage::apply_loudness_target(int32_t index)
+{
+    if (index < 0 || index >= int32_t(std::size(loudnessTargets)))
+        return;
+    loudnessTarget->set_current_index(index);
+    loudness->setTarget(loudnessTargets[index].lufs);
+}
+
 int MediaPage::place(int width, int)
 {
     PageFlow flow(margin, margin, width - 2 * margin);
@@ -257,5 +318,9 @@ int MediaPage::place(int width, int)
 
     flow.caption(meterCaption);
     flow.row({meter});
+
+    flow.caption(loudnessCaption);
+    flow.row({loudnessTarget});
+    flow.row({loudness});
     return flow.bottom();
 }

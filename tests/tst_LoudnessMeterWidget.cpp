@@ -1,8 +1,13 @@
 // The loudness meter widget: fed from another thread while on screen, its read-outs, accessible
 // readings, reset, the bars' glide and reduced motion, its properties and bad set-ups.
+#include "MediaPage.h"
 #include "TestSupport.h"
 #include "ToneSequence.h"
 #include "ToolkitMotion.h"
+#include "ViewCombobox.h"
+#include "ViewItemMenu.h"
+#include "ViewItemsSubMenu.h"
+#include "ViewLabel.h"
 #include "ViewLoudnessMeter.h"
 
 #include <QAccessible>
@@ -279,6 +284,35 @@ private slots:
         QCOMPARE(none.channel_count(), 1);
         QCOMPARE(none.size(), none.sizeHint());
         none.grab();
+    }
+
+    // The gallery feeds it the level meter's tone; the target box sets its target.
+    void mediaPageMeasuresTheToneAgainstTheChosenTarget()
+    {
+        MediaPage page(nullptr);
+        page.resize(700, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.loudness && page.loudness->isVisibleTo(&page));
+        QTRY_VERIFY(std::isfinite(page.loudness->reading(ViewLoudnessMeter::Momentary)));
+        QCOMPARE(page.loudness->target(), -23.0);
+        QCOMPARE(page.loudnessTarget->label->text(), QString("EBU R 128: -23 LUFS"));
+
+        QTest::mousePress(page.loudnessTarget->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        auto* menu = page.window()->findChild<ViewItemsSubMenu*>();
+        QVERIFY(menu);
+        QStringList offered;
+        ViewItemMenu* streaming = nullptr;
+        for (ViewItemMenu* row : menu->rows) {
+            offered << row->label->text();
+            if (row->label->text().startsWith("Streaming"))
+                streaming = row;
+        }
+        QCOMPARE(offered, (QStringList{"EBU R 128: -23 LUFS", "ATSC A/85: -24 LKFS", "Streaming: -16 LUFS"}));
+        QVERIFY(streaming);
+        QTest::mousePress(streaming->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(page.loudness->target(), -16.0);
+        QCOMPARE(page.loudnessTarget->label->text(), QString("Streaming: -16 LUFS"));
     }
 };
 

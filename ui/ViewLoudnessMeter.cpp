@@ -433,6 +433,7 @@ ViewLoudnessMeter::ViewLoudnessMeter(QWidget* parent, QRect geometry, int channe
     connect(d->timer, &QTimer::timeout, this, [this] { d->tick(); });
     d->clock.start();
 
+    //: Button that starts the loudness measurement again
     d->resetButton = new ViewBtnText(this, QRect(0, 0, 60, buttonHeight), tr("Reset"));
     d->resetButton->set_default_colors();
     connect(d->resetButton, &ViewBtnText::ViewBtnText_Clic, this, [this] {
