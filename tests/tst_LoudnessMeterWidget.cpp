@@ -280,6 +280,12 @@ private slots:
         QVERIFY(std::isfinite(meter.reading(ViewLoudnessMeter::Momentary)));
         QCOMPARE(log.lines.size(), 2);
 
+        const std::vector<LoudnessMeter::Channel> lfeAndCentre{LoudnessMeter::Channel::Unused, LoudnessMeter::Channel::Centre};
+        ViewLoudnessMeter mapped(nullptr, QRect(0, 0, 320, 180), lfeAndCentre);
+        QCOMPARE(log.lines.size(), 2);
+        QCOMPARE(mapped.channel_count(), 2);
+        QCOMPARE(mapped.channel_map(), lfeAndCentre);
+
         ViewLoudnessMeter none(nullptr, QRect(), 0);
         QCOMPARE(none.channel_count(), 1);
         QCOMPARE(none.size(), none.sizeHint());

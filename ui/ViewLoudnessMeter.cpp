@@ -86,11 +86,14 @@ bool is_scale(int value)
 
 }  // namespace
 
-ViewLoudnessMeterPrivate::ViewLoudnessMeterPrivate(ViewLoudnessMeter* meterWidget, int channelCount)
+ViewLoudnessMeterPrivate::ViewLoudnessMeterPrivate(ViewLoudnessMeter* meterWidget, int channelCount,
+                                                   const std::vector<LoudnessMeter::Channel>& channelMap)
     : q(meterWidget),
-      meter(std::make_unique<LoudnessMeter>(channelCount, 48000.0)),
-      requestedChannels(channelCount),
-      channels(std::clamp(channelCount, 1, LoudnessMeter::maxChannels))
+      meter(channelMap.empty() ? std::make_unique<LoudnessMeter>(channelCount, 48000.0)
+                               : std::make_unique<LoudnessMeter>(channelMap, 48000.0)),
+      requestedChannels(channelMap.empty() ? channelCount : int(std::min<size_t>(channelMap.size(), 1u << 20))),
+      map(channelMap),
+      channels(std::clamp(requestedChannels, 1, LoudnessMeter::maxChannels))
 {
     clear_readings();
 }
@@ -421,36 +424,48 @@ void ViewLoudnessMeterPrivate::paint_readouts(QPainter& painter) const
     painter.fillRect(layout.light, overLimit ? Theme::clip_lit() : Theme::meter_unlit());
 }
 
-ViewLoudnessMeter::ViewLoudnessMeter(QWidget* parent, QRect geometry, int channels)
-    : QWidget(parent), d(std::make_unique<ViewLoudnessMeterPrivate>(this, channels))
+void ViewLoudnessMeterPrivate::build(QRect geometry)
 {
-    FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
-    d->valueFont = font();
-    FontFaces::font(QStringLiteral("Roboto-Medium"), 12, &d->valueFont);
-    d->timer = new QTimer(this);
-    d->timer->setTimerType(Qt::PreciseTimer);
-    d->timer->setInterval(frameIntervalMs);
-    connect(d->timer, &QTimer::timeout, this, [this] { d->tick(); });
-    d->clock.start();
+    FontFaces::apply(q, QStringLiteral("Roboto-Regular"), 10);
+    valueFont = q->font();
+    FontFaces::font(QStringLiteral("Roboto-Medium"), 12, &valueFont);
+    timer = new QTimer(q);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(ViewLoudnessMeter::frameIntervalMs);
+    QObject::connect(timer, &QTimer::timeout, q, [this] { tick(); });
+    clock.start();
 
     //: Button that starts the loudness measurement again
-    d->resetButton = new ViewBtnText(this, QRect(0, 0, 60, buttonHeight), tr("Reset"));
-    d->resetButton->set_default_colors();
-    connect(d->resetButton, &ViewBtnText::ViewBtnText_Clic, this, [this] {
-        reset();
-        emit ViewLoudnessMeter_Reset(senderTag);
+    resetButton = new ViewBtnText(q, QRect(0, 0, 60, buttonHeight), ViewLoudnessMeter::tr("Reset"));
+    resetButton->set_default_colors();
+    QObject::connect(resetButton, &ViewBtnText::ViewBtnText_Clic, q, [this] {
+        q->reset();
+        emit q->ViewLoudnessMeter_Reset(q->senderTag);
     });
-    LanguageChangeHook::on_change(this, [this] {
-        d->resetButton->set_text(tr("Reset"));
-        d->compute_layout();
-        update();
+    LanguageChangeHook::on_change(q, [this] {
+        resetButton->set_text(ViewLoudnessMeter::tr("Reset"));
+        compute_layout();
+        q->update();
     });
 
+    // Without a rectangle the meter takes the size it asks for.
     if (geometry.isNull())
-        resize(sizeHint());
+        q->resize(q->sizeHint());
     else
-        setGeometry(geometry);
-    d->compute_layout();
+        q->setGeometry(geometry);
+    compute_layout();
+}
+
+ViewLoudnessMeter::ViewLoudnessMeter(QWidget* parent, QRect geometry, int channels)
+    : QWidget(parent), d(std::make_unique<ViewLoudnessMeterPrivate>(this, channels, std::vector<LoudnessMeter::Channel>()))
+{
+    d->build(geometry);
+}
+
+ViewLoudnessMeter::ViewLoudnessMeter(QWidget* parent, QRect geometry, const std::vector<LoudnessMeter::Channel>& channelMap)
+    : QWidget(parent), d(std::make_unique<ViewLoudnessMeterPrivate>(this, int(channelMap.size()), channelMap))
+{
+    d->build(geometry);
 }
 
 ViewLoudnessMeter::~ViewLoudnessMeter() = default;

@@ -65,6 +65,8 @@ public:
     /// (1, 2, 5 or 6) at geometry (pixels, in the parent's coordinates), owned by parent. Without a
     /// rectangle the meter takes the size it asks for. Other layouts need set_channel_map().
     explicit ViewLoudnessMeter(QWidget* parent = nullptr, QRect geometry = {}, int channels = 2);
+    /// Creates a meter for any layout, one entry per interleaved channel (see LoudnessMeter).
+    ViewLoudnessMeter(QWidget* parent, QRect geometry, const std::vector<LoudnessMeter::Channel>& channelMap);
     ~ViewLoudnessMeter() override;
 
     /// Tag carried by ViewLoudnessMeter_Reset.
@@ -81,7 +83,8 @@ public:
 
     /// Channels of each interleaved frame.
     int channel_count() const;
-    /// Measures another layout from now on, one entry per interleaved channel; starts again.
+    /// Measures another layout from now on, one entry per interleaved channel; starts again. An
+    /// empty map goes back to the usual layout of the channel count the meter was made with.
     /// GUI thread only, and not while another thread pushes.
     void set_channel_map(const std::vector<LoudnessMeter::Channel>& channelMap);
     /// The layout measured.

@@ -20,7 +20,9 @@ class ViewLoudnessMeterPrivate
 public:
     static constexpr int readingCount = 5;
 
-    explicit ViewLoudnessMeterPrivate(ViewLoudnessMeter* meter, int channels);
+    // A usual layout of `channels` when channelMap is empty.
+    ViewLoudnessMeterPrivate(ViewLoudnessMeter* meter, int channels, const std::vector<LoudnessMeter::Channel>& channelMap);
+    void build(QRect geometry);  // the widget's own set-up, once d is in place
 
     // Where everything goes, from the widget's size and fonts.
     struct Layout
