@@ -124,23 +124,29 @@ void MediaPage::build_entry_rate()
 
 void MediaPage::open_rate_menu()
 {
-    if (rateMenu)
+    open_menu(entryRate, rateMenu, entryRateTag, &MediaPage::apply_entry_rate);
+}
+
+void MediaPage::open_menu(ViewCombobox* box, QPointer<ViewItemsSubMenu>& menu, uint32_t tag, void (MediaPage::*apply)(int32_t))
+{
+    if (menu)
         return;
-    QWidget* window = entryRate->window();
-    rateMenu = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), entryRate->dataSource);
-    rateMenu->senderTag = entryRateTag;
-    rateMenu->src_obj_tag = QStringLiteral("MediaPage");
-    log_signals(rateMenu);
-    const auto close = [this] {
-        rateMenu->hide();
-        rateMenu->deleteLater();
+    QWidget* window = box->window();
+    auto* opened = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), box->dataSource);
+    menu = opened;
+    opened->senderTag = tag;
+    opened->src_obj_tag = QStringLiteral("MediaPage");
+    log_signals(opened);
+    const auto close = [opened] {
+        opened->hide();
+        opened->deleteLater();
     };
-    connect(rateMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this, close](const QString&, uint32_t, uint index) {
-        apply_entry_rate(static_cast<int32_t>(index));
+    connect(opened, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this, apply, close](const QString&, uint32_t, uint index) {
+        (this->*apply)(static_cast<int32_t>(index));
         close();
     });
-    connect(rateMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, close);
-    rateMenu->show();
+    connect(opened, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, close);
+    opened->show();
 }
 
 void MediaPage::apply_entry_rate(int32_t index)
@@ -250,33 +256,13 @@ void MediaPage::build_loudness()
     for (const LoudnessTarget& target : loudnessTargets)
         loudnessTarget->dataSource->add_item(tr(target.name));
     log_signals(loudnessTarget);
-    connect(loudnessTarget, &ViewCombobox::ViewCombobox_Clic, this, &MediaPage::open_target_menu);
+    connect(loudnessTarget, &ViewCombobox::ViewCombobox_Clic, this,
+            [this] { open_menu(loudnessTarget, targetMenu, loudnessTargetTag, &MediaPage::apply_loudness_target); });
     loudness = new ViewLoudnessMeter(content(), QRect(0, 0, 320, 180));
     loudness->senderTag = loudnessTag;
     log_signals(loudness);
     toneGenerator->also_feed(loudness);
     apply_loudness_target(0);
-}
-
-void MediaPage::open_target_menu()
-{
-    if (targetMenu)
-        return;
-    QWidget* window = loudnessTarget->window();
-    targetMenu = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), loudnessTarget->dataSource);
-    targetMenu->senderTag = loudnessTargetTag;
-    targetMenu->src_obj_tag = QStringLiteral("MediaPage");
-    log_signals(targetMenu);
-    const auto close = [this] {
-        targetMenu->hide();
-        targetMenu->deleteLater();
-    };
-    connect(targetMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this, close](const QString&, uint32_t, uint index) {
-        apply_loudness_target(static_cast<int32_t>(index));
-        close();
-    });
-    connect(targetMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, close);
-    targetMenu->show();
 }
 
 void MediaPage::apply_loudness_target(int32_t index)

@@ -58,12 +58,13 @@ private:
     void build_time();
     void build_entry_rate();
     void open_rate_menu();
+    // The combo box's menu over the window, kept in `menu` while open; a choice goes to `apply`.
+    void open_menu(ViewCombobox* box, QPointer<ViewItemsSubMenu>& menu, uint32_t tag, void (MediaPage::*apply)(int32_t));
     void apply_entry_rate(int32_t index);
     void build_audio();
     void build_task();
     void build_meter();
     void build_loudness();
-    void open_target_menu();
     void apply_loudness_target(int32_t index);
     void move_to(int64_t frame);
     void set_task_state(uint32_t state);
