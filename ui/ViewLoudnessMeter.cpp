@@ -38,6 +38,8 @@ constexpr double glideSeconds = 0.05;  // time constant of the bars' glide
 constexpr double glideSnapLu = 0.05;   // closer than this, a bar is where it goes
 constexpr double zoneLu = 1.0;         // either side of the target: the bar's target colour
 constexpr size_t historyPoints = size_t(ViewLoudnessMeter::historySeconds / ViewLoudnessMeter::historyStepSeconds);
+constexpr unsigned updatesPerSecond = 10;  // of audio: the readings are taken every 100 ms
+constexpr unsigned updatesPerPoint = unsigned(ViewLoudnessMeter::historyStepSeconds * updatesPerSecond);
 
 const QColor belowColour(106, 186, 253);
 const QColor zoneColour(67, 191, 87);
@@ -103,7 +105,7 @@ void ViewLoudnessMeterPrivate::restart(double sampleRate)
     rate = sampleRate;
     meter = map.empty() ? std::make_unique<LoudnessMeter>(requestedChannels, sampleRate)
                         : std::make_unique<LoudnessMeter>(map, sampleRate);
-    framesPerUpdate = meter->is_valid() ? size_t(std::max(1.0, std::round(meter->sample_rate() / 10.0))) : 0;
+    framesPerUpdate = meter->is_valid() ? size_t(std::max(1.0, std::round(meter->sample_rate() / updatesPerSecond))) : 0;
     clear_readings();
 }
 
@@ -143,7 +145,7 @@ void ViewLoudnessMeterPrivate::measure(const float* interleaved, size_t frames, 
             sinceUpdate = 0;
             ++updates;
             // libebur128 adds a short-term block to the range once a second.
-            take_readings(updates % 10 == 0);
+            take_readings(updates % updatesPerSecond == 0);
             if (updates % updatesPerPoint == 0) {
                 if (historyRing.size() < historyPoints) {
                     historyRing.push_back(readings[ViewLoudnessMeter::ShortTerm]);

@@ -16,9 +16,9 @@ using Channel = LoudnessMeter::Channel;
 constexpr double minusInfinity = -std::numeric_limits<double>::infinity();
 
 // Every gating block is kept, not libebur128's histogram: its 0.1 LU bins read a steady -23 LUFS
-// tone as -22.95. A day of blocks bounds the memory (some 30 MB) and the time a reading takes.
+// tone as -22.95.
 constexpr int measureMode = EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK;
-constexpr unsigned long historyMs = 24ul * 3600ul * 1000ul;
+constexpr unsigned long historyMs = LoudnessMeter::historyHours * 3600ul * 1000ul;
 
 int library_channel(Channel channel)
 {

@@ -42,6 +42,9 @@ public:
     static constexpr int maxChannels = 64;
     static constexpr double minSampleRate = 8000.0;    ///< Hz
     static constexpr double maxSampleRate = 768000.0;  ///< Hz
+    /// The longest programme integrated() and loudness_range() keep, which bounds the memory a
+    /// meter takes (some 30 MB) and the time a reading takes.
+    static constexpr int historyHours = 24;
 
     /// A meter for one of the usual layouts: 1 = mono, 2 = L R, 5 = L R C Ls Rs,
     /// 6 = L R C LFE Ls Rs (LFE not measured). Other counts need a channel map.
@@ -74,10 +77,13 @@ public:
     double momentary() const;
     /// LUFS, the last 3 s.
     double short_term() const;
-    /// LUFS, gated as BS.1770-4 (absolute −70 LUFS, relative −10 LU), since the start or the last reset.
+    /// LUFS, gated as BS.1770-4 (absolute −70 LUFS, relative −10 LU), since the start or the last
+    /// reset; of a programme longer than historyHours, its last historyHours. Takes time in
+    /// proportion to the programme's length (every 100 ms block is kept).
     double integrated() const;
     /// LU, as EBU Tech 3342 (short-term loudness from the 10th to the 95th percentile, gated at
-    /// −70 LUFS and −20 LU); minus infinity until some programme passes the gate.
+    /// −70 LUFS and −20 LU); minus infinity until some programme passes the gate. Over the same
+    /// span as integrated(), and dearer: it sorts the short-term loudness of every second.
     double loudness_range() const;
     /// dBTP, the largest since the start or the last reset (oversampled, as BS.1770-4 Annex 2).
     /// A channel outside the meter reads minus infinity.

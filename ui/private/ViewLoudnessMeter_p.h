@@ -77,7 +77,6 @@ public:
 
     std::vector<double> historyRing;  // short-term LUFS, historyPoints long once full
     size_t historyStart = 0;          // the oldest point, once full
-    unsigned updatesPerPoint = 5;
 
     double target = ViewLoudnessMeter::defaultTarget;
     ViewLoudnessMeter::Scale scale = ViewLoudnessMeter::EbuPlus9;
