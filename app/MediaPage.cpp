@@ -13,6 +13,7 @@
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewLevelMeter.h"
+#include "ViewLoudnessMeter.h"
 #include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 #include "ViewVolumeControls.h"
@@ -32,7 +33,7 @@ constexpr uint32_t taskStopped = 6;
 constexpr uint32_t taskEnded = 8;
 
 // Plain enums: the translation tools lose the class context after an enum with a base type.
-enum Tag { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5, entryRateTag = 6 };
+enum Tag { timecodeTag = 1, processTag = 3, newTaskTag = 4, meterTag = 5, entryRateTag = 6, loudnessTag = 7, loudnessTargetTag = 8 };
 
 // The timecode entry's rates, in the rate box's order.
 struct EntryRate
@@ -48,6 +49,18 @@ constexpr EntryRate entryRates[] = {
 };
 constexpr int32_t defaultEntryRate = 2;
 
+// The loudness meter's targets, in the target box's order.
+struct LoudnessTarget
+{
+    const char* name;
+    double lufs;
+};
+constexpr LoudnessTarget loudnessTargets[] = {
+    {QT_TRANSLATE_NOOP("MediaPage", "EBU R 128: -23 LUFS"), -23.0},
+    {QT_TRANSLATE_NOOP("MediaPage", "ATSC A/85: -24 LKFS"), -24.0},
+    {QT_TRANSLATE_NOOP("MediaPage", "Streaming: -16 LUFS"), -16.0},
+};
+
 }  // namespace
 
 MediaPage::MediaPage(QWidget* parent)
@@ -57,8 +70,9 @@ MediaPage::MediaPage(QWidget* parent)
 
 MediaPage::~MediaPage()
 {
-    // The menu is a child of the window, not of the page: it would outlive its owner.
+    // The menus are children of the window, not of the page: they would outlive their owner.
     delete rateMenu.data();
+    delete targetMenu.data();
 }
 
 void MediaPage::build()
@@ -67,6 +81,7 @@ void MediaPage::build()
     build_audio();
     build_task();
     build_meter();
+    build_loudness();
 }
 
 void MediaPage::build_time()
@@ -109,23 +124,29 @@ void MediaPage::build_entry_rate()
 
 void MediaPage::open_rate_menu()
 {
-    if (rateMenu)
+    open_menu(entryRate, rateMenu, entryRateTag, &MediaPage::apply_entry_rate);
+}
+
+void MediaPage::open_menu(ViewCombobox* box, QPointer<ViewItemsSubMenu>& menu, uint32_t tag, void (MediaPage::*apply)(int32_t))
+{
+    if (menu)
         return;
-    QWidget* window = entryRate->window();
-    rateMenu = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), entryRate->dataSource);
-    rateMenu->senderTag = entryRateTag;
-    rateMenu->src_obj_tag = QStringLiteral("MediaPage");
-    log_signals(rateMenu);
-    const auto close = [this] {
-        rateMenu->hide();
-        rateMenu->deleteLater();
+    QWidget* window = box->window();
+    auto* opened = new ViewItemsSubMenu(window, QRect(0, 0, window->width(), window->height()), box->dataSource);
+    menu = opened;
+    opened->senderTag = tag;
+    opened->src_obj_tag = QStringLiteral("MediaPage");
+    log_signals(opened);
+    const auto close = [opened] {
+        opened->hide();
+        opened->deleteLater();
     };
-    connect(rateMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this, close](const QString&, uint32_t, uint index) {
-        apply_entry_rate(static_cast<int32_t>(index));
+    connect(opened, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this, apply, close](const QString&, uint32_t, uint index) {
+        (this->*apply)(static_cast<int32_t>(index));
         close();
     });
-    connect(rateMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, close);
-    rateMenu->show();
+    connect(opened, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, close);
+    opened->show();
 }
 
 void MediaPage::apply_entry_rate(int32_t index)
@@ -229,6 +250,32 @@ void MediaPage::build_meter()
     toneGenerator = new SweepToneGenerator(meter);
 }
 
+void MediaPage::build_loudness()
+{
+    loudnessCaption = add_caption(tr("Loudness meter: the same tone, measured to EBU R 128 against the target chosen; "
+                                     "the light shows true peaks over -1 dBTP, Reset starts the measurement again"));
+    loudnessTarget = new ViewCombobox(content(), QRect(0, 0, 190, 26));
+    loudnessTarget->senderTag = loudnessTargetTag;
+    for (const LoudnessTarget& target : loudnessTargets)
+        loudnessTarget->dataSource->add_item(tr(target.name));
+    log_signals(loudnessTarget);
+    connect(loudnessTarget, &ViewCombobox::ViewCombobox_Clic, this,
+            [this] { open_menu(loudnessTarget, targetMenu, loudnessTargetTag, &MediaPage::apply_loudness_target); });
+    loudness = new ViewLoudnessMeter(content(), QRect(0, 0, 320, 180));
+    loudness->senderTag = loudnessTag;
+    log_signals(loudness);
+    toneGenerator->also_feed(loudness);
+    apply_loudness_target(0);
+}
+
+void MediaPage::apply_loudness_target(int32_t index)
+{
+    if (index < 0 || index >= int32_t(std::size(loudnessTargets)))
+        return;
+    loudnessTarget->set_current_index(index);
+    loudness->setTarget(loudnessTargets[index].lufs);
+}
+
 int MediaPage::place(int width, int)
 {
     PageFlow flow(margin, margin, width - 2 * margin);
@@ -260,5 +307,9 @@ int MediaPage::place(int width, int)
 
     flow.caption(meterCaption);
     flow.row({meter});
+
+    flow.caption(loudnessCaption);
+    flow.row({loudnessTarget});
+    flow.row({loudness});
     return flow.bottom();
 }

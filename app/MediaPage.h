@@ -17,6 +17,7 @@ class ViewEntryTimecode;
 class ViewItemsSubMenu;
 class ViewLabel;
 class ViewLevelMeter;
+class ViewLoudnessMeter;
 class ViewProgress;
 class ViewTaskProgressBar;
 class ViewVolumeControls;
@@ -46,6 +47,8 @@ public:
     ViewBtnText* newTask = nullptr;
     ViewLevelMeter* meter = nullptr;
     SweepToneGenerator* toneGenerator = nullptr;
+    ViewLoudnessMeter* loudness = nullptr;  // fed by the same generator
+    ViewCombobox* loudnessTarget = nullptr;
 
 protected:
     void build() override;
@@ -55,10 +58,14 @@ private:
     void build_time();
     void build_entry_rate();
     void open_rate_menu();
+    // The combo box's menu over the window, kept in `menu` while open; a choice goes to `apply`.
+    void open_menu(ViewCombobox* box, QPointer<ViewItemsSubMenu>& menu, uint32_t tag, void (MediaPage::*apply)(int32_t));
     void apply_entry_rate(int32_t index);
     void build_audio();
     void build_task();
     void build_meter();
+    void build_loudness();
+    void apply_loudness_target(int32_t index);
     void move_to(int64_t frame);
     void set_task_state(uint32_t state);
     void advance_task();
@@ -67,5 +74,7 @@ private:
     ViewLabel* meterCaption = nullptr;
     QTimer* taskTimer = nullptr;
     QPointer<ViewItemsSubMenu> rateMenu;  // over the window while open
+    ViewLabel* loudnessCaption = nullptr;
+    QPointer<ViewItemsSubMenu> targetMenu;
     uint32_t taskPercent = 0;
 };

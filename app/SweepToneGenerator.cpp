@@ -1,6 +1,7 @@
 #include "SweepToneGenerator.h"
 
 #include "ViewLevelMeter.h"
+#include "ViewLoudnessMeter.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -24,6 +25,11 @@ SweepToneGenerator::SweepToneGenerator(ViewLevelMeter* levelMeter)
     meter->installEventFilter(this);
     if (meter->isVisible())
         timer->start();
+}
+
+void SweepToneGenerator::also_feed(ViewLoudnessMeter* loudnessMeter)
+{
+    loudness = loudnessMeter;
 }
 
 void SweepToneGenerator::generate(float* interleaved, size_t frames)
@@ -54,6 +60,8 @@ void SweepToneGenerator::feed()
     const size_t frames = block.size() / channels;
     generate(block.data(), frames);
     meter->push_samples(block.data(), frames, sampleRate);
+    if (loudness)
+        loudness->push_samples(block.data(), frames, sampleRate);
 }
 
 bool SweepToneGenerator::eventFilter(QObject* watched, QEvent* event)

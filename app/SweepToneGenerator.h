@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <cstddef>
 #include <vector>
 
 class QTimer;
 class ViewLevelMeter;
+class ViewLoudnessMeter;
 
 // A test signal for a stereo level meter, as a player would feed one: a tone whose level sweeps
 // slowly up and down (each channel a quarter of a sweep apart) and a short burst that clips every
@@ -26,6 +28,9 @@ public:
     // Parented to the meter, which it watches for being shown and hidden.
     explicit SweepToneGenerator(ViewLevelMeter* meter);
 
+    // Another meter fed the same blocks, as long as it lives.
+    void also_feed(ViewLoudnessMeter* loudnessMeter);
+
     // The next `frames` stereo frames, interleaved; the signal's time moves on by as much.
     void generate(float* interleaved, size_t frames);
     bool is_running() const;
@@ -37,6 +42,7 @@ private:
     void feed();
 
     ViewLevelMeter* meter;
+    QPointer<ViewLoudnessMeter> loudness;
     QTimer* timer;
     std::vector<float> block;
     size_t position = 0;  // in frames

@@ -52,6 +52,10 @@ target_link_libraries(OstrevaneToolkitObjects PUBLIC OstrevaneToolkitHeaders)
 target_include_directories(OstrevaneToolkitObjects PUBLIC ${_toolkit_private_dirs})
 # The desktop file manager is asked over the session bus to show a file (DesktopLauncher).
 target_link_libraries(OstrevaneToolkitObjects PUBLIC Qt6::DBus)
+# Loudness is measured by libebur128, hidden behind LoudnessMeter: no public header names it.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
+target_link_libraries(OstrevaneToolkitObjects PRIVATE PkgConfig::EBUR128)
 target_compile_definitions(OstrevaneToolkitObjects PRIVATE OstrevaneToolkit_EXPORTS)
 # Calls inside the library bind directly instead of through the PLT (GCC otherwise keeps every
 # exported function interposable); the expression engine's one-shot speed depends on it.
@@ -84,7 +88,7 @@ set_target_properties(OstrevaneToolkit PROPERTIES
   SOVERSION ${PROJECT_VERSION_MAJOR})
 target_link_libraries(OstrevaneToolkit
   PUBLIC $<BUILD_INTERFACE:OstrevaneToolkitHeaders> Qt6::Core Qt6::Gui Qt6::Widgets
-  PRIVATE Qt6::DBus)
+  PRIVATE Qt6::DBus PkgConfig::EBUR128)
 target_include_directories(OstrevaneToolkit PUBLIC
   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/ostrevane>
   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)

@@ -40,6 +40,7 @@
 #include "ViewCombobox2.h"
 #include "ViewLabel.h"
 #include "ViewLevelMeter.h"
+#include "ViewLoudnessMeter.h"
 #include "ViewSlider.h"
 #include "ViewSliderFloat.h"
 #include "ViewSpinBoxFloat.h"
@@ -169,7 +170,7 @@ private slots:
             ViewItemLabelReorganisable, ViewListLabel, ViewListCheckbox, ViewDragAndDropFilesList, ViewCombobox,
             ViewCombobox2, ViewCheckbox, CustomItem, ViewTab, ViewTabBtn, ViewTabAndContent, ViewClosableParams,
             ViewVerticalSplit, ViewParamsColor, ViewEntryTimecode, ViewEditableTimeSpendTotal, ViewVolumeControls,
-            ViewBtnMuteSolo, ViewAudioMeterRedClip, ViewLevelMeter, ViewBtnRunPauseStopProcess, ViewProgress, ViewTaskProgressBar,
+            ViewBtnMuteSolo, ViewAudioMeterRedClip, ViewLevelMeter, ViewLoudnessMeter, ViewBtnRunPauseStopProcess, ViewProgress, ViewTaskProgressBar,
             ViewChooseFolder, ViewChoosePath, ViewFileLink, ViewThumbnailDragDropFile>(&parent);
         QCOMPARE(widgets.size(), ToolkitWidgets::entries().size());
         for (QWidget* widget : widgets) {

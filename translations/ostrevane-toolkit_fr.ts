@@ -124,6 +124,52 @@
         <source>Below %1 dB</source>
         <translation>Sous %1 dB</translation>
     </message>
+    <message>
+        <source>Loudness meter</source>
+        <translation>Loudness-mètre</translation>
+    </message>
+    <message>
+        <source>Target %1 LUFS, true peak over %2 dBTP</source>
+        <extracomment>The loudness meter's target (LUFS) and whether a true peak went over its limit (dBTP)</extracomment>
+        <translation>Cible %1 LUFS, crête vraie au-dessus de %2 dBTP</translation>
+    </message>
+    <message>
+        <source>Target %1 LUFS, true peak within %2 dBTP</source>
+        <translation>Cible %1 LUFS, crête vraie sous %2 dBTP</translation>
+    </message>
+    <message>
+        <source>Momentary loudness</source>
+        <translation>Loudness momentanée</translation>
+    </message>
+    <message>
+        <source>Short-term loudness</source>
+        <translation>Loudness à court terme</translation>
+    </message>
+    <message>
+        <source>Integrated loudness</source>
+        <translation>Loudness intégrée</translation>
+    </message>
+    <message>
+        <source>Loudness range</source>
+        <translation>Plage de loudness</translation>
+    </message>
+    <message>
+        <source>True peak</source>
+        <translation>Crête vraie</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <extracomment>A loudness reading during silence, or before anything was measured</extracomment>
+        <translation>Aucun signal</translation>
+    </message>
+    <message>
+        <source>Over the limit</source>
+        <translation>Au-dessus de la limite</translation>
+    </message>
+    <message>
+        <source>Within the limit</source>
+        <translation>Sous la limite</translation>
+    </message>
 </context>
 <context>
     <name>ViewBtnMuteSolo</name>
@@ -260,6 +306,14 @@
     <message>
         <source>All</source>
         <translation>Tout</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLoudnessMeter</name>
+    <message>
+        <source>Reset</source>
+        <extracomment>Button that starts the loudness measurement again</extracomment>
+        <translation>Remise à zéro</translation>
     </message>
 </context>
 <context>

@@ -530,6 +530,22 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
         <source>Level meter: a tone sweeping in level with a clipping burst every 5 s; click a red clip light to clear it, Alt-click clears both</source>
         <translation>Vumètre : un son dont le niveau varie, avec une salve saturée toutes les 5 s ; cliquez sur un témoin rouge pour l’éteindre, Alt+clic les éteint tous les deux</translation>
     </message>
+    <message>
+        <source>EBU R 128: -23 LUFS</source>
+        <translation>UER R 128 : -23 LUFS</translation>
+    </message>
+    <message>
+        <source>ATSC A/85: -24 LKFS</source>
+        <translation>ATSC A/85 : -24 LKFS</translation>
+    </message>
+    <message>
+        <source>Streaming: -16 LUFS</source>
+        <translation>Streaming : -16 LUFS</translation>
+    </message>
+    <message>
+        <source>Loudness meter: the same tone, measured to EBU R 128 against the target chosen; the light shows true peaks over -1 dBTP, Reset starts the measurement again</source>
+        <translation>Loudness-mètre : le même son, mesuré selon la R 128 de l’UER par rapport à la cible choisie ; le témoin signale les crêtes vraies au-dessus de -1 dBTP, Remise à zéro recommence la mesure</translation>
+    </message>
 </context>
 <context>
     <name>ValueEntryPage</name>

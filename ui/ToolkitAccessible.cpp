@@ -18,6 +18,7 @@
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "ViewLevelMeter.h"
+#include "ViewLoudnessMeter.h"
 #include "ViewParamsColor.h"
 #include "ViewProgress.h"
 #include "ViewSlider.h"
@@ -377,6 +378,31 @@ QString time_text(QWidget* w)
     return time->currentLabel->fullText + QLatin1Char(' ') + time->totalLabel->fullText;
 }
 
+// A loudness meter's readings are its parts, in the order of ViewLoudnessMeter::Reading.
+Range loudness_range_of(QWidget* w, int part)
+{
+    const auto* meter = as<ViewLoudnessMeter>(w);
+    const auto which = ViewLoudnessMeter::Reading(part);
+    const double top = double(meter->scale());
+    double low = meter->target() - 2.0 * top;
+    double high = meter->target() + top;
+    if (which == ViewLoudnessMeter::LoudnessRange) {
+        low = 0.0;
+        high = 3.0 * top;
+    } else if (which == ViewLoudnessMeter::TruePeak) {
+        low = -60.0;
+        high = ViewLoudnessMeter::maxTruePeakLimit;
+    }
+    return {std::clamp(meter->reading(which), low, high), low, high, 0.0};
+}
+
+// The meter's reset is no click on the meter itself: an action of its own, offered by name.
+const QString& reset_action()
+{
+    static const QString name = QStringLiteral("Reset");
+    return name;
+}
+
 // A map, not a hash: the entries are filled through references that later insertions must not move.
 std::map<QString, Kind> make_kinds()
 {
@@ -571,6 +597,48 @@ std::map<QString, Kind> make_kinds()
     meter.parts.press = [](QWidget* w, int c) {
         KeyboardFocus::send_press(w, as<ViewLevelMeter>(w)->clip_rect(c).center());
     };
+
+    Kind& loudness = kinds[QStringLiteral("ViewLoudnessMeter")];
+    loudness.role = QAccessible::Grouping;
+    loudness.name = [](QWidget*) { return QCoreApplication::translate("ToolkitAccessible", "Loudness meter"); };
+    loudness.description = [](QWidget* w) {
+        const auto* meter = as<ViewLoudnessMeter>(w);
+        //: The loudness meter's target (LUFS) and whether a true peak went over its limit (dBTP)
+        return (meter->is_over_limit() ? QCoreApplication::translate("ToolkitAccessible", "Target %1 LUFS, true peak over %2 dBTP")
+                                       : QCoreApplication::translate("ToolkitAccessible", "Target %1 LUFS, true peak within %2 dBTP"))
+            .arg(meter->target())
+            .arg(meter->truePeakLimit());
+    };
+    loudness.actions = {{&reset_action, [](QWidget* w) { press(as<ViewLoudnessMeter>(w)->reset_button()); }}};
+    loudness.parts.role = QAccessible::Indicator;
+    loudness.parts.count = [](QWidget*) { return int(ViewLoudnessMeter::TruePeak) + 1; };
+    loudness.parts.name = [](QWidget*, int part) {
+        switch (ViewLoudnessMeter::Reading(part)) {
+        case ViewLoudnessMeter::Momentary: return QCoreApplication::translate("ToolkitAccessible", "Momentary loudness");
+        case ViewLoudnessMeter::ShortTerm: return QCoreApplication::translate("ToolkitAccessible", "Short-term loudness");
+        case ViewLoudnessMeter::Integrated: return QCoreApplication::translate("ToolkitAccessible", "Integrated loudness");
+        case ViewLoudnessMeter::LoudnessRange: return QCoreApplication::translate("ToolkitAccessible", "Loudness range");
+        case ViewLoudnessMeter::TruePeak: return QCoreApplication::translate("ToolkitAccessible", "True peak");
+        }
+        return QString();
+    };
+    loudness.parts.value = [](QWidget* w, int part) {
+        const auto* meter = as<ViewLoudnessMeter>(w);
+        const auto which = ViewLoudnessMeter::Reading(part);
+        //: A loudness reading during silence, or before anything was measured
+        return std::isinf(meter->reading(which)) ? QCoreApplication::translate("ToolkitAccessible", "No signal")
+                                                 : meter->reading_text(which);
+    };
+    loudness.parts.description = [](QWidget* w, int part) {
+        if (part != ViewLoudnessMeter::TruePeak)
+            return QString();
+        return as<ViewLoudnessMeter>(w)->is_over_limit() ? QCoreApplication::translate("ToolkitAccessible", "Over the limit")
+                                                         : QCoreApplication::translate("ToolkitAccessible", "Within the limit");
+    };
+    loudness.parts.rect = [](QWidget* w, int part) {
+        return as<ViewLoudnessMeter>(w)->reading_rect(ViewLoudnessMeter::Reading(part));
+    };
+    loudness.parts.range = &loudness_range_of;
 
     Kind& swatch = kinds[QStringLiteral("ViewParamsColor")];
     swatch.role = QAccessible::Button;

@@ -23,6 +23,7 @@
 #include "ViewLevelMeter.h"
 #include "ViewListCheckbox.h"
 #include "ViewListLabel.h"
+#include "ViewLoudnessMeter.h"
 #include "ViewParamsColor.h"
 #include "ViewProgress.h"
 #include "ViewScrollLabelList.h"
@@ -104,6 +105,7 @@ const QList<Entry>& entries()
         {"ViewBtnMuteSolo", "Mute or solo button of a channel", "Ms", QRect(0, 0, 20, 20), nullptr, &make<ViewBtnMuteSolo>},
         {"ViewAudioMeterRedClip", "Clip indicator", "Cl", QRect(0, 0, 12, 12), nullptr, &make<ViewAudioMeterRedClip>},
         {"ViewLevelMeter", "Level meter: dB scale, peak hold, clip lights", "Lm", QRect(0, 0, 60, 160), nullptr, &make<ViewLevelMeter>},
+        {"ViewLoudnessMeter", "Loudness meter: momentary, short-term, integrated, range, true peak", "Lu", QRect(0, 0, 320, 180), nullptr, &make<ViewLoudnessMeter>},
         {"ViewBtnRunPauseStopProcess", "Run/pause and stop buttons of a task", "Rp", QRect(0, 0, 70, 32), nullptr, &make<ViewBtnRunPauseStopProcess>},
         {"ViewProgress", "Thin progress bar", "Pr", QRect(0, 0, 200, 7), nullptr, &make<ViewProgress>},
         {"ViewTaskProgressBar", "Progress bar with its percentage", "Pb", QRect(0, 0, 200, 28), nullptr, &make<ViewTaskProgressBar>},

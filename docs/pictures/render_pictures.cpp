@@ -31,6 +31,7 @@
 #include <ViewEntryTimecode.h>
 #include <ViewFileLink.h>
 #include <ViewItemLabelReorganisable.h>
+#include <ToolkitMotion.h>
 #include <ViewItemMenu.h>
 #include <ViewItemReorganisable.h>
 #include <ViewItemsSubMenu.h>
@@ -38,6 +39,7 @@
 #include <ViewLevelMeter.h>
 #include <ViewListCheckbox.h>
 #include <ViewListLabel.h>
+#include <ViewLoudnessMeter.h>
 #include <ViewParamsColor.h>
 #include <ViewProgress.h>
 #include <ViewScrollLabelList.h>
@@ -237,6 +239,22 @@ std::vector<Picture> pictures()
              auto* meter = new ViewLevelMeter(p, QRect(10, 10, 70, 200), 2);
              const std::vector<float> block = meter_block();
              meter->push_samples(block.data(), block.size() / 2, 48000.0f);
+             return none(); }},
+        {"ViewLoudnessMeter", {340, 200}, [](QWidget* p) {
+             auto* meter = new ViewLoudnessMeter(p, QRect(10, 10, 320, 180));
+             // A minute of a tone that moves about the target, with one peak over the limit; the
+             // bars stand where the last block leaves them rather than on their way there.
+             ToolkitMotion::set_reduced_motion(true);
+             std::vector<float> block(4800 * 2);
+             for (int b = 0; b < 600; ++b) {
+                 const double db = b == 450 ? -0.5 : -25.0 + 6.0 * std::sin(b * 0.02);
+                 const double amplitude = std::pow(10.0, db / 20.0);
+                 for (size_t i = 0; i < 4800; ++i)
+                     block[2 * i] = block[2 * i + 1] =
+                         float(amplitude * std::sin(2.0 * 3.14159265358979 * 1000.0 * double(b * 4800 + int(i)) / 48000.0));
+                 meter->push_samples(block.data(), 4800, 48000.0f);
+             }
+             ToolkitMotion::set_reduced_motion(false);
              return none(); }},
         {"ViewBtnRunPauseStopProcess", {90, 52}, [](QWidget* p) { new ViewBtnRunPauseStopProcess(p, QRect(10, 10, 70, 32)); return none(); }},
         {"ViewProgress", {220, 30}, [](QWidget* p) { (new ViewProgress(p, QRect(10, 10, 200, 8)))->set_fraction(0.6f); return none(); }},
