@@ -1,10 +1,12 @@
 #include "DataItemMenu.h"
 
+#include "DataItemMenu_p.h"
 #include "DataSourceSubMenu.h"
 
 DataItemMenu::DataItemMenu(QObject* parent, const QString& text)
     : QObject(parent)
     , text(text)
+    , d(std::make_unique<DataItemMenuPrivate>())
 {
 }
 

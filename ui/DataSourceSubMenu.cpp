@@ -1,9 +1,11 @@
 #include "DataSourceSubMenu.h"
 
 #include "DataItemMenu.h"
+#include "DataSourceSubMenu_p.h"
 
 DataSourceSubMenu::DataSourceSubMenu(QObject* parent)
     : QObject(parent)
+    , d(std::make_unique<DataSourceSubMenuPrivate>())
 {
 }
 
