@@ -1,14 +1,18 @@
 #include "ViewCombobox.h"
 
+#include "ViewCombobox_p.h"
 #include "ViewLabel.h"
 
 #include <QGuiApplication>
 
 ViewCombobox::ViewCombobox(QWidget* parent, QRect geometry)
     : ViewComboboxBase(parent, geometry)
+    , d(std::make_unique<ViewComboboxPrivate>())
 {
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCombobox::act_clic);
 }
+
+ViewCombobox::~ViewCombobox() = default;
 
 void ViewCombobox::act_clic()
 {

@@ -1,13 +1,17 @@
 #include "ViewCombobox2.h"
 
 #include "DataSourceSubMenu.h"
+#include "ViewCombobox2_p.h"
 #include "ViewLabel.h"
 
 ViewCombobox2::ViewCombobox2(QWidget* parent, QRect geometry)
     : ViewComboboxBase(parent, geometry)
+    , d(std::make_unique<ViewCombobox2Private>())
 {
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCombobox2::ViewLabel_Clic);
 }
+
+ViewCombobox2::~ViewCombobox2() = default;
 
 void ViewCombobox2::ViewLabel_Clic(uint32_t, Qt::KeyboardModifiers flags)
 {
