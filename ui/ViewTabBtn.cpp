@@ -2,11 +2,13 @@
 
 #include "KeyboardFocus_p.h"
 #include "TabLabels_p.h"
+#include "ViewTabBtn_p.h"
 #include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 
 ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
     : QWidget(parent)
+    , d(std::make_unique<ViewTabBtnPrivate>())
 {
     setGeometry(geometry);
     const TabLabels labels = TabLabels::create(this, geometry.size(), text, 0);
@@ -17,6 +19,16 @@ ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
     connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
     connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
     KeyboardFocus::make_pressable(this);
+}
+
+ViewTabBtn::~ViewTabBtn() = default;
+
+void ViewTabBtn::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(tag);
 }
 
 void ViewTabBtn::set_selected(bool value)
