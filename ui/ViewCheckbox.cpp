@@ -1,11 +1,12 @@
 #include "ViewCheckbox.h"
 
 #include "KeyboardFocus_p.h"
-#include "ViewCheckbox_p.h"
+#include "MemberWrite_p.h"
 #include "SharedPictures_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ToolkitMotion.h"
+#include "ViewCheckbox_p.h"
 #include "ViewLabel.h"
 
 #include <QEvent>
@@ -191,10 +192,7 @@ bool ViewCheckbox::is_enabled() const
 
 void ViewCheckbox::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    MemberWrite::write(this, senderTag, tag, &ViewCheckbox::senderTagChanged);
 }
 
 QString ViewCheckbox::text() const

@@ -1,13 +1,14 @@
 #include "ViewClosableParams.h"
 
 #include "LanguageChangeHook_p.h"
-#include "ViewClosableParams_p.h"
+#include "MemberWrite_p.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewBarInsertScroll.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnText.h"
+#include "ViewClosableParams_p.h"
 #include "ViewLabel.h"
 
 #include "ToolkitLog_p.h"
@@ -167,10 +168,7 @@ bool ViewClosableParams::is_enabled() const
 
 void ViewClosableParams::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    MemberWrite::write(this, senderTag, tag, &ViewClosableParams::senderTagChanged);
 }
 
 QString ViewClosableParams::title() const

@@ -1,11 +1,12 @@
 #include "ViewComboboxBase.h"
 
 #include "DataItemMenu.h"
-#include "ViewComboboxBase_p.h"
 #include "DataSourceSubMenu.h"
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
+#include "ViewComboboxBase_p.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "WindowPosition_p.h"
@@ -179,18 +180,12 @@ bool ViewComboboxBase::is_enabled() const
 
 void ViewComboboxBase::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    MemberWrite::write(this, senderTag, tag, &ViewComboboxBase::senderTagChanged);
 }
 
 void ViewComboboxBase::setDefaultIndex(int index)
 {
-    if (index == defaultIndex)
-        return;
-    defaultIndex = index;
-    emit defaultIndexChanged(index);
+    MemberWrite::write(this, defaultIndex, index, &ViewComboboxBase::defaultIndexChanged);
 }
 
 int32_t ViewComboboxBase::current_index() const

@@ -2,6 +2,7 @@
 
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
+#include "MemberWrite_p.h"
 #include "ViewItemMenu.h"
 #include "ViewItemsSubMenu_p.h"
 
@@ -50,10 +51,7 @@ ViewItemsSubMenuPrivate::ViewItemsSubMenuPrivate(ViewItemsSubMenu* menu)
 
 void ViewItemsSubMenu::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    MemberWrite::write(this, senderTag, tag, &ViewItemsSubMenu::senderTagChanged);
 }
 
 void ViewItemsSubMenuPrivate::build_rows()

@@ -1,6 +1,7 @@
 #include "ViewParamsColor.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "ViewParamsColor_p.h"
 
 #include <QColorDialog>
@@ -64,10 +65,7 @@ void ViewParamsColor::paintEvent(QPaintEvent*)
 
 void ViewParamsColor::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    MemberWrite::write(this, senderTag, tag, &ViewParamsColor::senderTagChanged);
 }
 
 void ViewParamsColor::setCurrentColor(const QColor& color)
@@ -81,10 +79,7 @@ void ViewParamsColor::setCurrentColor(const QColor& color)
 
 void ViewParamsColor::setDefaultColor(const QColor& color)
 {
-    if (color == defaultColor)
-        return;
-    defaultColor = color;
-    emit defaultColorChanged(color);
+    MemberWrite::write(this, defaultColor, color, &ViewParamsColor::defaultColorChanged);
 }
 
 const QColor& ViewParamsColor::current_color() const

@@ -1,6 +1,7 @@
 #include "ViewTabAndContent.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "ViewLabel.h"
 #include "ViewTabAndContent_p.h"
 #include "ViewTabBtn.h"
@@ -145,10 +146,7 @@ void ViewTabAndContent::select_neighbour(int step)
 
 void ViewTabAndContent::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    MemberWrite::write(this, senderTag, tag, &ViewTabAndContent::senderTagChanged);
 }
 
 void ViewTabAndContent::setCurrentIndex(uint32_t index)

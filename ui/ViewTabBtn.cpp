@@ -1,10 +1,11 @@
 #include "ViewTabBtn.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "TabLabels_p.h"
-#include "ViewTabBtn_p.h"
 #include "ToolkitAccessible.h"
 #include "ViewLabel.h"
+#include "ViewTabBtn_p.h"
 
 ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
     : QWidget(parent)
@@ -25,10 +26,7 @@ ViewTabBtn::~ViewTabBtn() = default;
 
 void ViewTabBtn::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    MemberWrite::write(this, senderTag, tag, &ViewTabBtn::senderTagChanged);
 }
 
 void ViewTabBtn::set_selected(bool value)
