@@ -6,7 +6,6 @@
 DataItemMenu::DataItemMenu(QObject* parent, const QString& text)
     : QObject(parent)
     , text(text)
-    , d(std::make_unique<DataItemMenuPrivate>())
 {
 }
 

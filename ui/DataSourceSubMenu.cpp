@@ -5,7 +5,6 @@
 
 DataSourceSubMenu::DataSourceSubMenu(QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<DataSourceSubMenuPrivate>())
 {
 }
 

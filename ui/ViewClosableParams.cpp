@@ -150,7 +150,9 @@ void ViewClosableParams::ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers flags
 
 void ViewClosableParams::resizeEvent(QResizeEvent*)
 {
-    if (size() != d->laidOutSize)
+    // Only a size someone gave (the owner, a layout): a group nobody sized, which Qt fits to its
+    // size hint when shown, stays as its constructor made it.
+    if (testAttribute(Qt::WA_Resized) && size() != d->laidOutSize)
         update_layout();
 }
 

@@ -120,8 +120,9 @@ Q_SIGNALS:
     void senderTagChanged(uint senderTag);
 
 protected:
-    /// Lays the group out again when its size moves from the one it was last laid out at, so that a
-    /// layout that sizes it finds it placed; an owner that places it calls update_layout() as before.
+    /// Lays the group out again when it is given a size other than the one it was last laid out at,
+    /// so that a layout that sizes it finds it placed; an owner that places it calls update_layout()
+    /// as before.
     void resizeEvent(QResizeEvent* event) override;
     /// Shows the title dimmed while the widget is disabled.
     void changeEvent(QEvent* event) override;

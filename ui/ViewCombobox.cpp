@@ -7,7 +7,6 @@
 
 ViewCombobox::ViewCombobox(QWidget* parent, QRect geometry)
     : ViewComboboxBase(parent, geometry)
-    , d(std::make_unique<ViewComboboxPrivate>())
 {
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCombobox::act_clic);
 }

@@ -6,7 +6,6 @@
 
 ViewCombobox2::ViewCombobox2(QWidget* parent, QRect geometry)
     : ViewComboboxBase(parent, geometry)
-    , d(std::make_unique<ViewCombobox2Private>())
 {
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCombobox2::ViewLabel_Clic);
 }

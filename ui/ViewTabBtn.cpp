@@ -9,7 +9,6 @@
 
 ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
     : QWidget(parent)
-    , d(std::make_unique<ViewTabBtnPrivate>())
 {
     setGeometry(geometry);
     const TabLabels labels = TabLabels::create(this, geometry.size(), text, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
-// Nothing private yet: the pointer keeps the class's size fixed when some state is added.
+// Nothing private yet, so none is allocated: the pointer keeps the class's size fixed for when
+// some state is added.
 class DataSourceSubMenuPrivate
 {
 };
