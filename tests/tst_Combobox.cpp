@@ -7,6 +7,7 @@
 #include "ViewLabel.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QtTest>
 #include <memory>
@@ -48,6 +49,13 @@ void click(ViewComboboxBase* combo, Qt::KeyboardModifiers modifiers = Qt::NoModi
 float label_opacity(const ViewComboboxBase* combo)
 {
     return combo->label->opacity();
+}
+
+std::unique_ptr<ViewComboboxBase> make_combo(bool second, QWidget* parent)
+{
+    if (second)
+        return std::make_unique<ViewCombobox2>(parent);
+    return std::make_unique<ViewCombobox>(parent);
 }
 
 }  // namespace
@@ -235,6 +243,172 @@ private slots:
         QCOMPARE(combo.currentIndex, expected);
         QCOMPARE(combo.label->text(), text);
         QCOMPARE(combo.label->fullText, text);
+    }
+
+    // A form writes its properties in file order; whichever comes first, the box ends as described,
+    // and reports the index once, when it is applied.
+    void formPropertiesInAnyOrder_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<QStringList>("order");
+        for (bool second : {false, true}) {
+            const char* kind = second ? "ViewCombobox2" : "ViewCombobox";
+            QTest::addRow("%s items first", kind) << second << QStringList{"items", "currentIndex", "defaultIndex"};
+            QTest::addRow("%s index first", kind) << second << QStringList{"currentIndex", "defaultIndex", "items"};
+            QTest::addRow("%s default first", kind) << second << QStringList{"defaultIndex", "currentIndex", "items"};
+        }
+    }
+    void formPropertiesInAnyOrder()
+    {
+        QFETCH(bool, second);
+        QFETCH(QStringList, order);
+        QWidget window;
+        auto combo = make_combo(second, &window);
+        const QMap<QString, QVariant> form{
+            {"items", QStringList{"H.264", "H.265", "ProRes 422"}}, {"currentIndex", 2}, {"defaultIndex", 0}};
+        QSignalSpy index(combo.get(), &ViewComboboxBase::currentIndexChanged);
+        QSignalSpy items(combo.get(), &ViewComboboxBase::itemsChanged);
+        for (const QString& name : order)
+            QVERIFY(combo->setProperty(qPrintable(name), form[name]));
+        QCOMPARE(combo->currentIndex, 2);
+        QCOMPARE(combo->current_text(), QStringLiteral("ProRes 422"));
+        QCOMPARE(combo->defaultIndex, 0);
+        QCOMPARE(combo->items(), form["items"].toStringList());
+        QCOMPARE(index.size(), 1);
+        QCOMPARE(index[0][0].toInt(), 2);
+        QCOMPARE(items.size(), 1);
+    }
+
+    // An index written past the items waits for enough of them; any later choice replaces it.
+    void heldIndexWaitsForEnoughItems()
+    {
+        QWidget window;
+        ViewCombobox2 combo(&window);
+        combo.setCurrentIndex(3);
+        combo.setItems({"A", "B"});
+        QCOMPARE(combo.currentIndex, -1);
+        combo.setItems({"A", "B", "C", "D"});
+        QCOMPARE(combo.currentIndex, 3);
+        QCOMPARE(combo.current_text(), QStringLiteral("D"));
+
+        combo.setCurrentIndex(5);
+        combo.set_current_index(1);  // the owner's choice wins
+        combo.setItems({"A", "B", "C", "D", "E", "F"});
+        QCOMPARE(combo.currentIndex, 1);
+
+        combo.setCurrentIndex(9);
+        QTest::mousePress(combo.label, Qt::LeftButton, Qt::ControlModifier);  // so does the user's
+        QCOMPARE(combo.currentIndex, 2);
+        combo.setItems(QStringList(10, QStringLiteral("x")));
+        QCOMPARE(combo.currentIndex, 2);
+
+        combo.setCurrentIndex(-2);  // names nothing at all: ignored
+        QCOMPARE(combo.currentIndex, 2);
+    }
+
+    // Each Qt-style setter reports once per change, and not for a write of the value it has.
+    void qtSettersReportOncePerChange()
+    {
+        QWidget window;
+        ViewCombobox combo(&window);
+        QSignalSpy index(&combo, &ViewComboboxBase::currentIndexChanged);
+        QSignalSpy items(&combo, &ViewComboboxBase::itemsChanged);
+        QSignalSpy defaults(&combo, &ViewComboboxBase::defaultIndexChanged);
+        combo.setItems({"A", "B"});
+        combo.setItems({"A", "B"});
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0][0].toStringList(), (QStringList{"A", "B"}));
+        QCOMPARE(index.size(), 0);  // still none chosen
+
+        combo.set_current_index(0);  // from none to the first entry is a change too
+        combo.setCurrentIndex(0);
+        QCOMPARE(index.size(), 1);
+        QCOMPARE(index[0][0].toInt(), 0);
+        combo.setItems({"C"});  // the first entry is still there
+        QCOMPARE(combo.current_text(), QStringLiteral("C"));
+        combo.setItems({});
+        QCOMPARE(index.size(), 2);
+        QCOMPARE(index[1][0].toInt(), -1);
+
+        combo.setDefaultIndex(1);
+        combo.setDefaultIndex(1);
+        QCOMPARE(defaults.size(), 1);
+        QCOMPARE(combo.defaultIndex, 1);
+    }
+
+    // Qt's flag, on the box or on a parent, disables as enabled = false does and dims the label;
+    // enabled = false alone leaves Qt's flag and the look alone.
+    void qtDisabledIgnoresClicksAndDims_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<bool>("throughParent");
+        for (bool second : {false, true}) {
+            const char* kind = second ? "ViewCombobox2" : "ViewCombobox";
+            QTest::addRow("%s itself", kind) << second << false;
+            QTest::addRow("%s through its parent", kind) << second << true;
+        }
+    }
+    void qtDisabledIgnoresClicksAndDims()
+    {
+        QFETCH(bool, second);
+        QFETCH(bool, throughParent);
+        QWidget window;
+        window.resize(300, 200);
+        auto* panel = new QWidget(&window);
+        panel->resize(300, 200);
+        auto combo = make_combo(second, panel);
+        combo->setGeometry(10, 10, 120, 26);
+        fill(combo.get(), 3);
+        combo->set_current_index(1);
+        combo->set_opens_own_menu(true);
+        window.show();
+        const SignalNames log(combo.get());
+        auto clickAll = [&] {
+            if (auto* first = qobject_cast<ViewCombobox*>(combo.get()))
+                first->act_clic();
+            else
+                static_cast<ViewCombobox2*>(combo.get())->ViewLabel_Clic(0, Qt::ControlModifier);
+        };
+
+        (throughParent ? static_cast<QWidget*>(panel) : combo.get())->setEnabled(false);
+        QVERIFY(!combo->is_enabled());
+        QVERIFY(combo->enabled);
+        QCOMPARE(label_opacity(combo.get()), 0.6f);
+        clickAll();
+        QVERIFY(log.names.isEmpty());
+        QVERIFY(!window.findChild<ViewItemsSubMenu*>());
+        QCOMPARE(combo->currentIndex, 1);
+        combo->set_current_index(2);  // a choice made meanwhile stays dimmed
+        QCOMPARE(label_opacity(combo.get()), 0.6f);
+
+        (throughParent ? static_cast<QWidget*>(panel) : combo.get())->setEnabled(true);
+        QVERIFY(combo->is_enabled());
+        QCOMPARE(label_opacity(combo.get()), 1.0f);
+        clickAll();
+        QVERIFY(!log.names.isEmpty());
+
+        combo->enabled = false;
+        QVERIFY(!combo->is_enabled());
+        QVERIFY(combo->isEnabled());
+        QCOMPARE(label_opacity(combo.get()), 1.0f);
+    }
+
+    // Made with a parent alone and sized by a layout, the label spans the box, centred, unsquashed.
+    void parentAloneInALayout()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* combo = new ViewCombobox2(&window);
+        layout->addWidget(combo);
+        combo->setItems({"A rather long codec name", "B"});
+        combo->set_current_index(0);
+        window.resize(400, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(combo->width() >= combo->sizeHint().width());
+        QCOMPARE(combo->height(), combo->sizeHint().height());
+        QCOMPARE(combo->label->geometry(), QRect(0, (combo->height() - 20) / 2, combo->width(), 20));
+        QCOMPARE(combo->label->text(), QStringLiteral("A rather long codec name"));
     }
 
     void ownMenuOpensAppliesTheChoiceAndGoes_data()

@@ -314,6 +314,36 @@ private slots:
         }
     }
 
+    // A row disabled the Qt way acts and looks as a disabled entry; enabled again, it is chosen.
+    void qtDisabledRowActsAsADisabledEntry()
+    {
+        MenuFixture fixture;
+        fixture.fill_standard();
+        fixture.open();
+        ViewItemMenu* delta = fixture.top_rows()[3];
+        QSignalSpy closed(fixture.menu, &ViewItemsSubMenu::viewItemsSubMenuClose);
+        QSignalSpy cancelled(fixture.menu, &ViewItemsSubMenu::viewItemsSubMenuCancel);
+        move_to(fixture.menu, centre(delta));
+        QVERIFY(delta->is_highlighted());
+
+        delta->setEnabled(false);
+        QVERIFY(!delta->is_enabled());
+        QVERIFY(delta->enabled);
+        QVERIFY(!delta->is_highlighted());
+        QCOMPARE(opacity_of(delta->label), 0.6f);
+        move_to(fixture.menu, centre(delta));
+        QVERIFY(!delta->is_highlighted());
+        press_at(fixture.menu, centre(delta));
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(closed.size(), 0);
+
+        delta->setEnabled(true);
+        QCOMPARE(opacity_of(delta->label), 1.0f);
+        press_at(fixture.menu, centre(delta));
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed[0][2].toUInt(), 3u);
+    }
+
     void secondSubmenuLevelIsNotBuilt()
     {
         MenuFixture fixture;

@@ -104,6 +104,34 @@ private slots:
         if (reports)
             QCOMPARE(changed[0], (QVariantList{8u, expected}));
     }
+
+    // The owner's writes repaint and report through the Qt-style signals only, once per change;
+    // Alt-release then restores the default written.
+    void qtSettersReportOncePerChange()
+    {
+        QWidget window;
+        ViewParamsColor swatch(&window, QRect(0, 0, 40, 20));
+        QSignalSpy user(&swatch, &ViewParamsColor::ViewParamsColor_ValueChanged);
+        QSignalSpy color(&swatch, &ViewParamsColor::colorChanged);
+        QSignalSpy defaults(&swatch, &ViewParamsColor::defaultColorChanged);
+        swatch.setCurrentColor(Qt::red);
+        swatch.setCurrentColor(Qt::red);
+        swatch.setDefaultColor(Qt::blue);
+        swatch.setDefaultColor(Qt::blue);
+        QCOMPARE(shown(swatch), QColor(Qt::red));
+        QCOMPARE(color.size(), 1);
+        QCOMPARE(color[0][0].value<QColor>(), QColor(Qt::red));
+        QCOMPARE(defaults.size(), 1);
+        QCOMPARE(user.size(), 0);
+
+        QTest::mouseRelease(&swatch, Qt::LeftButton, Qt::AltModifier);
+        QCOMPARE(shown(swatch), QColor(Qt::blue));
+        QCOMPARE(user.size(), 1);
+        QCOMPARE(color.size(), 2);
+        QTest::mouseRelease(&swatch, Qt::LeftButton, Qt::AltModifier);  // reported again, but no change
+        QCOMPARE(user.size(), 2);
+        QCOMPARE(color.size(), 2);
+    }
 };
 
 QTEST_MAIN(TestParamsColor)

@@ -10,6 +10,7 @@
 #include "ViewVerticalSplit.h"
 
 #include <QFontInfo>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -216,6 +217,127 @@ private slots:
         tabs.ViewTabBtnDelegate_Clic(0);
         QCOMPARE(log.lines, QStringList{"No tab"});
         QCOMPARE(clicks.size(), 1);
+    }
+
+    // Qt's flag, on the group or a parent, dims the title as set_enabled(false) does; neither
+    // undoes the other.
+    void groupQtDisabledDimsTheTitle_data()
+    {
+        QTest::addColumn<bool>("throughParent");
+        QTest::newRow("the group itself") << false;
+        QTest::newRow("through its parent") << true;
+    }
+    void groupQtDisabledDimsTheTitle()
+    {
+        QFETCH(bool, throughParent);
+        QWidget parent;
+        auto* group = new ViewClosableParams(&parent, QRect(0, 0, 400, 25), "Group");
+        QWidget* switched = throughParent ? &parent : static_cast<QWidget*>(group);
+        switched->setEnabled(false);
+        QVERIFY(!group->is_enabled());
+        QVERIFY(group->enabled);
+        QVERIFY(!group->titleLabel->is_enabled());
+        QCOMPARE(group->titleLabel->opacity(), 0.6f);
+        group->set_enabled(true);
+        QVERIFY(!group->titleLabel->is_enabled());
+        switched->setEnabled(true);
+        QVERIFY(group->is_enabled());
+        QCOMPARE(group->titleLabel->opacity(), 1.0f);
+        group->set_enabled(false);
+        QVERIFY(!group->titleLabel->is_enabled());
+        QVERIFY(group->isEnabled());
+    }
+
+    void groupQtSettersReportOncePerChange()
+    {
+        auto group = group_of_width(400);
+        group->contentHeight = 50;
+        QSignalSpy title(group.get(), &ViewClosableParams::titleChanged);
+        QSignalSpy closed(group.get(), &ViewClosableParams::closedChanged);
+        QSignalSpy opened(group.get(), &ViewClosableParams::ViewClosableParams_OpenCloseGroup);
+        group->setTitle(QStringLiteral("Group"));
+        group->setTitle(QStringLiteral("Audio"));
+        QCOMPARE(title.size(), 1);
+        QCOMPARE(group->titleLabel->fullText, QStringLiteral("Audio"));
+        group->setClosed(false);
+        group->setClosed(false);
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!group->isClosed());
+        QCOMPARE(group->arrowButton->image_index(), 1u);
+        QVERIFY(group->contentWidget->isVisibleTo(group.get()));
+        QCOMPARE(opened.size(), 0);
+        QTest::mousePress(group->arrowButton, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(closed.size(), 2);
+        QCOMPARE(closed[1][0].toBool(), true);
+    }
+
+    // Made with a parent alone and sized by a layout, the group lays itself out inside its area.
+    void groupParentAloneInALayout()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* group = new ViewClosableParams(&window);
+        layout->addWidget(group);
+        layout->addStretch();
+        group->setTitle(QStringLiteral("Video settings"));
+        group->contentHeight = 40;
+        group->setClosed(false);
+        window.resize(500, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(group->height(), 72);
+        const QRect area = group->rect();
+        for (QWidget* child : {static_cast<QWidget*>(group->arrowButton), static_cast<QWidget*>(group->titleLabel),
+                               static_cast<QWidget*>(group->resetButton), group->contentWidget}) {
+            QVERIFY(child->isVisibleTo(group));
+            QVERIFY2(area.contains(child->geometry()), child->metaObject()->className());
+        }
+        QCOMPARE(group->titleLabel->geometry(), QRect(35, 7, group->width() - 160, 25));
+        QCOMPARE(group->contentWidget->geometry(), QRect(0, 32, group->width(), 40));
+    }
+
+    void tabLabelsFollowTheSize()
+    {
+        QWidget parent;
+        ViewTab tab(&parent);
+        tab.resize(120, 50);
+        parent.show();
+        QCOMPARE(tab.selectedLabel->geometry(), QRect(0, 0, 120, 50));
+        QCOMPARE(tab.unselectedLabel->geometry(), QRect(0, 10, 120, 40));
+    }
+
+    // A form sets currentIndex before the owner adds the tabs: it is applied once that tab comes,
+    // unless a click chose another tab meanwhile.
+    void tabIndexWrittenBeforeItsTab_data()
+    {
+        QTest::addColumn<bool>("clickMeanwhile");
+        QTest::addColumn<uint>("expected");
+        QTest::newRow("applied when the tab comes") << false << 2u;
+        QTest::newRow("a click wins") << true << 1u;
+    }
+    void tabIndexWrittenBeforeItsTab()
+    {
+        QFETCH(bool, clickMeanwhile);
+        QFETCH(uint, expected);
+        ViewTabAndContent tabs(nullptr, QRect(0, 0, 600, 300));
+        QSignalSpy index(&tabs, &ViewTabAndContent::currentIndexChanged);
+        QVERIFY(tabs.setProperty("currentIndex", 2u));
+        QCOMPARE(tabs.currentIndex, 0u);
+        QList<QWidget*> pages;
+        for (const char* title : {"A", "B", "C"}) {
+            pages.append(new QWidget);
+            tabs.add_tab(QString::fromLatin1(title), pages.last());
+            if (clickMeanwhile && pages.size() == 2)
+                QTest::mousePress(tabs.buttons[1]->unselectedLabel, Qt::LeftButton);
+        }
+        QCOMPARE(tabs.currentIndex, expected);
+        QCOMPARE(tabs.property("currentIndex").toUInt(), expected);
+        for (int i = 0; i < pages.size(); ++i)
+            QCOMPARE(pages[i]->isVisibleTo(&tabs), static_cast<uint>(i) == expected);
+        QCOMPARE(index.size(), 1);
+        QCOMPARE(index[0][0].toUInt(), expected);
+        tabs.setCurrentIndex(expected);
+        QCOMPARE(index.size(), 1);
     }
 
     void splitterPanes()

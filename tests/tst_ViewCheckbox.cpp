@@ -3,6 +3,7 @@
 #include "ViewLabel.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QtTest>
 
@@ -245,6 +246,112 @@ private slots:
         QVERIFY(box.setProperty("anim_state", 0.25));
         QCOMPARE(box.anim_state, 0.25);
         QCOMPARE(notifies.size(), 0);
+    }
+
+    // Qt's flag, on the box or on a parent, gives the disabled look of enabled = false and stops
+    // the toggles; the label keeps the opacity of the state.
+    void qtDisabledLooksAndActsDisabled_data()
+    {
+        QTest::addColumn<bool>("throughParent");
+        QTest::newRow("the box itself") << false;
+        QTest::newRow("through its parent") << true;
+    }
+    void qtDisabledLooksAndActsDisabled()
+    {
+        QFETCH(bool, throughParent);
+        QWidget parent;
+        PaintedBox painted;
+        ViewCheckbox& box = painted.box;
+        box.setParent(&parent);
+        box.setText(QStringLiteral("Loop"));
+        box.set_checked(true);
+        QSignalSpy toggles(&box, &ViewCheckbox::ViewCheckboxDelegate);
+        QWidget* switched = throughParent ? &parent : static_cast<QWidget*>(&box);
+
+        switched->setEnabled(false);
+        QVERIFY(!box.is_enabled());
+        QVERIFY(box.enabled);
+        QImage image = painted.image();
+        QCOMPARE(image.pixelColor(19, 10), knobGrey);
+        QVERIFY2(close_to(image.pixelColor(4, 7), QColor(153, 0, 0)), qPrintable(image.pixelColor(4, 7).name()));
+        QCOMPARE(label_opacity(box), 1.0f);
+        box.user_toggle();
+        QVERIFY(box.is_checked());
+        QCOMPARE(toggles.size(), 0);
+
+        switched->setEnabled(true);
+        QVERIFY(box.is_enabled());
+        image = painted.image();
+        QCOMPARE(image.pixelColor(19, 10), knob);
+        QCOMPARE(label_opacity(box), 1.0f);
+        box.user_toggle();
+        QVERIFY(!box.is_checked());
+        QCOMPARE(toggles.size(), 1);
+    }
+
+    // uic writes the text last (it is translatable): a label made then shows the state already set.
+    void formPropertiesInAnyOrder_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("checked, then text") << QStringList{"checked", "text"};
+        QTest::newRow("text, then checked") << QStringList{"text", "checked"};
+    }
+    void formPropertiesInAnyOrder()
+    {
+        QFETCH(QStringList, order);
+        QWidget parent;
+        ViewCheckbox box(&parent);
+        QSignalSpy checked(&box, &ViewCheckbox::checkedChanged);
+        QSignalSpy text(&box, &ViewCheckbox::textChanged);
+        const QMap<QString, QVariant> form{{"checked", true}, {"text", QStringLiteral("Loop playback")}};
+        for (const QString& name : order)
+            QVERIFY(box.setProperty(qPrintable(name), form[name]));
+        QVERIFY(box.isChecked());
+        QCOMPARE(box.anim_state, 1.0);
+        QVERIFY(box.label);
+        QCOMPARE(box.label->text(), QStringLiteral("Loop playback"));
+        QCOMPARE(label_opacity(box), 1.0f);
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(text[0][0].toString(), QStringLiteral("Loop playback"));
+    }
+
+    // The Qt-style setters report once per change and leave the toolkit's signals alone; the
+    // toolkit's own set_checked stays silent.
+    void qtSettersReportOncePerChange()
+    {
+        ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");
+        QSignalSpy checked(&box, &ViewCheckbox::checkedChanged);
+        QSignalSpy text(&box, &ViewCheckbox::textChanged);
+        QSignalSpy toggles(&box, &ViewCheckbox::ViewCheckboxDelegate);
+        box.setChecked(true);
+        box.setChecked(true);
+        QCOMPARE(checked.size(), 1);
+        box.set_checked(false);
+        QCOMPARE(checked.size(), 1);
+        box.setText(QStringLiteral("Loop"));
+        QCOMPARE(text.size(), 0);
+        box.setText(QStringLiteral("Repeat"));
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(box.text(), QStringLiteral("Repeat"));
+        QCOMPARE(toggles.size(), 0);
+    }
+
+    // Made with a parent alone and given a text, a layout sizes it to show the whole label.
+    void parentAloneInALayout()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* box = new ViewCheckbox(&window);
+        layout->addWidget(box);
+        layout->addStretch();
+        box->setText(QStringLiteral("Shut down when done"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(box->width() >= box->sizeHint().width());
+        QCOMPARE(box->label->geometry(), QRect(25, 0, box->width() - 25, box->height()));
+        QVERIFY(box->label->width() >= box->label->sizeHint().width());
+        QCOMPARE(box->label->text(), QStringLiteral("Shut down when done"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "DataItemMenu.h"
 
+#include "DataItemMenu_p.h"
 #include "DataSourceSubMenu.h"
 
 DataItemMenu::DataItemMenu(QObject* parent, const QString& text)

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
+class DataItemMenuPrivate;
 class DataSourceSubMenu;
 
 // One menu entry. Owns its submenu, if any.
@@ -30,4 +32,7 @@ public:
 
     /// True when the entry opens a submenu.
     bool has_submenu() const;
+
+private:
+    std::unique_ptr<DataItemMenuPrivate> const d;
 };

@@ -1,6 +1,7 @@
 #include "DataSourceSubMenu.h"
 
 #include "DataItemMenu.h"
+#include "DataSourceSubMenu_p.h"
 
 DataSourceSubMenu::DataSourceSubMenu(QObject* parent)
     : QObject(parent)

@@ -7,8 +7,10 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class DataItemMenu;
+class DataSourceSubMenuPrivate;
 
 /// One level of a menu's data: its entries, anchor rectangle and current entry.
 ///
@@ -40,4 +42,7 @@ public:
     DataItemMenu* get_item(uint32_t index) const;  ///< null when out of range
     bool is_item_enabled(uint32_t index) const;    ///< false when out of range
     QString get_item_text(uint32_t index) const;   ///< empty when out of range
+
+private:
+    std::unique_ptr<DataSourceSubMenuPrivate> const d;
 };

@@ -1,12 +1,15 @@
 #include "ViewCheckbox.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "SharedPictures_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ToolkitMotion.h"
+#include "ViewCheckbox_p.h"
 #include "ViewLabel.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 
@@ -32,16 +35,27 @@ ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text,
     : QWidget(parent)
     , labelOffset(labelOffset)
     , colorVariant(colorVariant)
+    , d(std::make_unique<ViewCheckboxPrivate>(this))
 {
     setGeometry(geometry);
     trackOnPixmap = SharedPictures::load(QString::fromLatin1(colorVariant == 0 ? trackOnFirst : trackOnSecond));
     trackOffPixmap = SharedPictures::load(QString::fromLatin1(trackOff));
     if (!text.isEmpty())
-        create_label(text);
+        d->create_label(text);
     refresh_look();
     update();
     KeyboardFocus::make_pressable(this, this);
-    finish_qt_setup();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    d->checkedNotice.prime(checked);
+    // Connected first, so checkedChanged comes before the owner's slots learn of the toggle.
+    connect(this, &ViewCheckbox::ViewCheckboxDelegate, this, [this] { d->notify_checked(); });
+}
+
+ViewCheckbox::~ViewCheckbox() = default;
+
+ViewCheckboxPrivate::ViewCheckboxPrivate(ViewCheckbox* box)
+    : q(box)
+{
 }
 
 bool ViewCheckbox::is_checked() const
@@ -68,7 +82,7 @@ void ViewCheckbox::refresh_look()
 
 void ViewCheckbox::user_toggle()
 {
-    if (!enabled)
+    if (!is_enabled())
         return;
     auto* animation = new QPropertyAnimation(this, "anim_state", this);
     animation->setDuration(animationMs);
@@ -122,11 +136,12 @@ void ViewCheckbox::paintEvent(QPaintEvent*)
     const QRect track(trackX, (h - trackHeight) / 2, trackWidth, trackHeight);
     painter.setOpacity(1.0 - x);
     painter.drawPixmap(track, trackOffPixmap);
-    painter.setOpacity(enabled ? x : disabledTrackOpacity * x);
+    const bool normal = is_enabled();
+    painter.setOpacity(normal ? x : disabledTrackOpacity * x);
     painter.drawPixmap(track, trackOnPixmap);
 
     painter.setOpacity(1.0);
-    painter.setBrush(enabled ? QColor(Qt::white) : Theme::knob_disabled());
+    painter.setBrush(normal ? QColor(Qt::white) : Theme::knob_disabled());
     painter.setPen(Qt::NoPen);
     const QPointF centre(knobTravel * x + knobRadius, (h - 2 * knobRadius) / 2 + knobRadius);
     painter.drawEllipse(centre, knobRadius, knobRadius);
@@ -134,27 +149,79 @@ void ViewCheckbox::paintEvent(QPaintEvent*)
 
 void ViewCheckbox::resizeEvent(QResizeEvent*)
 {
-    layout_label();
+    d->layout_label();
 }
 
-void ViewCheckbox::layout_label()
+void ViewCheckbox::changeEvent(QEvent* event)
 {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    // As with enabled off, the label keeps the opacity of the state rather than dimming.
+    if (label)
+        label->set_opacity(checked ? labelOpacityOn : labelOpacityOff);
+    update();
+}
+
+void ViewCheckboxPrivate::layout_label()
+{
+    ViewLabel* label = q->label;
     if (!label)
         return;
-    const int x = static_cast<int>(static_cast<double>(labelOffset) + labelStart);
-    label->setGeometry(x, 0, width() - x, height());
+    const int x = static_cast<int>(static_cast<double>(q->labelOffset) + labelStart);
+    label->setGeometry(x, 0, q->width() - x, q->height());
 }
 
-void ViewCheckbox::create_label(const QString& text)
+void ViewCheckboxPrivate::create_label(const QString& text)
 {
-    label = new ViewLabel(this, QRect(0, 0, 100, 20), text, 8);
-    connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCheckbox::ViewLabel_Clic);
+    q->label = new ViewLabel(q, QRect(0, 0, 100, 20), text, 8);
+    QObject::connect(q->label, &ViewLabel::ViewLabel_Clic, q, &ViewCheckbox::ViewLabel_Clic);
     layout_label();
+}
+
+void ViewCheckboxPrivate::notify_checked()
+{
+    if (checkedNotice.moved(q->checked))
+        emit q->checkedChanged(q->checked);
+}
+
+bool ViewCheckbox::is_enabled() const
+{
+    return enabled && isEnabled();
+}
+
+void ViewCheckbox::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewCheckbox::senderTagChanged);
+}
+
+QString ViewCheckbox::text() const
+{
+    return label ? label->fullText : QString();
+}
+
+void ViewCheckbox::setText(const QString& text)
+{
+    if (text == label_text())
+        return;
+    set_label_text(text);
+    emit textChanged(text);
+}
+
+bool ViewCheckbox::isChecked() const
+{
+    return checked;
+}
+
+void ViewCheckbox::setChecked(bool value)
+{
+    set_checked(value);
+    d->notify_checked();
 }
 
 QString ViewCheckbox::label_text() const
 {
-    return label ? label->fullText : QString();
+    return text();
 }
 
 void ViewCheckbox::set_label_text(const QString& text)
@@ -164,30 +231,11 @@ void ViewCheckbox::set_label_text(const QString& text)
     if (label) {
         label->set_text(text);
     } else {
-        create_label(text);
+        d->create_label(text);
         refresh_look();
         label->show();
     }
     updateGeometry();
-}
-
-void ViewCheckbox::write_checked(bool value)
-{
-    set_checked(value);
-    notify_checked();
-}
-
-void ViewCheckbox::notify_checked()
-{
-    if (checkedNotice.moved(checked))
-        emit checkedChanged(checked);
-}
-
-void ViewCheckbox::finish_qt_setup()
-{
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    checkedNotice.prime(checked);
-    connect(this, &ViewCheckbox::ViewCheckboxDelegate, this, &ViewCheckbox::notify_checked);
 }
 
 QSize ViewCheckbox::sizeHint() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QPixmap>
@@ -8,7 +7,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
+class ViewCheckboxPrivate;
 class ViewLabel;
 
 /// Sliding on/off switch with an animated knob.
@@ -19,15 +20,16 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewCheckbox : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(QString text READ label_text WRITE set_label_text)
-    Q_PROPERTY(bool checked READ is_checked WRITE write_checked NOTIFY checkedChanged)
-    Q_PROPERTY(double anim_state READ get_anim_state WRITE set_anim_state NOTIFY anim_state_changed)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY checkedChanged)
+    Q_PROPERTY(double anim_state READ get_anim_state WRITE set_anim_state NOTIFY anim_state_changed DESIGNABLE false)
 
 public:
     /// Creates the checkbox at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewCheckbox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                           const QString& text = QString(), int32_t labelOffset = 0, int32_t colorVariant = 1);
+    ~ViewCheckbox() override;
 
     /// Tag carried by ViewCheckboxDelegate.
     uint32_t senderTag = 0;
@@ -74,24 +76,27 @@ Q_SIGNALS:
     /// Notify signal of anim_state.
     void anim_state_changed(double v);
 
-protected:
-    /// A press of any button toggles the box, as user_toggle() does.
-    void mousePressEvent(QMouseEvent* event) override;
-    /// Paints the widget.
-    void paintEvent(QPaintEvent* event) override;
-    /// Places the children for the new size.
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void layout_label();
-
 public:
-    /// The label's text; a box built without one gets its label as the constructor makes it.
-    QString label_text() const;
-    /// Sets the label's text.
-    void set_label_text(const QString& text);
+    /// True while the box reacts to clicks and shows its normal colours: enabled is on and so is
+    /// the widget (Qt's setEnabled, also through a disabled parent).
+    bool is_enabled() const;
+
+    /// Sets senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+    /// The label's text; empty without a label.
+    QString text() const;
+    /// Sets the label's text, creating the label for a box built without one; textChanged when it moved.
+    void setText(const QString& text);
+    /// The checked state.
+    bool isChecked() const;
     /// set_checked, then checkedChanged when the state moved.
-    void write_checked(bool value);
+    void setChecked(bool value);
+
+    /// text().
+    QString label_text() const;
+    /// Sets the label's text as setText does, without textChanged.
+    void set_label_text(const QString& text);
+
     /// Preferred size, in pixels.
     QSize sizeHint() const override;
     /// Smallest useful size, in pixels.
@@ -100,10 +105,21 @@ public:
 Q_SIGNALS:
     /// The checked state moved, by the user or through the property.
     void checkedChanged(bool checked);
+    /// The label's text moved through setText.
+    void textChanged(const QString& text);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
+
+protected:
+    /// A press of any button toggles the box, as user_toggle() does.
+    void mousePressEvent(QMouseEvent* event) override;
+    /// Paints the widget.
+    void paintEvent(QPaintEvent* event) override;
+    /// Places the children for the new size.
+    void resizeEvent(QResizeEvent* event) override;
+    /// Shows the disabled colours while the widget is disabled.
+    void changeEvent(QEvent* event) override;
 
 private:
-    void create_label(const QString& text);
-    void notify_checked();
-    void finish_qt_setup();
-    ChangeNotice<bool> checkedNotice;
+    std::unique_ptr<ViewCheckboxPrivate> const d;
 };

@@ -1,15 +1,19 @@
 #include "ViewClosableParams.h"
 
 #include "LanguageChangeHook_p.h"
+#include "MemberWrite_p.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewBarInsertScroll.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnText.h"
+#include "ViewClosableParams_p.h"
 #include "ViewLabel.h"
 
 #include "ToolkitLog_p.h"
+
+#include <QEvent>
 
 namespace {
 constexpr uint32_t closedImage = 0;
@@ -18,6 +22,7 @@ constexpr uint32_t openImage = 1;
 
 ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QString& title)
     : QWidget(parent)
+    , d(std::make_unique<ViewClosableParamsPrivate>(this))
 {
     arrowButton = new ViewBtnImage(this, QRect(0, 0, 25, 25),
                                    QStringList{":/Rsc/RESSOURCES_UI/TRIANGLE_CLOSE.png", ":/Rsc/RESSOURCES_UI/TRIANGLE_OPEN.png"});
@@ -35,7 +40,18 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
     SharedPalettes::set_background(separator, QPalette::Window, Theme::panel());
 
     contentWidget = new QWidget(this);
-    finish_qt_setup();
+    d->laidOutSize = size();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    d->closedNotice.prime(closed);
+    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseGroup, this, [this] { d->notify_closed(); });
+    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseAllGroup, this, [this] { d->notify_closed(); });
+}
+
+ViewClosableParams::~ViewClosableParams() = default;
+
+ViewClosableParamsPrivate::ViewClosableParamsPrivate(ViewClosableParams* group)
+    : q(group)
+{
 }
 
 void ViewClosableParams::set_closed(bool value)
@@ -66,11 +82,12 @@ void ViewClosableParams::reset_ui()
 void ViewClosableParams::set_enabled(bool value)
 {
     enabled = value;
-    titleLabel->set_enabled(value);
+    titleLabel->set_enabled(is_enabled());
 }
 
 void ViewClosableParams::update_layout()
 {
+    d->laidOutSize = size();
     const int w = width();
     const int titleHeight = titleLabel->height();
     const int resetWidth = resetButton->width();
@@ -131,9 +148,42 @@ void ViewClosableParams::ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers flags
         emit ViewClosableParams_OpenCloseGroup(senderTag, closed);
 }
 
+void ViewClosableParams::resizeEvent(QResizeEvent*)
+{
+    // Only a size someone gave (the owner, a layout): a group nobody sized, which Qt fits to its
+    // size hint when shown, stays as its constructor made it.
+    if (testAttribute(Qt::WA_Resized) && size() != d->laidOutSize)
+        update_layout();
+}
+
+void ViewClosableParams::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        titleLabel->set_enabled(is_enabled());
+}
+
+bool ViewClosableParams::is_enabled() const
+{
+    return enabled && isEnabled();
+}
+
+void ViewClosableParams::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewClosableParams::senderTagChanged);
+}
+
 QString ViewClosableParams::title() const
 {
     return titleLabel->fullText;
+}
+
+void ViewClosableParams::setTitle(const QString& title)
+{
+    if (title == this->title())
+        return;
+    set_title(title);
+    emit titleChanged(title);
 }
 
 void ViewClosableParams::set_title(const QString& title)
@@ -141,26 +191,28 @@ void ViewClosableParams::set_title(const QString& title)
     titleLabel->set_text(title);
 }
 
-void ViewClosableParams::write_closed(bool value)
+bool ViewClosableParams::isClosed() const
+{
+    return closed;
+}
+
+bool ViewClosableParams::is_closed() const
+{
+    return isClosed();
+}
+
+void ViewClosableParams::setClosed(bool value)
 {
     if (value == closed)
         return;
     set_closed(value);
-    notify_closed();
+    d->notify_closed();
 }
 
-void ViewClosableParams::notify_closed()
+void ViewClosableParamsPrivate::notify_closed()
 {
-    if (closedNotice.moved(closed))
-        emit closedChanged(closed);
-}
-
-void ViewClosableParams::finish_qt_setup()
-{
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    closedNotice.prime(closed);
-    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseGroup, this, &ViewClosableParams::notify_closed);
-    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseAllGroup, this, &ViewClosableParams::notify_closed);
+    if (closedNotice.moved(q->closed))
+        emit q->closedChanged(q->closed);
 }
 
 QSize ViewClosableParams::sizeHint() const

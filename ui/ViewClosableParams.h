@@ -1,16 +1,17 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class ViewBarInsertScroll;
 class ViewBtnImage;
 class ViewBtnText;
+class ViewClosableParamsPrivate;
 class ViewLabel;
 
 /// Collapsible parameter group with a title, an optional Reset button and its content.
@@ -21,9 +22,9 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewClosableParams : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(QString title READ title WRITE set_title)
-    Q_PROPERTY(bool closed READ is_closed WRITE write_closed NOTIFY closedChanged)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(bool closed READ isClosed WRITE setClosed NOTIFY closedChanged)
 
 public:
     /// Height of the title row, in pixels.
@@ -32,6 +33,7 @@ public:
     /// Creates the group at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewClosableParams(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                                 const QString& title = QString());
+    ~ViewClosableParams() override;
 
     /// The reset button of the title row; owned by the group.
     ViewBtnText* resetButton = nullptr;
@@ -64,6 +66,31 @@ public:
     /// The height the group needs now: header plus the content while it shows.
     int current_height();
 
+    /// True while the group shows as enabled: enabled is on and so is the widget (Qt's
+    /// setEnabled, also through a disabled parent).
+    bool is_enabled() const;
+
+    /// Sets senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+    /// The title text.
+    QString title() const;
+    /// Sets the title text; titleChanged when it moved.
+    void setTitle(const QString& title);
+    /// True while the content is hidden.
+    bool isClosed() const;
+    /// set_closed when the state moves, then closedChanged.
+    void setClosed(bool value);
+
+    /// Sets the title text, without titleChanged.
+    void set_title(const QString& title);
+    /// isClosed().
+    bool is_closed() const;
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     /// Height of the content when open, in pixels.
     virtual int get_content_height();
@@ -85,27 +112,21 @@ Q_SIGNALS:
     void ViewClosableParams_OpenCloseAllGroup(uint32_t senderTag, bool nCloseState);
     /// The user clicked the reset button.
     void ViewClosableParams_ClicReset(uint32_t senderTag);
-
-public:
-    /// The title text.
-    QString title() const;
-    /// Sets the title text.
-    void set_title(const QString& title);
-    /// True while the content is hidden.
-    bool is_closed() const { return closed; }
-    /// set_closed, then closedChanged when the state moved.
-    void write_closed(bool value);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The closed state moved, by the user or through the property.
+    /// The closed state moved, by the user or through setClosed.
     void closedChanged(bool closed);
+    /// The title moved through setTitle.
+    void titleChanged(const QString& title);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
+
+protected:
+    /// Lays the group out again when it is given a size other than the one it was last laid out at,
+    /// so that a layout that sizes it finds it placed; an owner that places it calls update_layout()
+    /// as before.
+    void resizeEvent(QResizeEvent* event) override;
+    /// Shows the title dimmed while the widget is disabled.
+    void changeEvent(QEvent* event) override;
 
 private:
-    void notify_closed();
-    void finish_qt_setup();
-    ChangeNotice<bool> closedNotice;
+    std::unique_ptr<ViewClosableParamsPrivate> const d;
 };

@@ -1,5 +1,6 @@
 #include "ViewCombobox.h"
 
+#include "ViewCombobox_p.h"
 #include "ViewLabel.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,8 @@ ViewCombobox::ViewCombobox(QWidget* parent, QRect geometry)
 {
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCombobox::act_clic);
 }
+
+ViewCombobox::~ViewCombobox() = default;
 
 void ViewCombobox::act_clic()
 {

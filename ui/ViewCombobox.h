@@ -4,6 +4,10 @@
 
 #include "ViewComboboxBase.h"
 
+#include <memory>
+
+class ViewComboboxPrivate;
+
 /// Combo box that hands its menu data to the owner on every click, or opens its own menu.
 ///
 /// Combo box whose every click hands the prepared menu data to the owner, with the keyboard
@@ -16,6 +20,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewCombobox : public ViewComboboxBase
 public:
     /// Creates the combo box at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewCombobox(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewCombobox() override;
 
 Q_SIGNALS:
     /// A click, with the tag, the modifiers and the data source; emitted before ViewCombobox_Clic.
@@ -32,4 +37,7 @@ public Q_SLOTS:
 protected:
     /// Reports a choice with ViewCombobox_ValueChanged.
     void report_menu_choice() override;
+
+private:
+    std::unique_ptr<ViewComboboxPrivate> const d;
 };

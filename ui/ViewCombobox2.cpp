@@ -1,6 +1,7 @@
 #include "ViewCombobox2.h"
 
 #include "DataSourceSubMenu.h"
+#include "ViewCombobox2_p.h"
 #include "ViewLabel.h"
 
 ViewCombobox2::ViewCombobox2(QWidget* parent, QRect geometry)
@@ -8,6 +9,8 @@ ViewCombobox2::ViewCombobox2(QWidget* parent, QRect geometry)
 {
     connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewCombobox2::ViewLabel_Clic);
 }
+
+ViewCombobox2::~ViewCombobox2() = default;
 
 void ViewCombobox2::ViewLabel_Clic(uint32_t, Qt::KeyboardModifiers flags)
 {

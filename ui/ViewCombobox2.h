@@ -4,6 +4,10 @@
 
 #include "ViewComboboxBase.h"
 
+#include <memory>
+
+class ViewCombobox2Private;
+
 /// Combo box that also steps through its entries on Ctrl-click, without a menu.
 ///
 /// Combo box that also steps without a menu: Ctrl-click selects the next entry (wrapping),
@@ -15,6 +19,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewCombobox2 : public ViewComboboxBase
 public:
     /// Creates the combo box at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewCombobox2(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewCombobox2() override;
 
 Q_SIGNALS:
     /// A click, with the tag and the data source for the owner's menu.
@@ -27,4 +32,7 @@ public Q_SLOTS:
 
 protected:
     void report_menu_choice() override;  ///< ViewCombobox2_ValueChanged, as a modifier step does
+
+private:
+    std::unique_ptr<ViewCombobox2Private> const d;
 };

@@ -3,12 +3,15 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
+#include "ViewComboboxBase_p.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "WindowPosition_p.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,6 +23,7 @@ constexpr uint32_t comboLabelType = 8;
 ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
     : QWidget(parent)
     , dataSource(new DataSourceSubMenu)
+    , d(std::make_unique<ViewComboboxBasePrivate>(this))
 {
     // Painted rather than filled automatically: Qt subtracts every opaque sibling from the region it
     // paints, one copy of the region per sibling, which costs a screen of combo boxes megabytes.
@@ -27,15 +31,21 @@ ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
     setGeometry(geometry);
     label = new ViewLabel(this, QRect(0, 0, geometry.width(), labelHeight), QString(), comboLabelType);
     label->set_align_center();
-    place_label();
+    d->place_label();
     KeyboardFocus::make_pressable(this, label);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 ViewComboboxBase::~ViewComboboxBase()
 {
-    delete openMenu;  // it reads the data source
+    delete d->openMenu;  // it reads the data source
     delete dataSource;
+}
+
+ViewComboboxBasePrivate::ViewComboboxBasePrivate(ViewComboboxBase* combo)
+    : q(combo)
+{
+    indexNotice.prime(q->currentIndex);
 }
 
 QString ViewComboboxBase::current_text() const
@@ -45,7 +55,12 @@ QString ViewComboboxBase::current_text() const
 
 void ViewComboboxBase::set_opens_own_menu(bool on)
 {
-    ownMenu = on;
+    d->ownMenu = on;
+}
+
+bool ViewComboboxBase::opens_own_menu() const
+{
+    return d->ownMenu;
 }
 
 bool ViewComboboxBase::apply_menu_choice(uint index, uint section)
@@ -75,24 +90,25 @@ bool ViewComboboxBase::apply_menu_choice(uint index, uint section)
 
 void ViewComboboxBase::open_own_menu_if_on()
 {
-    if (!ownMenu || openMenu)
+    if (!d->ownMenu || d->openMenu)
         return;
     // The anchor is in window coordinates, so the menu covers the whole window.
     QWidget* overWindow = window();
-    openMenu = new ViewItemsSubMenu(overWindow, overWindow->rect(), dataSource);
-    openMenu->senderTag = senderTag;
-    openMenu->src_obj_tag = objectName();
-    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this](const QString&, uint32_t, uint index, uint section) {
+    auto* menu = new ViewItemsSubMenu(overWindow, overWindow->rect(), dataSource);
+    d->openMenu = menu;
+    menu->senderTag = senderTag;
+    menu->src_obj_tag = objectName();
+    connect(menu, &ViewItemsSubMenu::viewItemsSubMenuClose, this, [this](const QString&, uint32_t, uint index, uint section) {
         const bool applied = apply_menu_choice(index, section);
-        close_own_menu();
+        d->close_own_menu();
         if (applied)
             report_menu_choice();
     });
-    connect(openMenu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, &ViewComboboxBase::close_own_menu);
-    openMenu->show();
+    connect(menu, &ViewItemsSubMenu::viewItemsSubMenuCancel, this, [this] { d->close_own_menu(); });
+    menu->show();
 }
 
-void ViewComboboxBase::close_own_menu()
+void ViewComboboxBasePrivate::close_own_menu()
 {
     if (!openMenu)
         return;
@@ -105,10 +121,19 @@ void ViewComboboxBase::set_current_index(int32_t index)
 {
     if (index < -1 || index >= static_cast<int32_t>(dataSource->get_count()))
         return;
-    currentIndex = index;
-    label->set_text(index < 0 ? QString() : dataSource->get_item_text(static_cast<uint32_t>(index)));
-    label->enable();
-    ToolkitAccessible::value_changed(this, label->fullText);
+    // A choice made since supersedes an index a form asked for before the choices came.
+    d->requestedIndex.reset();
+    d->show_index(index);
+}
+
+void ViewComboboxBasePrivate::show_index(int32_t index)
+{
+    q->currentIndex = index;
+    ViewLabel* label = q->label;
+    label->set_text(index < 0 ? QString() : q->dataSource->get_item_text(static_cast<uint32_t>(index)));
+    // Full opacity for the new choice, unless the widget is disabled and shows it.
+    label->set_enabled(q->isEnabled());
+    ToolkitAccessible::value_changed(q, label->fullText);
     notify_current_index();
 }
 
@@ -119,7 +144,7 @@ QRect ViewComboboxBase::window_rect() const
 
 bool ViewComboboxBase::prepare_data_source()
 {
-    if (!enabled || dataSource->get_count() < 2)
+    if (!is_enabled() || dataSource->get_count() < 2)
         return false;
     dataSource->anchorRect = window_rect();
     dataSource->selectedIndex = currentIndex;
@@ -133,15 +158,42 @@ void ViewComboboxBase::paintEvent(QPaintEvent* event)
 
 void ViewComboboxBase::resizeEvent(QResizeEvent*)
 {
-    place_label();
+    d->place_label();
 }
 
-void ViewComboboxBase::place_label()
+void ViewComboboxBase::changeEvent(QEvent* event)
 {
-    label->setGeometry(0, (height() - labelHeight) / 2, width(), labelHeight);
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        label->set_enabled(isEnabled());
 }
 
-QStringList ViewComboboxBase::item_texts() const
+void ViewComboboxBasePrivate::place_label()
+{
+    q->label->setGeometry(0, (q->height() - labelHeight) / 2, q->width(), labelHeight);
+}
+
+bool ViewComboboxBase::is_enabled() const
+{
+    return enabled && isEnabled();
+}
+
+void ViewComboboxBase::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewComboboxBase::senderTagChanged);
+}
+
+void ViewComboboxBase::setDefaultIndex(int index)
+{
+    write_member(this, defaultIndex, index, &ViewComboboxBase::defaultIndexChanged);
+}
+
+int32_t ViewComboboxBase::current_index() const
+{
+    return currentIndex;
+}
+
+QStringList ViewComboboxBase::items() const
 {
     QStringList texts;
     for (uint32_t i = 0; i < dataSource->get_count(); ++i)
@@ -149,9 +201,9 @@ QStringList ViewComboboxBase::item_texts() const
     return texts;
 }
 
-void ViewComboboxBase::set_item_texts(const QStringList& texts)
+void ViewComboboxBase::setItems(const QStringList& texts)
 {
-    if (texts == item_texts())
+    if (texts == items())
         return;
     const QList<DataItemMenu*> old = dataSource->items;
     dataSource->items.clear();
@@ -159,20 +211,44 @@ void ViewComboboxBase::set_item_texts(const QStringList& texts)
     qDeleteAll(old);
     for (const QString& text : texts)
         dataSource->add_item(text);
-    set_current_index(currentIndex < static_cast<int32_t>(dataSource->get_count()) ? currentIndex : -1);
+    const auto count = static_cast<int32_t>(texts.size());
+    int32_t index = currentIndex < count ? currentIndex : -1;
+    if (d->requestedIndex && *d->requestedIndex < count) {
+        index = *d->requestedIndex;
+        d->requestedIndex.reset();
+    }
+    d->show_index(index);
     updateGeometry();
+    emit itemsChanged(texts);
 }
 
-void ViewComboboxBase::write_current_index(int32_t index)
+void ViewComboboxBase::setCurrentIndex(int index)
 {
+    if (index < -1)
+        return;
+    if (index >= static_cast<int32_t>(dataSource->get_count())) {
+        d->requestedIndex = index;
+        return;
+    }
+    d->requestedIndex.reset();
     if (index != currentIndex)
         set_current_index(index);
 }
 
-void ViewComboboxBase::notify_current_index()
+QStringList ViewComboboxBase::item_texts() const
 {
-    if (indexNotice.moved(currentIndex))
-        emit currentIndexChanged(currentIndex);
+    return items();
+}
+
+void ViewComboboxBase::set_item_texts(const QStringList& texts)
+{
+    setItems(texts);
+}
+
+void ViewComboboxBasePrivate::notify_current_index()
+{
+    if (indexNotice.moved(q->currentIndex))
+        emit q->currentIndexChanged(q->currentIndex);
 }
 
 QSize ViewComboboxBase::sizeHint() const

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class DataSourceSubMenu;
-class ViewItemsSubMenu;
+class ViewComboboxBasePrivate;
 class ViewLabel;
 
 /// What both combo boxes share: the current choice shown on a dark field.
@@ -21,10 +20,10 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewComboboxBase : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(QStringList items READ item_texts WRITE set_item_texts)
-    Q_PROPERTY(int currentIndex READ current_index WRITE write_current_index NOTIFY currentIndexChanged)
-    Q_PROPERTY(int defaultIndex MEMBER defaultIndex)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY itemsChanged)
+    Q_PROPERTY(int currentIndex MEMBER currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(int defaultIndex MEMBER defaultIndex WRITE setDefaultIndex NOTIFY defaultIndexChanged)
 
 public:
     ~ViewComboboxBase() override;
@@ -50,7 +49,7 @@ public:
     /// off by default: the owner opens the menu.
     void set_opens_own_menu(bool on);
     /// True while clicks open the toolkit's own menu.
-    bool opens_own_menu() const { return ownMenu; }
+    bool opens_own_menu() const;
 
     /// Applies a choice made in the menu: an entry of the data source, or of one of its submenus,
     /// whose parent entry then becomes current, showing the chosen text, with the choice ticked.
@@ -59,6 +58,46 @@ public:
 
     /// The combo box's rectangle in the coordinates of its window.
     QRect window_rect() const;
+
+    /// True while clicks are handled: enabled is on and so is the widget (Qt's setEnabled, also
+    /// through a disabled parent).
+    bool is_enabled() const;
+
+    /// Sets senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+    /// The texts of the top-level choices.
+    QStringList items() const;
+    /// Replaces the choices (their submenus too) with one per text; the current index is kept while
+    /// it still names a choice, and an index written before the choices that named none yet is
+    /// applied now if it does.
+    void setItems(const QStringList& texts);
+    /// As set_current_index when the index moves. An index past the choices is kept and applied
+    /// once setItems brings enough of them, as a form writes currentIndex before items.
+    void setCurrentIndex(int index);
+    /// Sets defaultIndex; defaultIndexChanged when it moved.
+    void setDefaultIndex(int index);
+
+    /// Index of the chosen item, -1 for none.
+    int32_t current_index() const;
+    /// items().
+    QStringList item_texts() const;
+    /// setItems(texts).
+    void set_item_texts(const QStringList& texts);
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    /// The current index moved, by the user, set_current_index or the property.
+    void currentIndexChanged(int index);
+    /// The choices were replaced through setItems.
+    void itemsChanged(const QStringList& items);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
+    /// defaultIndex moved through setDefaultIndex.
+    void defaultIndexChanged(int index);
 
 protected:
     /// Creates the combo box at geometry (pixels, in the parent's coordinates), owned by parent.
@@ -78,34 +117,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     /// Fills the panel colour.
     void paintEvent(QPaintEvent* event) override;
+    /// Dims the label while the widget is disabled.
+    void changeEvent(QEvent* event) override;
 
 private:
-    void place_label();
-    void close_own_menu();
-
-    bool ownMenu = false;
-    QPointer<ViewItemsSubMenu> openMenu;
-
-public:
-    /// Index of the chosen item, -1 for none.
-    int32_t current_index() const { return currentIndex; }
-    /// The texts of the top-level choices. Writing them replaces the choices (their submenus too);
-    /// the current index is kept while it still names a choice.
-    QStringList item_texts() const;
-    /// Replaces the items with one per text.
-    void set_item_texts(const QStringList& texts);
-    /// set_current_index unless the index is already the current one.
-    void write_current_index(int32_t index);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The current index moved, by the user or through the property.
-    void currentIndexChanged(int index);
-
-private:
-    void notify_current_index();
-    ChangeNotice<int32_t> indexNotice{};
+    std::unique_ptr<ViewComboboxBasePrivate> const d;
 };

@@ -1,10 +1,13 @@
 #include "ViewItemMenu.h"
 
 #include "DataItemMenu.h"
+#include "ViewItemMenu_p.h"
 #include "Theme.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
 #include "View_SimpleImage.h"
+
+#include <QEvent>
 
 namespace {
 constexpr uint32_t menuLabelType = 8;
@@ -14,6 +17,7 @@ const char* const checkedPath = ":/Rsc/RESSOURCES_UI/SUBMENU_CHECKED.png";
 
 ViewItemMenu::ViewItemMenu(ViewItemsSubMenu* parent, QRect geometry, DataItemMenu* item)
     : QWidget(parent)
+    , d(std::make_unique<ViewItemMenuPrivate>())
 {
     setGeometry(geometry);
     // A missing entry gives an empty row that cannot be chosen.
@@ -31,6 +35,8 @@ ViewItemMenu::ViewItemMenu(ViewItemsSubMenu* parent, QRect geometry, DataItemMen
     Theme::set_background(this, backgroundRole(), Theme::panel());
 }
 
+ViewItemMenu::~ViewItemMenu() = default;
+
 void ViewItemMenu::hook_to_menu(ViewItemsSubMenu* menu)
 {
     setAttribute(Qt::WA_MouseTracking);
@@ -45,6 +51,26 @@ void ViewItemMenu::hook_to_menu(ViewItemsSubMenu* menu)
 
 void ViewItemMenu::set_highlighted(bool on)
 {
-    highlighted = on;
+    d->highlighted = on;
     Theme::set_palette_color(this, backgroundRole(), on ? Theme::highlight() : Theme::panel());
+}
+
+bool ViewItemMenu::is_highlighted() const
+{
+    return d->highlighted;
+}
+
+bool ViewItemMenu::is_enabled() const
+{
+    return enabled && isEnabled();
+}
+
+void ViewItemMenu::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    label->set_enabled(is_enabled());
+    if (!isEnabled())
+        set_highlighted(false);
 }

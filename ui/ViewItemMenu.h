@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class DataItemMenu;
+class ViewItemMenuPrivate;
 class ViewItemsSubMenu;
 class ViewLabel;
 class View_SimpleImage;
@@ -26,6 +28,7 @@ public:
 
     /// Creates the row for item at geometry, owned by the menu parent.
     ViewItemMenu(ViewItemsSubMenu* parent, QRect geometry, DataItemMenu* item);
+    ~ViewItemMenu() override;
 
     int32_t rowId = 0;          ///< 1 for the first row of its menu, counting up
     bool enabled = true;        ///< a disabled row is never highlighted or chosen
@@ -48,8 +51,15 @@ public:
     /// Shows or clears the highlight.
     void set_highlighted(bool on);
     /// True while the row is highlighted.
-    bool is_highlighted() const { return highlighted; }
+    bool is_highlighted() const;
+    /// True while the row can be hovered and chosen: its entry is enabled and so is the widget
+    /// (Qt's setEnabled(false), or a disabled menu, disables the row as a disabled entry does).
+    bool is_enabled() const;
+
+protected:
+    /// Shows the label dimmed while the widget is disabled.
+    void changeEvent(QEvent* event) override;
 
 private:
-    bool highlighted = false;
+    std::unique_ptr<ViewItemMenuPrivate> const d;
 };

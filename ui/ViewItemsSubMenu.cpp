@@ -2,7 +2,9 @@
 
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
+#include "MemberWrite_p.h"
 #include "ViewItemMenu.h"
+#include "ViewItemsSubMenu_p.h"
 
 #include "ToolkitLog_p.h"
 #include <QKeyEvent>
@@ -23,6 +25,7 @@ constexpr int rowsPerWheelStep = 3;
 ViewItemsSubMenu::ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSubMenu* source)
     : QWidget(parent)
     , source(source)
+    , d(std::make_unique<ViewItemsSubMenuPrivate>(this))
 {
     setGeometry(geometry);
     installEventFilter(this);
@@ -32,18 +35,30 @@ ViewItemsSubMenu::ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSu
     // reaches the menu and cancels it.
     if (parent)
         parent->installEventFilter(this);
-    edgeTimer = new QTimer(this);
-    edgeTimer->setInterval(edgeScrollIntervalMs);
-    connect(edgeTimer, &QTimer::timeout, this, &ViewItemsSubMenu::scroll_at_edge);
+    d->edgeTimer = new QTimer(this);
+    d->edgeTimer->setInterval(edgeScrollIntervalMs);
+    connect(d->edgeTimer, &QTimer::timeout, this, [this] { d->scroll_at_edge(); });
     if (source)
-        build_rows();
+        d->build_rows();
 }
 
-void ViewItemsSubMenu::build_rows()
+ViewItemsSubMenu::~ViewItemsSubMenu() = default;
+
+ViewItemsSubMenuPrivate::ViewItemsSubMenuPrivate(ViewItemsSubMenu* menu)
+    : q(menu)
 {
-    const QRect anchor = source->anchorRect;
-    const int n = static_cast<int>(source->get_count());
-    const int selected = source->selectedIndex;
+}
+
+void ViewItemsSubMenu::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewItemsSubMenu::senderTagChanged);
+}
+
+void ViewItemsSubMenuPrivate::build_rows()
+{
+    const QRect anchor = q->source->anchorRect;
+    const int n = static_cast<int>(q->source->get_count());
+    const int selected = q->source->selectedIndex;
 
     // The selected entry lands on the anchor; the menu is then kept inside the window.
     int top = anchor.y();
@@ -54,13 +69,13 @@ void ViewItemsSubMenu::build_rows()
     }
     if (top < 0)
         top = 0;
-    else if (bottom > height())
-        top = height() - rowHeight * n - bottomMargin;
+    else if (bottom > q->height())
+        top = q->height() - rowHeight * n - bottomMargin;
 
     // A menu taller than its window starts at the window's top and scrolls, with the selected
     // entry on the anchor as far as the list allows.
     contentHeight = rowHeight * n;
-    if (top < 0 || top + contentHeight > height()) {
+    if (top < 0 || top + contentHeight > q->height()) {
         scrolls = true;
         scrollOffset = qBound(0, rowHeight * qMax(selected, 0) - anchor.y(), max_scroll_offset());
         top = -scrollOffset;
@@ -68,16 +83,16 @@ void ViewItemsSubMenu::build_rows()
 
     int32_t nextRowId = 1;
     for (int i = 0; i < n; ++i) {
-        DataItemMenu* item = source->get_item(static_cast<uint32_t>(i));
+        DataItemMenu* item = q->source->get_item(static_cast<uint32_t>(i));
         const int rowTop = top + rowHeight * i;
-        auto* row = new ViewItemMenu(this, QRect(anchor.x(), rowTop, anchor.width(), rowHeight), item);
+        auto* row = new ViewItemMenu(q, QRect(anchor.x(), rowTop, anchor.width(), rowHeight), item);
         if (i == selected && row->enabled)
             row->set_highlighted(true);
-        row->hook_to_menu(this);
+        row->hook_to_menu(q);
         row->rowId = nextRowId++;
-        row->section = source->section;
+        row->section = q->source->section;
         row->index = i;
-        rows.append(row);
+        q->rows.append(row);
 
         if (!item || !item->has_submenu())
             continue;
@@ -88,15 +103,15 @@ void ViewItemsSubMenu::build_rows()
             if (subItem && subItem->has_submenu())
                 qCDebug(lcOstrevane, "Not imp : 2 level submenu");
             auto* subRow = new ViewItemMenu(
-                this, QRect(anchor.x() + anchor.width(), rowTop + rowHeight * j, anchor.width(), rowHeight), subItem);
+                q, QRect(anchor.x() + anchor.width(), rowTop + rowHeight * j, anchor.width(), rowHeight), subItem);
             subRow->hide();
             subRow->rowId = nextRowId++;
             subRow->parentRowId = row->rowId;
             subRow->section = submenu->section;
             subRow->index = j;
-            subRow->hook_to_menu(this);
+            subRow->hook_to_menu(q);
             row->childRowIds.append(subRow->rowId);
-            rows.append(subRow);
+            q->rows.append(subRow);
         }
     }
 }
@@ -105,7 +120,7 @@ bool ViewItemsSubMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != this && watched == parentWidget()) {
         if (event->type() == QEvent::Resize)
-            follow_window_size();
+            d->follow_window_size();
         return false;
     }
     // Rows' labels and pictures take presses themselves; route them here so that the menu,
@@ -121,51 +136,46 @@ bool ViewItemsSubMenu::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-QPoint ViewItemsSubMenu::pointer_position(const QMouseEvent* event) const
+ViewItemMenu* ViewItemsSubMenuPrivate::row_with_id(int32_t rowId) const
 {
-    // From the screen position, so an event routed from a row's part gives the same point.
-    return pointer_position(event->globalPosition().toPoint());
-}
-
-ViewItemMenu* ViewItemsSubMenu::row_with_id(int32_t rowId) const
-{
-    for (ViewItemMenu* row : rows)
+    for (ViewItemMenu* row : q->rows)
         if (row->rowId == rowId)
             return row;
     return nullptr;
 }
 
-void ViewItemsSubMenu::show_submenu_of(const ViewItemMenu* row)
+void ViewItemsSubMenuPrivate::show_submenu_of(const ViewItemMenu* row)
 {
-    for (ViewItemMenu* other : rows)
+    for (ViewItemMenu* other : q->rows)
         if (other->parentRowId != 0)
             other->setVisible(row->childRowIds.contains(other->rowId));
 }
 
-void ViewItemsSubMenu::hide_submenus()
+void ViewItemsSubMenuPrivate::hide_submenus()
 {
-    for (ViewItemMenu* row : rows)
+    for (ViewItemMenu* row : q->rows)
         if (row->parentRowId != 0)
             row->hide();
 }
 
 void ViewItemsSubMenu::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint position = pointer_position(event);
-    lastPointer = position;
-    if (scrolls && edge_direction(position) != 0)
-        edgeTimer->start();
-    hover_at(position);
+    // From the screen position, so an event routed from a row's part gives the same point.
+    const QPoint position = d->pointer_position(event->globalPosition().toPoint());
+    d->lastPointer = position;
+    if (d->scrolls && d->edge_direction(position) != 0)
+        d->edgeTimer->start();
+    d->hover_at(position);
 }
 
-void ViewItemsSubMenu::hover_at(QPoint position)
+void ViewItemsSubMenuPrivate::hover_at(QPoint position)
 {
     bool hovered = false;
     int32_t keep = 0;
-    for (ViewItemMenu* row : rows) {
+    for (ViewItemMenu* row : q->rows) {
         if (row->isHidden())
             continue;
-        if (row->enabled && row->geometry().contains(position)) {
+        if (row->is_enabled() && row->geometry().contains(position)) {
             hovered = true;
             row->set_highlighted(true);
             if (row->parentRowId != 0)
@@ -185,7 +195,7 @@ void ViewItemsSubMenu::hover_at(QPoint position)
     if (hovered)
         return;
     // Away from every row, the row whose submenu is open stays highlighted.
-    for (ViewItemMenu* row : rows) {
+    for (ViewItemMenu* row : q->rows) {
         if (row->parentRowId != 0 && !row->isHidden()) {
             if (ViewItemMenu* parentRow = row_with_id(row->parentRowId))
                 parentRow->set_highlighted(true);
@@ -196,25 +206,25 @@ void ViewItemsSubMenu::hover_at(QPoint position)
 
 void ViewItemsSubMenu::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint position = pointer_position(event);
+    const QPoint position = d->pointer_position(event->globalPosition().toPoint());
     for (const ViewItemMenu* row : rows) {
-        if (!row->isHidden() && row->enabled && !row->hasSubmenu && row->geometry().contains(position)) {
-            choose(row);
+        if (!row->isHidden() && row->is_enabled() && !row->hasSubmenu && row->geometry().contains(position)) {
+            d->choose(row);
             return;
         }
     }
     emit viewItemsSubMenuCancel(src_obj_tag, senderTag);
 }
 
-void ViewItemsSubMenu::choose(const ViewItemMenu* row)
+void ViewItemsSubMenuPrivate::choose(const ViewItemMenu* row)
 {
-    emit viewItemsSubMenuClose(src_obj_tag, senderTag, static_cast<uint>(row->index), static_cast<uint>(row->section));
+    emit q->viewItemsSubMenuClose(q->src_obj_tag, q->senderTag, static_cast<uint>(row->index), static_cast<uint>(row->section));
 }
 
-ViewItemMenu* ViewItemsSubMenu::current_row() const
+ViewItemMenu* ViewItemsSubMenuPrivate::current_row() const
 {
     ViewItemMenu* topLevel = nullptr;
-    for (ViewItemMenu* row : rows) {
+    for (ViewItemMenu* row : q->rows) {
         if (!row->is_highlighted() || row->isHidden())
             continue;
         if (row->parentRowId != 0)
@@ -225,13 +235,13 @@ ViewItemMenu* ViewItemsSubMenu::current_row() const
     return topLevel;
 }
 
-void ViewItemsSubMenu::move_highlight(int step, bool wrap)
+void ViewItemsSubMenuPrivate::move_highlight(int step, bool wrap)
 {
     ViewItemMenu* current = current_row();
     const int32_t level = current ? current->parentRowId : 0;
     QList<ViewItemMenu*> candidates;
-    for (ViewItemMenu* row : rows)
-        if (row->parentRowId == level && row->enabled)
+    for (ViewItemMenu* row : q->rows)
+        if (row->parentRowId == level && row->is_enabled())
             candidates.append(row);
     if (candidates.isEmpty())
         return;
@@ -244,7 +254,7 @@ void ViewItemsSubMenu::move_highlight(int step, bool wrap)
     else if (step < 0)
         next = count - 1;
 
-    for (ViewItemMenu* row : rows)
+    for (ViewItemMenu* row : q->rows)
         if (row->parentRowId == level)
             row->set_highlighted(false);
     if (level == 0)
@@ -253,14 +263,14 @@ void ViewItemsSubMenu::move_highlight(int step, bool wrap)
     ensure_visible(candidates.at(next));
 }
 
-bool ViewItemsSubMenu::open_submenu(ViewItemMenu* row)
+bool ViewItemsSubMenuPrivate::open_submenu(ViewItemMenu* row)
 {
     if (!row || row->parentRowId != 0 || row->childRowIds.isEmpty())
         return false;
     show_submenu_of(row);
     for (int32_t childId : row->childRowIds) {
         ViewItemMenu* child = row_with_id(childId);
-        if (child && child->enabled) {
+        if (child && child->is_enabled()) {
             child->set_highlighted(true);
             break;
         }
@@ -268,12 +278,12 @@ bool ViewItemsSubMenu::open_submenu(ViewItemMenu* row)
     return true;
 }
 
-void ViewItemsSubMenu::close_submenu()
+void ViewItemsSubMenuPrivate::close_submenu()
 {
     ViewItemMenu* current = current_row();
     if (!current || current->parentRowId == 0)
         return;
-    for (ViewItemMenu* row : rows)
+    for (ViewItemMenu* row : q->rows)
         if (row->parentRowId != 0)
             row->set_highlighted(false);
     hide_submenus();
@@ -287,30 +297,30 @@ void ViewItemsSubMenu::keyPressEvent(QKeyEvent* event)
     event->accept();
     switch (event->key()) {
     case Qt::Key_Down:
-        move_highlight(1);
+        d->move_highlight(1);
         break;
     case Qt::Key_Up:
-        move_highlight(-1);
+        d->move_highlight(-1);
         break;
     case Qt::Key_PageDown:
-        move_highlight(page_rows(), false);
+        d->move_highlight(d->page_rows(), false);
         break;
     case Qt::Key_PageUp:
-        move_highlight(-page_rows(), false);
+        d->move_highlight(-d->page_rows(), false);
         break;
     case Qt::Key_Right:
-        open_submenu(current_row());
+        d->open_submenu(d->current_row());
         break;
     case Qt::Key_Left:
-        close_submenu();
+        d->close_submenu();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        ViewItemMenu* current = current_row();
-        if (current && current->enabled && !current->hasSubmenu)
-            choose(current);
+        ViewItemMenu* current = d->current_row();
+        if (current && current->is_enabled() && !current->hasSubmenu)
+            d->choose(current);
         else
-            open_submenu(current);
+            d->open_submenu(current);
         break;
     }
     case Qt::Key_Escape:
@@ -325,15 +335,15 @@ void ViewItemsSubMenu::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (QWidget* focused = window()->focusWidget(); focused != this)
-        focusBeforeShow = focused;
+        d->focusBeforeShow = focused;
     setFocus(Qt::OtherFocusReason);
 }
 
 void ViewItemsSubMenu::hideEvent(QHideEvent* event)
 {
     // Give the keyboard back to whoever had it before the menu opened.
-    if (hasFocus() && focusBeforeShow && focusBeforeShow->isVisible())
-        focusBeforeShow->setFocus(Qt::OtherFocusReason);
+    if (hasFocus() && d->focusBeforeShow && d->focusBeforeShow->isVisible())
+        d->focusBeforeShow->setFocus(Qt::OtherFocusReason);
     QWidget::hideEvent(event);
 }
 
@@ -346,61 +356,61 @@ void ViewItemsSubMenu::wheelEvent(QWheelEvent* event)
 {
     // Taken in every case, so the window underneath never scrolls while the menu is open.
     event->accept();
-    if (!scrolls)
+    if (!d->scrolls)
         return;
     const int notches = event->angleDelta().y();
-    scroll_by(-notches * rowHeight * rowsPerWheelStep / 120);
-    hover_at(pointer_position(event->globalPosition().toPoint()));
+    d->scroll_by(-notches * rowHeight * rowsPerWheelStep / 120);
+    d->hover_at(d->pointer_position(event->globalPosition().toPoint()));
 }
 
-QPoint ViewItemsSubMenu::pointer_position(QPoint global) const
+QPoint ViewItemsSubMenuPrivate::pointer_position(QPoint global) const
 {
-    return global - mapToGlobal(QPoint(0, 0));
+    return global - q->mapToGlobal(QPoint(0, 0));
 }
 
-int ViewItemsSubMenu::max_scroll_offset() const
+int ViewItemsSubMenuPrivate::max_scroll_offset() const
 {
-    return qMax(0, contentHeight - height());
+    return qMax(0, contentHeight - q->height());
 }
 
-int ViewItemsSubMenu::page_rows() const
+int ViewItemsSubMenuPrivate::page_rows() const
 {
-    return qMax(1, height() / rowHeight - 1);
+    return qMax(1, q->height() / rowHeight - 1);
 }
 
-void ViewItemsSubMenu::scroll_by(int pixels)
+void ViewItemsSubMenuPrivate::scroll_by(int pixels)
 {
     const int target = qBound(0, scrollOffset + pixels, max_scroll_offset());
     const int delta = target - scrollOffset;
     if (delta == 0)
         return;
     scrollOffset = target;
-    for (ViewItemMenu* row : rows)
+    for (ViewItemMenu* row : q->rows)
         row->move(row->x(), row->y() - delta);
 }
 
-void ViewItemsSubMenu::ensure_visible(const ViewItemMenu* row)
+void ViewItemsSubMenuPrivate::ensure_visible(const ViewItemMenu* row)
 {
     if (!scrolls)
         return;
     if (row->y() < 0)
         scroll_by(row->y());
-    else if (row->y() + rowHeight > height())
-        scroll_by(row->y() + rowHeight - height());
+    else if (row->y() + rowHeight > q->height())
+        scroll_by(row->y() + rowHeight - q->height());
 }
 
-int ViewItemsSubMenu::edge_direction(QPoint position) const
+int ViewItemsSubMenuPrivate::edge_direction(QPoint position) const
 {
-    if (!rect().contains(position))
+    if (!q->rect().contains(position))
         return 0;
     if (position.y() < rowHeight && scrollOffset > 0)
         return -1;
-    if (position.y() >= height() - rowHeight && scrollOffset < max_scroll_offset())
+    if (position.y() >= q->height() - rowHeight && scrollOffset < max_scroll_offset())
         return 1;
     return 0;
 }
 
-void ViewItemsSubMenu::scroll_at_edge()
+void ViewItemsSubMenuPrivate::scroll_at_edge()
 {
     const int direction = edge_direction(lastPointer);
     if (direction == 0) {
@@ -411,8 +421,8 @@ void ViewItemsSubMenu::scroll_at_edge()
     hover_at(lastPointer);
 }
 
-void ViewItemsSubMenu::follow_window_size()
+void ViewItemsSubMenuPrivate::follow_window_size()
 {
-    resize(parentWidget()->size());
+    q->resize(q->parentWidget()->size());
     scroll_by(0);  // keeps the offset within what the new height allows
 }

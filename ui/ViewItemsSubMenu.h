@@ -3,15 +3,15 @@
 #include "OstrevaneToolkitExport.h"
 
 #include <QList>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class DataSourceSubMenu;
-class QTimer;
 class ViewItemMenu;
+class ViewItemsSubMenuPrivate;
 
 /// An open menu drawn as an overlay over its window.
 ///
@@ -22,12 +22,13 @@ class ViewItemMenu;
 class OSTREVANE_TOOLKIT_EXPORT ViewItemsSubMenu : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
 
 public:
     /// Creates the menu over the window parent from source; owned by parent.
     /// geometry: the whole area of the window the anchor rectangle refers to.
     ViewItemsSubMenu(QWidget* parent, QRect geometry, DataSourceSubMenu* source);
+    ~ViewItemsSubMenu() override;
 
     /// Tag carried by both signals.
     uint32_t senderTag = 0;
@@ -35,11 +36,16 @@ public:
     DataSourceSubMenu* source = nullptr; ///< not owned; read by the constructor only
     QList<ViewItemMenu*> rows;           ///< top-level and submenu rows, in creation order
 
+    /// Sets senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+
 Q_SIGNALS:
     /// The user chose the entry index of section; the menu closes.
     void viewItemsSubMenuClose(QString src_obj_tag, uint32_t senderTag, uint index, uint section);
     /// The menu closed without a choice.
     void viewItemsSubMenuCancel(QString src_obj_tag, uint32_t senderTag);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
 
 protected:
     /// Follows the window's size and routes presses on the rows to the menu.
@@ -60,34 +66,5 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void build_rows();
-    QPoint pointer_position(const QMouseEvent* event) const;
-    QPoint pointer_position(QPoint global) const;
-    void hover_at(QPoint position);
-    ViewItemMenu* row_with_id(int32_t rowId) const;
-    void show_submenu_of(const ViewItemMenu* row);
-    void hide_submenus();
-
-    // Keyboard: the current row is the highlighted row of the deepest open level.
-    ViewItemMenu* current_row() const;
-    void move_highlight(int step, bool wrap = true);
-    bool open_submenu(ViewItemMenu* row);
-    void close_submenu();
-    void choose(const ViewItemMenu* row);
-
-    // A menu taller than its window scrolls its rows inside it.
-    int max_scroll_offset() const;
-    int page_rows() const;
-    void scroll_by(int pixels);
-    void ensure_visible(const ViewItemMenu* row);
-    int edge_direction(QPoint position) const;  // -1 at the top edge, 1 at the bottom, 0 elsewhere
-    void scroll_at_edge();
-    void follow_window_size();
-
-    QPointer<QWidget> focusBeforeShow;
-    bool scrolls = false;
-    int contentHeight = 0;
-    int scrollOffset = 0;  // how far the rows are moved up
-    QPoint lastPointer;
-    QTimer* edgeTimer = nullptr;
+    std::unique_ptr<ViewItemsSubMenuPrivate> const d;
 };

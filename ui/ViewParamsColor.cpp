@@ -1,6 +1,8 @@
 #include "ViewParamsColor.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
+#include "ViewParamsColor_p.h"
 
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -9,11 +11,21 @@
 
 ViewParamsColor::ViewParamsColor(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewParamsColorPrivate>(this))
 {
     setGeometry(geometry);
     // The swatch acts on the release: a key gives it the whole click.
     KeyboardFocus::make_pressable(this, this, KeyboardFocus::Gesture::Click);
-    finish_qt_setup();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    d->colorNotice.prime(currentColor);
+    connect(this, &ViewParamsColor::ViewParamsColor_ValueChanged, this, [this] { d->notify_color(); });
+}
+
+ViewParamsColor::~ViewParamsColor() = default;
+
+ViewParamsColorPrivate::ViewParamsColorPrivate(ViewParamsColor* swatch)
+    : q(swatch)
+{
 }
 
 QColor ViewParamsColor::open_color_dialog(const QColor& initial, QWidget* dialogParent)
@@ -24,7 +36,7 @@ QColor ViewParamsColor::open_color_dialog(const QColor& initial, QWidget* dialog
 void ViewParamsColor::mouseReleaseEvent(QMouseEvent*)
 {
     if (QGuiApplication::keyboardModifiers() & Qt::AltModifier) {
-        set_color(defaultColor);
+        d->report_color(defaultColor);
         return;
     }
     if (!colorChooser)
@@ -34,14 +46,14 @@ void ViewParamsColor::mouseReleaseEvent(QMouseEvent*)
     const QColor chosen = colorChooser(currentColor, parentWidget());
     // An invalid colour is a cancelled chooser: keep the colour and report nothing.
     if (alive && chosen.isValid())
-        set_color(chosen);
+        d->report_color(chosen);
 }
 
-void ViewParamsColor::set_color(const QColor& color)
+void ViewParamsColorPrivate::report_color(const QColor& color)
 {
-    currentColor = color;
-    update();
-    emit ViewParamsColor_ValueChanged(senderTag, currentColor);
+    q->currentColor = color;
+    q->update();
+    emit q->ViewParamsColor_ValueChanged(q->senderTag, q->currentColor);
 }
 
 void ViewParamsColor::paintEvent(QPaintEvent*)
@@ -51,26 +63,34 @@ void ViewParamsColor::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(0, 0, width(), height()), currentColor);
 }
 
-void ViewParamsColor::write_current_color(const QColor& color)
+void ViewParamsColor::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewParamsColor::senderTagChanged);
+}
+
+void ViewParamsColor::setCurrentColor(const QColor& color)
 {
     if (color == currentColor)
         return;
     currentColor = color;
     update();
-    notify_color();
+    d->notify_color();
 }
 
-void ViewParamsColor::notify_color()
+void ViewParamsColor::setDefaultColor(const QColor& color)
 {
-    if (colorNotice.moved(currentColor))
-        emit colorChanged(currentColor);
+    write_member(this, defaultColor, color, &ViewParamsColor::defaultColorChanged);
 }
 
-void ViewParamsColor::finish_qt_setup()
+const QColor& ViewParamsColor::current_color() const
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    colorNotice.prime(currentColor);
-    connect(this, &ViewParamsColor::ViewParamsColor_ValueChanged, this, &ViewParamsColor::notify_color);
+    return currentColor;
+}
+
+void ViewParamsColorPrivate::notify_color()
+{
+    if (colorNotice.moved(q->currentColor))
+        emit q->colorChanged(q->currentColor);
 }
 
 QSize ViewParamsColor::sizeHint() const

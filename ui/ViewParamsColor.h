@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QColor>
@@ -8,6 +7,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class ViewParamsColorPrivate;
 
 /// Colour swatch that opens the colour chooser.
 ///
@@ -16,9 +18,9 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewParamsColor : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(QColor currentColor READ current_color WRITE write_current_color NOTIFY colorChanged)
-    Q_PROPERTY(QColor defaultColor MEMBER defaultColor)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(QColor currentColor MEMBER currentColor WRITE setCurrentColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor defaultColor MEMBER defaultColor WRITE setDefaultColor NOTIFY defaultColorChanged)
 
 public:
     /// Asks the user for a colour, starting from the given one; an invalid colour means cancelled.
@@ -26,6 +28,7 @@ public:
 
     /// Creates the colour control at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewParamsColor(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewParamsColor() override;
 
     /// Tag carried by ViewParamsColor_ValueChanged.
     uint32_t senderTag = 0;
@@ -39,9 +42,29 @@ public:
     /// Qt's colour dialog, modal over dialogParent; an invalid colour when cancelled.
     static QColor open_color_dialog(const QColor& initial, QWidget* dialogParent);
 
+    /// Sets senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+    /// Shows the colour without the swatch's own signal (the owner set it); colorChanged when it moved.
+    void setCurrentColor(const QColor& color);
+    /// Sets the colour Alt-click restores; defaultColorChanged when it moved.
+    void setDefaultColor(const QColor& color);
+    /// The colour shown.
+    const QColor& current_color() const;
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     /// The user chose the colour nColor.
     void ViewParamsColor_ValueChanged(uint32_t senderTag, QColor nColor);
+    /// The colour moved, by the user or through setCurrentColor.
+    void colorChanged(const QColor& color);
+    /// defaultColor moved through setDefaultColor.
+    void defaultColorChanged(const QColor& color);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
 
 protected:
     /// A click opens the colour chooser; Alt-click returns to the default colour.
@@ -50,24 +73,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void set_color(const QColor& color);
-
-public:
-    /// The colour shown.
-    const QColor& current_color() const { return currentColor; }
-    /// Shows the colour without the swatch's own signal (the owner set it), then colorChanged.
-    void write_current_color(const QColor& color);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The colour moved, by the user or through the property.
-    void colorChanged(const QColor& color);
-
-private:
-    void notify_color();
-    void finish_qt_setup();
-    ChangeNotice<QColor> colorNotice;
+    std::unique_ptr<ViewParamsColorPrivate> const d;
 };

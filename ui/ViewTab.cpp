@@ -2,11 +2,12 @@
 
 #include "KeyboardFocus_p.h"
 #include "TabLabels_p.h"
+#include "ViewTab_p.h"
 #include "ToolkitAccessible.h"
 #include "ViewLabel.h"
 
 ViewTab::ViewTab(QWidget* parent, QRect geometry, const QString& text, uint32_t style)
-    : QWidget(parent), text(text), style(style)
+    : QWidget(parent), text(text), style(style), d(std::make_unique<ViewTabPrivate>())
 {
     setGeometry(geometry);
     const TabLabels labels = TabLabels::create(this, geometry.size(), text, style);
@@ -15,35 +16,42 @@ ViewTab::ViewTab(QWidget* parent, QRect geometry, const QString& text, uint32_t 
     connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
     connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTab::ViewLabel_Clic);
     KeyboardFocus::make_pressable(this);
-    builtSize = size();
+    d->builtSize = size();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void ViewTab::show_selected(bool value)
+ViewTab::~ViewTab() = default;
+
+void ViewTabPrivate::show_selected(ViewTab* tab, bool value)
 {
-    selected = value;
-    TabLabels{selectedLabel, unselectedLabel}.show_selected(value);
-    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Selected);
+    tab->selected = value;
+    TabLabels{tab->selectedLabel, tab->unselectedLabel}.show_selected(value);
+    ToolkitAccessible::state_changed(tab, ToolkitAccessible::Changed::Selected);
 }
 
 void ViewTab::ViewLabel_Clic()
 {
     if (selected)
         return;
-    show_selected(true);
+    ViewTabPrivate::show_selected(this, true);
     for (ViewTab* other : groupTabs) {
         if (other != this && other->selected)
-            other->show_selected(false);
+            ViewTabPrivate::show_selected(other, false);
     }
     emit ViewTab_Clic();
 }
 
 QSize ViewTab::sizeHint() const
 {
-    return builtSize;
+    return d->builtSize;
 }
 
 QSize ViewTab::minimumSizeHint() const
 {
-    return builtSize;
+    return d->builtSize;
+}
+
+void ViewTab::resizeEvent(QResizeEvent*)
+{
+    TabLabels{selectedLabel, unselectedLabel}.resize(size());
 }

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class ViewLabel;
+class ViewTabPrivate;
 
 /// A tab of a group of tabs; selecting it deselects the others.
 ///
@@ -22,6 +24,7 @@ public:
     /// Creates the tab at geometry (pixels, in the parent's coordinates), owned by parent, showing text.
     explicit ViewTab(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), const QString& text = QString(),
                      uint32_t style = 0);
+    ~ViewTab() override;
 
     /// Whether the tab shows as selected.
     bool selected = false;
@@ -36,6 +39,11 @@ public:
     /// The tabs selected one at a time with this one; not owned.
     QList<ViewTab*> groupTabs;
 
+    /// Preferred size, in pixels: the size the tab was built at.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     /// Selects this tab and unselects the others of its group.
     void ViewLabel_Clic();
@@ -44,15 +52,10 @@ Q_SIGNALS:
     /// The user selected the tab; not emitted when it was selected already.
     void ViewTab_Clic();
 
-private:
-    void show_selected(bool value);
-
-public:
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
+protected:
+    /// Fits both labels to the new size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QSize builtSize;  // the children keep the places the constructor gave them
+    std::unique_ptr<ViewTabPrivate> const d;
 };

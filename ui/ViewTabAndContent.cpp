@@ -1,7 +1,9 @@
 #include "ViewTabAndContent.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "ViewLabel.h"
+#include "ViewTabAndContent_p.h"
 #include "ViewTabBtn.h"
 
 #include <QApplication>
@@ -14,9 +16,19 @@ constexpr int tabPadding = 28;
 
 ViewTabAndContent::ViewTabAndContent(QWidget* parent, QRect geometry)
     : QWidget(parent)
+    , d(std::make_unique<ViewTabAndContentPrivate>(this))
 {
     setGeometry(geometry);
-    finish_qt_setup();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    d->indexNotice.prime(currentIndex);
+    connect(this, &ViewTabAndContent::ViewTabAndContent_Clic, this, [this] { d->notify_current_index(); });
+}
+
+ViewTabAndContent::~ViewTabAndContent() = default;
+
+ViewTabAndContentPrivate::ViewTabAndContentPrivate(ViewTabAndContent* tabs)
+    : q(tabs)
+{
 }
 
 uint32_t ViewTabAndContent::add_tab(const QString& text, QWidget* content)
@@ -29,8 +41,13 @@ uint32_t ViewTabAndContent::add_tab(const QString& text, QWidget* content)
     buttons.append(button);
     content->setParent(this);
     contents.append(content);
-    apply_selection();
-    relayout();
+    if (d->requestedIndex == index) {
+        d->requestedIndex.reset();
+        currentIndex = index;
+    }
+    d->apply_selection();
+    d->relayout();
+    d->notify_current_index();
     return index;
 }
 
@@ -41,27 +58,30 @@ QRect ViewTabAndContent::content_rect() const
 
 void ViewTabAndContent::ViewTabBtnDelegate_Clic(uint32_t index)
 {
-    if (index < static_cast<uint32_t>(buttons.size()))
+    if (index < static_cast<uint32_t>(buttons.size())) {
         currentIndex = index;
+        d->requestedIndex.reset();
+    }
     if (buttons.isEmpty())
         qCDebug(lcOstrevane) << "No tab";
     else
-        apply_selection();
+        d->apply_selection();
     emit ViewTabAndContent_Clic(senderTag, index);
 }
 
-void ViewTabAndContent::apply_selection()
+void ViewTabAndContentPrivate::apply_selection()
 {
-    for (int i = 0; i < buttons.size(); ++i) {
-        const bool current = static_cast<uint32_t>(i) == currentIndex;
-        buttons[i]->set_selected(current);
-        if (QWidget* content = contents.value(i))
+    for (int i = 0; i < q->buttons.size(); ++i) {
+        const bool current = static_cast<uint32_t>(i) == q->currentIndex;
+        q->buttons[i]->set_selected(current);
+        if (QWidget* content = q->contents.value(i))
             content->setVisible(current);
     }
 }
 
-void ViewTabAndContent::relayout()
+void ViewTabAndContentPrivate::relayout()
 {
+    const QList<ViewTabBtn*>& buttons = q->buttons;
     // Buttons take their text's width; when the row does not fit they shrink together (texts elide).
     QList<int> widths;
     int total = 0;
@@ -71,20 +91,21 @@ void ViewTabAndContent::relayout()
         widths.append(wanted);
         total += wanted;
     }
-    const double scale = total > width() && total > 0 ? static_cast<double>(width()) / total : 1.0;
+    const int width = q->width();
+    const double scale = total > width && total > 0 ? static_cast<double>(width) / total : 1.0;
     int x = 0;
     for (int i = 0; i < buttons.size(); ++i) {
         const int w = static_cast<int>(widths[i] * scale);
-        buttons[i]->setGeometry(x, 0, w, tabBarHeight);
+        buttons[i]->setGeometry(x, 0, w, ViewTabAndContent::tabBarHeight);
         x += w;
     }
-    for (QWidget* content : contents)
-        content->setGeometry(content_rect());
+    for (QWidget* content : q->contents)
+        content->setGeometry(q->content_rect());
 }
 
 void ViewTabAndContent::resizeEvent(QResizeEvent*)
 {
-    relayout();
+    d->relayout();
 }
 
 void ViewTabAndContent::keyPressEvent(QKeyEvent* event)
@@ -123,26 +144,40 @@ void ViewTabAndContent::select_neighbour(int step)
         button->setFocus(Qt::TabFocusReason);
 }
 
+void ViewTabAndContent::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewTabAndContent::senderTagChanged);
+}
+
+void ViewTabAndContent::setCurrentIndex(uint32_t index)
+{
+    if (index >= static_cast<uint32_t>(buttons.size())) {
+        d->requestedIndex = index;
+        return;
+    }
+    d->requestedIndex.reset();
+    if (index == currentIndex)
+        return;
+    currentIndex = index;
+    d->apply_selection();
+    d->notify_current_index();
+}
+
+int ViewTabAndContent::current_index() const
+{
+    return static_cast<int>(currentIndex);
+}
+
 void ViewTabAndContent::set_current_index(int index)
 {
-    if (index < 0 || index >= buttons.size() || static_cast<uint32_t>(index) == currentIndex)
-        return;
-    currentIndex = static_cast<uint32_t>(index);
-    apply_selection();
-    notify_current_index();
+    if (index >= 0 && index < buttons.size())
+        setCurrentIndex(static_cast<uint32_t>(index));
 }
 
-void ViewTabAndContent::notify_current_index()
+void ViewTabAndContentPrivate::notify_current_index()
 {
-    if (indexNotice.moved(currentIndex))
-        emit currentIndexChanged(static_cast<int>(currentIndex));
-}
-
-void ViewTabAndContent::finish_qt_setup()
-{
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    indexNotice.prime(currentIndex);
-    connect(this, &ViewTabAndContent::ViewTabAndContent_Clic, this, &ViewTabAndContent::notify_current_index);
+    if (indexNotice.moved(q->currentIndex))
+        emit q->currentIndexChanged(q->currentIndex);
 }
 
 QSize ViewTabAndContent::sizeHint() const

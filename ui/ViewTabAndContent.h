@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QList>
@@ -8,7 +7,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
+class ViewTabAndContentPrivate;
 class ViewTabBtn;
 
 /// A row of tab buttons above one content area.
@@ -19,8 +20,8 @@ class ViewTabBtn;
 class OSTREVANE_TOOLKIT_EXPORT ViewTabAndContent : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(int currentIndex READ current_index WRITE set_current_index NOTIFY currentIndexChanged)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(uint currentIndex MEMBER currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
 
 public:
     /// Height of the tab bar, in pixels.
@@ -28,6 +29,7 @@ public:
 
     /// Creates the tab view at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewTabAndContent(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewTabAndContent() override;
 
     /// Tag carried by ViewTabAndContent_Clic.
     uint32_t senderTag = 0;
@@ -48,6 +50,23 @@ public:
     /// to a wider area than the container.
     void select_neighbour(int step);
 
+    /// Sets senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+    /// Shows that tab and its content, as a click on it does, without the click signal. An index
+    /// past the tabs is kept and applied once add_tab brings that tab, as a form sets currentIndex
+    /// before its owner adds the tabs.
+    void setCurrentIndex(uint32_t index);
+
+    /// Index of the tab shown.
+    int current_index() const;
+    /// setCurrentIndex for the index of a tab; any other index is ignored.
+    void set_current_index(int index);
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     /// Shows the content of the clicked tab button.
     void ViewTabBtnDelegate_Clic(uint32_t senderTag);
@@ -55,6 +74,10 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The user chose tab indexBtnSender.
     void ViewTabAndContent_Clic(uint32_t senderTag, uint32_t indexBtnSender);
+    /// The current index moved, by the user or through setCurrentIndex.
+    void currentIndexChanged(uint index);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
 
 protected:
     /// Places the children for the new size.
@@ -63,26 +86,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void apply_selection();
-    void relayout();
-
-public:
-    /// Index of the tab shown.
-    int current_index() const { return static_cast<int>(currentIndex); }
-    /// Shows that tab and its content, as a click on it does, without the click signal; an index
-    /// outside the tabs is ignored.
-    void set_current_index(int index);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The current index moved, by the user or through the property.
-    void currentIndexChanged(int index);
-
-private:
-    void notify_current_index();
-    void finish_qt_setup();
-    ChangeNotice<uint32_t> indexNotice;
+    std::unique_ptr<ViewTabAndContentPrivate> const d;
 };

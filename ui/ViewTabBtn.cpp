@@ -1,9 +1,11 @@
 #include "ViewTabBtn.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "TabLabels_p.h"
 #include "ToolkitAccessible.h"
 #include "ViewLabel.h"
+#include "ViewTabBtn_p.h"
 
 ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
     : QWidget(parent)
@@ -17,6 +19,13 @@ ViewTabBtn::ViewTabBtn(QWidget* parent, QRect geometry, const QString& text)
     connect(selectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
     connect(unselectedLabel, &ViewLabel::ViewLabel_Clic, this, &ViewTabBtn::ViewLabel_Clic);
     KeyboardFocus::make_pressable(this);
+}
+
+ViewTabBtn::~ViewTabBtn() = default;
+
+void ViewTabBtn::setSenderTag(uint32_t tag)
+{
+    write_member(this, senderTag, tag, &ViewTabBtn::senderTagChanged);
 }
 
 void ViewTabBtn::set_selected(bool value)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ChangeNotice_p.h"
+
+#include <QString>
+
+class ViewCheckbox;
+
+// The checkbox's label rule and the state it last reported through checkedChanged.
+class ViewCheckboxPrivate
+{
+public:
+    explicit ViewCheckboxPrivate(ViewCheckbox* box);
+
+    void layout_label();
+    void create_label(const QString& text);
+    void notify_checked();
+
+    ViewCheckbox* const q;
+    ChangeNotice<bool> checkedNotice;
+};
