@@ -77,8 +77,8 @@ QSize ViewVolumeControlsPrivate::needed_size() const
 {
     // The read-out's widest text, with the margins a label adds around its text.
     const QFontMetrics metrics(percentLabel->font());
-    const int widest = std::max(metrics.horizontalAdvance(::percent_text(false, 150)),
-                                metrics.horizontalAdvance(::percent_text(true, 0)));
+    const int widest = std::max(metrics.size(Qt::TextExpandTabs, ::percent_text(false, 150)).width(),
+                                metrics.size(Qt::TextExpandTabs, ::percent_text(true, 0)).width());
     const int labelWidth = widest + 2 * (percentLabel->margin() + percentLabel->frameWidth()) + 4;
     return QSize(labelX + labelWidth, buttonSize);
 }
