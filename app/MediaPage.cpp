@@ -168,6 +168,7 @@ void MediaPage::build_audio()
     volume = new ViewVolumeControls(content(), QRect(0, 0, 180, 32));
     clip = new ViewAudioMeterRedClip(content(), QRect(0, 0, 12, 12));
     log_signals(volume);
+    log_signals(clip);
     connect(volume, &ViewVolumeControls::viewVolumeGainChanged, this, [this](float gainDb) {
         // Anything above unity gain would clip a full-scale signal.
         clip->set_clipped(gainDb > 0.0f);

@@ -7,8 +7,11 @@
 #include "ViewVolumeControls.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -47,6 +50,16 @@ QColor colour_of(QWidget* widget)
     return widget->grab().toImage().pixelColor(1, 1);
 }
 
+// Every child lies inside its widget, at no less than its own smallest size across.
+void expect_children_whole(QWidget* widget)
+{
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString what = QString::fromLatin1(child->metaObject()->className());
+        QVERIFY2(widget->rect().contains(child->geometry()), qPrintable(what));
+        QVERIFY2(child->width() >= child->minimumSizeHint().width(), qPrintable(what));
+    }
+}
+
 }  // namespace
 
 class TestAudioControls : public QObject
@@ -69,6 +82,13 @@ private slots:
     void mute_solo_toggles();
     void mute_solo_disabled_ignores_clicks();
     void clip_patch_colours();
+    void volume_made_with_its_parent_alone_in_a_layout_data();
+    void volume_made_with_its_parent_alone_in_a_layout();
+    void volume_qt_setters_signal_once_without_a_volume_report();
+    void mute_solo_made_with_its_parent_alone_in_a_layout();
+    void mute_solo_disabled_by_qt_data();
+    void mute_solo_disabled_by_qt();
+    void clip_flags_signal_once_per_change();
 };
 
 void TestAudioControls::volume_starts_at_full_unmuted()
@@ -308,6 +328,142 @@ void TestAudioControls::clip_patch_colours()
     QCOMPARE(colour_of(&clip), red);
     clip.set_clipped(false);
     QCOMPARE(colour_of(&clip), dark);
+}
+
+void TestAudioControls::volume_made_with_its_parent_alone_in_a_layout_data()
+{
+    QTest::addColumn<QSize>("extra");  // beyond the size hint
+    QTest::newRow("at its size hint") << QSize(0, 0);
+    QTest::newRow("larger") << QSize(60, 20);
+}
+
+void TestAudioControls::volume_made_with_its_parent_alone_in_a_layout()
+{
+    QFETCH(QSize, extra);
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* volume = new ViewVolumeControls(&window);
+    volume->setMinimumSize(volume->sizeHint() + extra);
+    layout->addWidget(volume);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(volume->size(), volume->sizeHint() + extra);
+    expect_children_whole(volume);
+
+    auto* button = volume->findChild<ViewBtnImage*>();
+    auto* slider = volume->findChild<ViewSlider*>();
+    auto* label = volume->findChild<ViewLabel*>();
+    const int h = volume->height();
+    QCOMPARE(button->geometry(), QRect(0, (h - 32) / 2, 32, 32));
+    QCOMPARE(slider->geometry(), QRect(37, (h - 11) / 2, 85, 11));
+    QCOMPARE(label->geometry(), QRect(127, (h - 15) / 2, volume->width() - 127, 15));
+    // The read-out holds its widest texts.
+    const QFontMetrics metrics(label->font());
+    QVERIFY(label->width() >= metrics.horizontalAdvance(QStringLiteral("150%")));
+    QVERIFY(label->width() >= metrics.horizontalAdvance(QStringLiteral("Mute")));
+    QCOMPARE(volume->get_gain(), 1.0f);
+    QCOMPARE(label->text(), QString("100%"));
+}
+
+void TestAudioControls::volume_qt_setters_signal_once_without_a_volume_report()
+{
+    VolumeFixture f;
+    QSignalSpy gain(&f.volume, &ViewVolumeControls::gainChanged);
+    QSignalSpy muted(&f.volume, &ViewVolumeControls::mutedChanged);
+    f.volume.setGain(0.5);
+    f.volume.setGain(0.5);
+    f.volume.setMuted(true);
+    f.volume.setMuted(true);
+    QCOMPARE(gain.size(), 1);
+    QCOMPARE(muted.size(), 1);
+    QCOMPARE(f.label->text(), QString("Mute"));
+    QCOMPARE(f.slider->get_value(), 50);
+    f.volume.setGain(std::numeric_limits<double>::max());  // beyond float: the top of the range
+    QCOMPARE(f.volume.gain(), 1.5);
+    QVERIFY(f.volume.isMuted());
+    QCOMPARE(f.gainChanged.size(), 0);
+    QCOMPARE(f.mutedSpy.size(), 0);
+    // A user change still sends both kinds, the Qt-style one once.
+    f.press_slider(30);
+    QCOMPARE(f.gainChanged.size(), 1);
+    QCOMPARE(gain.size(), 3);
+    QCOMPARE(muted.size(), 2);
+}
+
+void TestAudioControls::mute_solo_made_with_its_parent_alone_in_a_layout()
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* button = new ViewBtnMuteSolo(&window);
+    layout->addWidget(button);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(button->size(), button->sizeHint());
+    auto* label = button->findChild<ViewLabel*>();
+    QVERIFY(button->rect().contains(label->geometry()));
+    QVERIFY(label->width() >= label->minimumSizeHint().width());
+    QVERIFY(label->height() >= label->minimumSizeHint().height());
+
+    // A rectangle that holds the letter is kept as the owner gave it, whatever the button's size.
+    ViewBtnMuteSolo placed(nullptr, QRect(4, 4, 30, 30), 1, 0);
+    placed.resize(60, 60);
+    placed.show();
+    QCOMPARE(placed.findChild<ViewLabel*>()->geometry(), QRect(4, 4, 30, 30));
+    QCOMPARE(placed.sizeHint(), QSize(34, 34));
+}
+
+void TestAudioControls::mute_solo_disabled_by_qt_data()
+{
+    QTest::addColumn<bool>("throughParent");
+    QTest::newRow("the button") << false;
+    QTest::newRow("its parent") << true;
+}
+
+void TestAudioControls::mute_solo_disabled_by_qt()
+{
+    QFETCH(bool, throughParent);
+    QWidget parent;
+    auto* button = new ViewBtnMuteSolo(&parent, QRect(0, 0, 20, 20), 2, 0);
+    button->setGeometry(0, 0, 20, 20);
+    auto* label = button->findChild<ViewLabel*>();
+    QSignalSpy muteSpy(button, &ViewBtnMuteSolo::viewBtnMuteChanged);
+    button->set_on(true);
+    QCOMPARE(colour_of(button), QColor(185, 105, 0));
+
+    QWidget* disabled = throughParent ? &parent : static_cast<QWidget*>(button);
+    disabled->setEnabled(false);
+    QVERIFY(!button->is_enabled());
+    QCOMPARE(colour_of(button), buttonOff);
+    button->ViewLabel_Clic();  // as a click or an assistive tool would
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(button->is_on());
+    QCOMPARE(muteSpy.count(), 0);
+
+    disabled->setEnabled(true);
+    QVERIFY(button->is_enabled());
+    QCOMPARE(colour_of(button), QColor(185, 105, 0));
+    // The toolkit's own switch leaves Qt's flag alone.
+    button->set_enabled(false);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!button->is_enabled());
+}
+
+void TestAudioControls::clip_flags_signal_once_per_change()
+{
+    ViewAudioMeterRedClip clip(nullptr, QRect(0, 0, 12, 12));
+    QSignalSpy clipped(&clip, &ViewAudioMeterRedClip::clippedChanged);
+    QSignalSpy active(&clip, &ViewAudioMeterRedClip::activeChanged);
+    clip.setClipped(true);
+    clip.set_clipped(true);
+    clip.setProperty("clipped", true);
+    QCOMPARE(clipped.size(), 1);
+    QVERIFY(clip.isClipped());
+    QCOMPARE(colour_of(&clip), QColor(245, 70, 70));
+    clip.set_active(false);
+    clip.setActive(false);
+    QCOMPARE(active.size(), 1);
+    QCOMPARE(active.at(0).at(0).toBool(), false);
+    QCOMPARE(colour_of(&clip), QColor(23, 29, 35));
 }
 
 QTEST_MAIN(TestAudioControls)

@@ -66,6 +66,7 @@ private slots:
     void ballistics_follow_timed_pushes();
     void clip_stays_latched_until_reset();
     void bad_settings_take_their_defaults();
+    void copies_are_independent();
 };
 
 void TestLevelMeterLevels::analyses_each_channel_data()
@@ -262,6 +263,30 @@ void TestLevelMeterLevels::bad_settings_take_their_defaults()
     held.push(-10.0f, 0.0f);
     held.push(-infinite, infinite);
     QCOMPARE(held.bar_db(), -10.0f);
+}
+
+// A meter keeps one value per channel and resets them by assignment: a copy carries the whole
+// state, and moving one never moves the other.
+void TestLevelMeterLevels::copies_are_independent()
+{
+    LevelBallistics level(quick());
+    level.push(1.0f, 0.0f);
+    LevelBallistics copy(level);
+    QCOMPARE(copy.bar_db(), 1.0f);
+    QVERIFY(copy.clipped());
+    QCOMPARE(copy.settings().floorDb, level.settings().floorDb);
+    copy.reset();
+    QCOMPARE(level.bar_db(), 1.0f);
+    QVERIFY(level.clipped());
+
+    LevelBallistics assigned;
+    assigned = level;
+    QCOMPARE(assigned.settings().decayDbPerSecond, quick().decayDbPerSecond);
+    level.push(-infinite, 100.0f);
+    QCOMPARE(assigned.bar_db(), 1.0f);
+    const LevelBallistics& same = assigned;
+    assigned = same;
+    QCOMPARE(assigned.peak_hold_db(), 1.0f);
 }
 
 QTEST_APPLESS_MAIN(TestLevelMeterLevels)

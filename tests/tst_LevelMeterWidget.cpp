@@ -80,6 +80,7 @@ private slots:
     void channels_are_read_by_assistive_tools();
     void blocks_from_another_thread_arrive_queued();
     void bad_input_is_safe();
+    void colours_signal_once_per_change();
 };
 
 void TestLevelMeterWidget::full_scale_latches_and_a_click_clears_data()
@@ -339,6 +340,30 @@ void TestLevelMeterWidget::bad_input_is_safe()
     QCOMPARE(meter.bar_db(7), -60.0f);
     QVERIFY(!meter.clipped(-1));
     QCOMPARE(meter.bar_rect(2), QRect());
+}
+
+void TestLevelMeterWidget::colours_signal_once_per_change()
+{
+    ViewLevelMeter meter(nullptr, QRect(0, 0, 60, 200), 1);
+    QSignalSpy low(&meter, &ViewLevelMeter::lowColorChanged);
+    QSignalSpy high(&meter, &ViewLevelMeter::highColorChanged);
+    const QColor teal(0, 128, 128);
+    meter.setLowColor(teal);
+    meter.set_low_color(teal);
+    meter.setProperty("lowColor", teal);
+    QCOMPARE(low.size(), 1);
+    QCOMPARE(low.at(0).at(0).value<QColor>(), teal);
+    QCOMPARE(meter.lowColor(), teal);
+    meter.set_high_color(Qt::magenta);
+    QCOMPARE(high.size(), 1);
+    QCOMPARE(meter.highColor(), QColor(Qt::magenta));
+
+    // The bar shows the new colour at a level of its zone.
+    LevelBallistics::Settings slow;
+    slow.decayDbPerSecond = 0.0f;
+    meter.set_ballistics(slow);
+    push(meter, amplitude_of(-40.0f));
+    QCOMPARE(meter.grab().toImage().pixelColor(at_level(meter, 0, -50.0f, 1)), teal);
 }
 
 QTEST_MAIN(TestLevelMeterWidget)

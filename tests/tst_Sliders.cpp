@@ -89,6 +89,11 @@ private slots:
     void other_keys_are_ignored();
     void wheel_steps_by_notch();
     void float_keys_and_wheel();
+    void properties_in_any_order_end_as_the_form_says_data();
+    void properties_in_any_order_end_as_the_form_says();
+    void held_value_reads_as_written_until_the_range_takes_it();
+    void qt_setters_signal_once_per_change();
+    void qt_disabled_slider_is_dimmed_and_ends_its_drag();
 };
 
 void TestSliders::press_sets_value_from_position_data()
@@ -446,6 +451,149 @@ void TestSliders::float_keys_and_wheel()
     QTest::keyClick(&slider, Qt::Key_PageUp);
     QCOMPARE(slider.get_value(), 2.0f);
     QCOMPARE(order.values.size(), 5);
+}
+
+// A form written by uic sets each property in the order of the file: the value may come first.
+void TestSliders::properties_in_any_order_end_as_the_form_says_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("value first") << QStringList{"value", "minimum", "maximum", "defaultValue"};
+    QTest::newRow("value last") << QStringList{"minimum", "maximum", "defaultValue", "value"};
+    QTest::newRow("value between") << QStringList{"maximum", "value", "defaultValue", "minimum"};
+    QTest::newRow("default, value, then the range") << QStringList{"defaultValue", "value", "maximum", "minimum"};
+}
+
+void TestSliders::properties_in_any_order_end_as_the_form_says()
+{
+    QFETCH(QStringList, order);
+    const QMap<QString, double> form{{"minimum", -20}, {"maximum", 100}, {"defaultValue", 50}, {"value", 70}};
+    QWidget parent;
+    ViewSlider whole(&parent);
+    ViewSliderFloat fractional(&parent);
+    for (QWidget* slider : {static_cast<QWidget*>(&whole), static_cast<QWidget*>(&fractional)}) {
+        LogCapture log;
+        for (const QString& name : order)
+            QVERIFY(slider->setProperty(qPrintable(name), form[name]));
+        for (auto it = form.begin(); it != form.end(); ++it)
+            QCOMPARE(slider->property(qPrintable(it.key())).toDouble(), it.value());
+        QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join(' ')));
+    }
+    QCOMPARE(whole.get_value(), 70);
+    QCOMPARE(whole.get_minimum(), -20);
+    QCOMPARE(whole.get_default(), 50);
+    QCOMPARE(fractional.get_value(), 70.0f);
+    QCOMPARE(fractional.get_maximum(), 100.0f);
+    // A user press drops the form's value: a later range write goes to the default as before.
+    QTest::mouseClick(&whole, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    whole.setMaximum(90);
+    QCOMPARE(whole.value(), 50);
+}
+
+void TestSliders::held_value_reads_as_written_until_the_range_takes_it()
+{
+    ViewSliderFloat slider(nullptr, QRect(0, 0, 85, 11), 0.0f, 1.0f, 0.0f);
+    QSignalSpy changed(&slider, &ViewSliderFloat::valueChanged);
+    LogCapture log;
+    slider.setValue(5.0);
+    // The knob goes as far as the range allows; the property keeps what was asked for.
+    QCOMPARE(slider.get_value(), 1.0f);
+    QCOMPARE(slider.value(), 5.0);
+    QCOMPARE(changed.size(), 1);
+    slider.setValue(std::numeric_limits<double>::quiet_NaN());
+    slider.setValue(1e300);  // beyond float: held at float's largest, not undefined
+    QCOMPARE(slider.get_value(), 1.0f);
+    slider.setMaximum(10.0);
+    QCOMPARE(slider.get_value(), 10.0f);
+    QVERIFY(log.lines.isEmpty());
+
+    // The toolkit's own set_value drops the held value and keeps its message and silence.
+    ViewSlider whole(nullptr, QRect(0, 0, 85, 11), 0, 10, 0);
+    QSignalSpy wholeChanged(&whole, &ViewSlider::valueChanged);
+    whole.setValue(50);
+    QCOMPARE(whole.value(), 50);
+    whole.set_value(4);
+    QCOMPARE(whole.value(), 4);
+    whole.setMaximum(100);
+    QCOMPARE(whole.value(), 0);  // the default, as set_all_values does
+    QCOMPARE(wholeChanged.size(), 2);
+}
+
+void TestSliders::qt_setters_signal_once_per_change()
+{
+    ViewSlider slider(nullptr, QRect(0, 0, 85, 11), 0, 100, 50);
+    QSignalSpy minimum(&slider, &ViewSlider::minimumChanged);
+    QSignalSpy maximum(&slider, &ViewSlider::maximumChanged);
+    QSignalSpy reset(&slider, &ViewSlider::defaultValueChanged);
+    QSignalSpy value(&slider, &ViewSlider::valueChanged);
+    QSignalSpy tag(&slider, &ViewSlider::senderTagChanged);
+    QSignalSpy part(&slider, &ViewSlider::ViewSlider_Changed);
+
+    slider.setMinimum(10);
+    slider.setMinimum(10);
+    QCOMPARE(minimum.size(), 1);
+    QCOMPARE(minimum.at(0).at(0).toInt(), 10);
+    // A held write is what the property reads, so it is signalled too; the value goes to the
+    // default once the range is applied.
+    slider.setMinimum(60);
+    QCOMPARE(minimum.size(), 2);
+    QCOMPARE(slider.get_minimum(), 10);
+    slider.setDefaultValue(70);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(slider.get_value(), 70);
+    QCOMPARE(value.size(), 1);
+    slider.set_all_values(0, 0, 200);
+    QCOMPARE(minimum.size(), 3);
+    QCOMPARE(maximum.size(), 1);
+    QCOMPARE(reset.size(), 2);
+    QCOMPARE(value.size(), 2);
+
+    slider.setValue(30);
+    slider.setValue(30);
+    QCOMPARE(value.size(), 3);
+    slider.set_value(40);  // silent, as the toolkit's call always was
+    QCOMPARE(value.size(), 3);
+    QTest::mouseClick(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(value.size(), 4);
+    QCOMPARE(value.last().at(0).toInt(), 0);
+
+    slider.setSenderTag(9);
+    slider.setSenderTag(9);
+    QCOMPARE(tag.size(), 1);
+    QCOMPARE(slider.senderTag, 9u);
+    QCOMPARE(part.size(), 1);
+
+    ViewSliderFloat fractional(nullptr, QRect(0, 0, 85, 11), 0.0f, 1.0f, 0.5f);
+    QSignalSpy fractionalMaximum(&fractional, &ViewSliderFloat::maximumChanged);
+    fractional.setMaximum(2.5);
+    fractional.setProperty("maximum", 2.5);
+    QCOMPARE(fractionalMaximum.size(), 1);
+    QCOMPARE(fractionalMaximum.at(0).at(0).toDouble(), 2.5);
+}
+
+void TestSliders::qt_disabled_slider_is_dimmed_and_ends_its_drag()
+{
+    QWidget parent;
+    auto* slider = new ViewSlider(&parent, QRect(0, 0, 85, 11), 0, 100, 0);
+    QStringList events;
+    connect(slider, &ViewSlider::scrub_finished, [&](bool moved) { events << (moved ? "moved" : "same"); });
+    connect(slider, &ViewSlider::act_mouse_slider, [&] { events << "user"; });
+    const QImage enabled = slider->grab().toImage();
+
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(42, 5));
+    parent.setEnabled(false);
+    QCOMPARE(events, (QStringList{"user", "moved"}));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(42, 5));
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(80, 5));
+    QTest::keyClick(slider, Qt::Key_End);
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(slider->get_value(), 49);
+
+    // The knob and the track at 60 %, as fade_disabled shows them.
+    const QImage disabled = slider->grab().toImage();
+    QVERIFY(disabled.pixelColor(42, 5) != enabled.pixelColor(42, 5));
+    QVERIFY(disabled.pixelColor(42, 5).lightness() < QColor(Qt::white).lightness());
+    parent.setEnabled(true);
+    QCOMPARE(slider->grab().toImage().pixelColor(42, 5), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestSliders)

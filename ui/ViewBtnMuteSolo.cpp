@@ -4,10 +4,41 @@
 #include "LanguageChangeHook_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
+#include "ViewBtnMuteSolo_p.h"
 #include "ViewLabel.h"
 
+#include <QEvent>
+
+ViewBtnMuteSoloPrivate::ViewBtnMuteSoloPrivate(ViewBtnMuteSolo* widget, QRect geometry, uint32_t channel,
+                                               uint32_t soloValue)
+    : q(widget), solo(soloValue), channelNum(channel), labelGeometry(geometry)
+{
+}
+
+void ViewBtnMuteSoloPrivate::update_colour()
+{
+    // Every change of the state passes here.
+    ToolkitAccessible::state_changed(q, ToolkitAccessible::Changed::Checked);
+
+    QColor colour(29, 54, 69);
+    if (on && q->is_enabled())
+        colour = solo != 0 ? QColor(195, 26, 200) : QColor(185, 105, 0);
+    Theme::set_background(q, q->backgroundRole(), colour);
+}
+
+bool ViewBtnMuteSoloPrivate::label_fits() const
+{
+    const QSize letter = label->minimumSizeHint();
+    return labelGeometry.width() >= letter.width() && labelGeometry.height() >= letter.height();
+}
+
+QRect ViewBtnMuteSoloPrivate::label_rect() const
+{
+    return label_fits() ? labelGeometry : q->rect();
+}
+
 ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t channel, uint32_t soloValue)
-    : QWidget(parent), solo(soloValue), channelNum(channel)
+    : QWidget(parent), d(std::make_unique<ViewBtnMuteSoloPrivate>(this, labelGeometry, channel, soloValue))
 {
     setAutoFillBackground(true);
     const auto caption = [this] {
@@ -17,55 +48,80 @@ ViewBtnMuteSolo::ViewBtnMuteSolo(QWidget* parent, QRect labelGeometry, uint32_t 
                    //: One-letter caption of the button that mutes a channel
                    : tr("M");
     };
-    label = new ViewLabel(this, labelGeometry, caption(), 4);
-    LanguageChangeHook::on_change(this, [this, caption] { label->set_text(caption()); });
-    label->set_align_center();
-    connect(label, &ViewLabel::ViewLabel_Clic, this, &ViewBtnMuteSolo::ViewLabel_Clic);
-    update_colour();
-    KeyboardFocus::make_pressable(this, label);
+    d->label = new ViewLabel(this, labelGeometry, caption(), 4);
+    LanguageChangeHook::on_change(this, [this, caption] { d->label->set_text(caption()); });
+    d->label->set_align_center();
+    connect(d->label, &ViewLabel::ViewLabel_Clic, this, &ViewBtnMuteSolo::ViewLabel_Clic);
+    d->update_colour();
+    KeyboardFocus::make_pressable(this, d->label);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+ViewBtnMuteSolo::~ViewBtnMuteSolo() = default;
+
+bool ViewBtnMuteSolo::is_on() const
+{
+    return d->on;
+}
+
+bool ViewBtnMuteSolo::is_enabled() const
+{
+    return d->enabled && isEnabled();
+}
+
+bool ViewBtnMuteSolo::is_solo() const
+{
+    return d->solo != 0;
+}
+
+uint32_t ViewBtnMuteSolo::channel_number() const
+{
+    return d->channelNum;
 }
 
 void ViewBtnMuteSolo::set_on(bool value)
 {
-    on = value;
-    update_colour();
+    d->on = value;
+    d->update_colour();
 }
 
 void ViewBtnMuteSolo::set_enabled(bool value)
 {
-    enabled = value;
-    update_colour();
+    d->enabled = value;
+    d->update_colour();
 }
 
 void ViewBtnMuteSolo::ViewLabel_Clic()
 {
-    if (!enabled)
+    if (!is_enabled())
         return;
-    on = !on;
-    update_colour();
-    if (solo != 0)
-        emit viewBtnSoloChanged(channelNum);
+    d->on = !d->on;
+    d->update_colour();
+    if (d->solo != 0)
+        emit viewBtnSoloChanged(d->channelNum);
     else
-        emit viewBtnMuteChanged(channelNum);
+        emit viewBtnMuteChanged(d->channelNum);
 }
 
-void ViewBtnMuteSolo::update_colour()
+void ViewBtnMuteSolo::changeEvent(QEvent* event)
 {
-    // Every change of the state passes here.
-    ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Checked);
+    if (event->type() == QEvent::EnabledChange)
+        d->update_colour();
+    QWidget::changeEvent(event);
+}
 
-    QColor colour(29, 54, 69);
-    if (on && enabled)
-        colour = solo != 0 ? QColor(195, 26, 200) : QColor(185, 105, 0);
-    Theme::set_background(this, backgroundRole(), colour);
+void ViewBtnMuteSolo::resizeEvent(QResizeEvent*)
+{
+    if (!d->label_fits())
+        d->label->setGeometry(d->label_rect());
 }
 
 QSize ViewBtnMuteSolo::sizeHint() const
 {
     // The owner sizes the button; the label's rectangle, given to the constructor, is what it shows.
-    const QRect shown = label->geometry();
-    return QSize(qMax(1, shown.right() + 1), qMax(1, shown.bottom() + 1));
+    const QRect& shown = d->labelGeometry;
+    const QSize given(qMax(1, shown.right() + 1), qMax(1, shown.bottom() + 1));
+    return d->label_fits() ? given : given.expandedTo(d->label->minimumSizeHint());
 }
 
 QSize ViewBtnMuteSolo::minimumSizeHint() const

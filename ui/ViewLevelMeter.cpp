@@ -1,5 +1,7 @@
 #include "ViewLevelMeter.h"
 
+#include "ViewLevelMeter_p.h"
+
 #include "FontFaces.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
@@ -52,48 +54,55 @@ int clamped_channels(int channels)
 
 }  // namespace
 
-ViewLevelMeter::ViewLevelMeter(QWidget* parent, QRect geometry, int channelCount, Qt::Orientation orientation)
-    : QWidget(parent),
+ViewLevelMeterPrivate::ViewLevelMeterPrivate(ViewLevelMeter* widget, int channelCount, Qt::Orientation orientation)
+    : q(widget),
       channels(static_cast<size_t>(clamped_channels(channelCount))),
       levels(channels.size()),
       direction(orientation)
 {
+}
+
+ViewLevelMeter::ViewLevelMeter(QWidget* parent, QRect geometry, int channelCount, Qt::Orientation orientation)
+    : QWidget(parent), d(std::make_unique<ViewLevelMeterPrivate>(this, channelCount, orientation))
+{
     FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
     setMouseTracking(true);  // the pointing hand over the clip lights
-    timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(frameIntervalMs);
-    connect(timer, &QTimer::timeout, this, &ViewLevelMeter::tick);
-    clock.start();
+    d->timer = new QTimer(this);
+    d->timer->setTimerType(Qt::PreciseTimer);
+    d->timer->setInterval(frameIntervalMs);
+    connect(d->timer, &QTimer::timeout, this, [this] { d->tick(); });
+    d->clock.start();
     // Without a rectangle the meter takes the size it asks for.
     if (geometry.isNull())
         resize(sizeHint());
     else
         setGeometry(geometry);
-    compute_layout();
+    d->compute_layout();
 }
+
+ViewLevelMeter::~ViewLevelMeter() = default;
 
 void ViewLevelMeter::push_samples(const float* interleaved, size_t frames, float sampleRate)
 {
     if (!interleaved || frames == 0)
         return;
-    analyse_levels(interleaved, frames, channel_count(), levels.data());
+    analyse_levels(interleaved, frames, channel_count(), d->levels.data());
     const bool timed = std::isfinite(sampleRate) && sampleRate > 0.0f;
     const float seconds = timed ? static_cast<float>(double(frames) / sampleRate) : 0.0f;
     bool changed = false;
     for (int c = 0; c < channel_count(); ++c)
-        changed |= advance(level_to_db(levels[c].peak), c, seconds);
-    lastBlockMs = lastAdvanceMs = clock.elapsed();
+        changed |= d->advance(level_to_db(d->levels[c].peak), c, seconds);
+    d->lastBlockMs = d->lastAdvanceMs = d->clock.elapsed();
     if (changed)
-        repaint_soon();
+        d->repaint_soon();
 }
 
 void ViewLevelMeter::push_samples(const QVector<float>& interleaved, float sampleRate)
 {
-    push_samples(interleaved.constData(), static_cast<size_t>(interleaved.size()) / channels.size(), sampleRate);
+    push_samples(interleaved.constData(), static_cast<size_t>(interleaved.size()) / d->channels.size(), sampleRate);
 }
 
-bool ViewLevelMeter::advance(float peakDb, int channel, float seconds)
+bool ViewLevelMeterPrivate::advance(float peakDb, int channel, float seconds)
 {
     LevelBallistics& level = channels[channel];
     const float bar = level.bar_db();
@@ -106,7 +115,7 @@ bool ViewLevelMeter::advance(float peakDb, int channel, float seconds)
     return level.bar_db() != bar || level.peak_hold_db() != marker || level.clipped() != clip;
 }
 
-void ViewLevelMeter::repaint_soon()
+void ViewLevelMeterPrivate::repaint_soon()
 {
     // The first change after a rest is shown at once; later ones wait for the next frame.
     if (timer->isActive()) {
@@ -114,13 +123,13 @@ void ViewLevelMeter::repaint_soon()
         return;
     }
     timer->start();
-    update();
+    q->update();
 }
 
-void ViewLevelMeter::tick()
+void ViewLevelMeterPrivate::tick()
 {
     const qint64 now = clock.elapsed();
-    if (now - lastBlockMs >= idleAfterMs) {
+    if (now - lastBlockMs >= ViewLevelMeter::idleAfterMs) {
         const float seconds = static_cast<float>(now - lastAdvanceMs) / 1000.0f;
         lastAdvanceMs = now;
         for (int c = 0; c < channel_count(); ++c)
@@ -128,7 +137,7 @@ void ViewLevelMeter::tick()
     }
     if (dirty) {
         dirty = false;
-        update();
+        q->update();
     }
     if (std::all_of(channels.begin(), channels.end(), [](const LevelBallistics& l) { return l.at_rest(); }))
         timer->stop();
@@ -136,76 +145,140 @@ void ViewLevelMeter::tick()
 
 bool ViewLevelMeter::is_animating() const
 {
-    return timer->isActive();
+    return d->timer->isActive();
 }
 
-void ViewLevelMeter::note_clip_change()
+void ViewLevelMeterPrivate::note_clip_change()
 {
-    ToolkitAccessible::description_changed(this);
+    ToolkitAccessible::description_changed(q);
+}
+
+int ViewLevelMeter::channel_count() const
+{
+    return d->channel_count();
+}
+
+Qt::Orientation ViewLevelMeter::orientation() const
+{
+    return d->direction;
 }
 
 void ViewLevelMeter::set_ballistics(const LevelBallistics::Settings& settings)
 {
-    std::fill(channels.begin(), channels.end(), LevelBallistics(settings));
-    note_clip_change();
+    std::fill(d->channels.begin(), d->channels.end(), LevelBallistics(settings));
+    d->note_clip_change();
     update();
 }
 
 LevelBallistics::Settings ViewLevelMeter::ballistics() const
 {
-    return channels.front().settings();
+    return d->channels.front().settings();
 }
 
 float ViewLevelMeter::bar_db(int channel) const
 {
-    return channel >= 0 && channel < channel_count() ? channels[channel].bar_db() : ballistics().floorDb;
+    return channel >= 0 && channel < channel_count() ? d->channels[channel].bar_db() : ballistics().floorDb;
 }
 
 float ViewLevelMeter::peak_hold_db(int channel) const
 {
-    return channel >= 0 && channel < channel_count() ? channels[channel].peak_hold_db() : ballistics().floorDb;
+    return channel >= 0 && channel < channel_count() ? d->channels[channel].peak_hold_db() : ballistics().floorDb;
 }
 
 bool ViewLevelMeter::clipped(int channel) const
 {
-    return channel >= 0 && channel < channel_count() && channels[channel].clipped();
+    return channel >= 0 && channel < channel_count() && d->channels[channel].clipped();
 }
 
 void ViewLevelMeter::reset_clip(int channel)
 {
     for (int c = 0; c < channel_count(); ++c)
         if (channel == -1 || c == channel)
-            channels[c].reset_clip();
-    note_clip_change();
+            d->channels[c].reset_clip();
+    d->note_clip_change();
     update();
 }
 
 QRect ViewLevelMeter::bar_rect(int channel) const
 {
-    return channel >= 0 && channel < channel_count() ? layout.bars[channel] : QRect();
+    return channel >= 0 && channel < channel_count() ? d->layout.bars[channel] : QRect();
 }
 
 QRect ViewLevelMeter::clip_rect(int channel) const
 {
-    return channel >= 0 && channel < channel_count() ? layout.clips[channel] : QRect();
+    return channel >= 0 && channel < channel_count() ? d->layout.clips[channel] : QRect();
+}
+
+bool ViewLevelMeterPrivate::set_colour(QColor& zone, const QColor& colour)
+{
+    if (zone == colour)
+        return false;
+    zone = colour;
+    q->update();
+    return true;
+}
+
+QColor ViewLevelMeter::lowColor() const
+{
+    return d->lowColour;
+}
+
+QColor ViewLevelMeter::midColor() const
+{
+    return d->midColour;
+}
+
+QColor ViewLevelMeter::highColor() const
+{
+    return d->highColour;
+}
+
+void ViewLevelMeter::setLowColor(const QColor& colour)
+{
+    if (d->set_colour(d->lowColour, colour))
+        emit lowColorChanged(colour);
+}
+
+void ViewLevelMeter::setMidColor(const QColor& colour)
+{
+    if (d->set_colour(d->midColour, colour))
+        emit midColorChanged(colour);
+}
+
+void ViewLevelMeter::setHighColor(const QColor& colour)
+{
+    if (d->set_colour(d->highColour, colour))
+        emit highColorChanged(colour);
+}
+
+QColor ViewLevelMeter::low_color() const
+{
+    return lowColor();
+}
+
+QColor ViewLevelMeter::mid_color() const
+{
+    return midColor();
+}
+
+QColor ViewLevelMeter::high_color() const
+{
+    return highColor();
 }
 
 void ViewLevelMeter::set_low_color(const QColor& colour)
 {
-    lowColour = colour;
-    update();
+    setLowColor(colour);
 }
 
 void ViewLevelMeter::set_mid_color(const QColor& colour)
 {
-    midColour = colour;
-    update();
+    setMidColor(colour);
 }
 
 void ViewLevelMeter::set_high_color(const QColor& colour)
 {
-    highColour = colour;
-    update();
+    setHighColor(colour);
 }
 
 QSize ViewLevelMeter::sizeHint() const
@@ -213,7 +286,7 @@ QSize ViewLevelMeter::sizeHint() const
     const QFontMetrics metrics(font());
     const int n = channel_count();
     const int across = n * 8 + (n - 1) * barGap;
-    if (direction == Qt::Vertical)
+    if (d->direction == Qt::Vertical)
         return {across + tickLength + labelGap + widest_label(metrics), 160};
     return {240, across + tickLength + labelGap + metrics.capHeight() + 1};
 }
@@ -222,24 +295,24 @@ QSize ViewLevelMeter::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
     const int across = channel_count() * 2;
-    if (direction == Qt::Vertical)
+    if (d->direction == Qt::Vertical)
         return {across + tickLength + labelGap + widest_label(metrics), 60};
     return {80, across + tickLength + labelGap + metrics.capHeight() + 1};
 }
 
-void ViewLevelMeter::compute_layout()
+void ViewLevelMeterPrivate::compute_layout()
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(q->font());
     const int n = channel_count();
     const bool vertical = direction == Qt::Vertical;
     // Across the bars: the room the scale leaves, shared by the channels.
     const int scaleDepth = tickLength + labelGap + (vertical ? widest_label(metrics) : metrics.capHeight() + 1);
-    const int acrossRoom = std::max(0, (vertical ? width() : height()) - scaleDepth);
+    const int acrossRoom = std::max(0, (vertical ? q->width() : q->height()) - scaleDepth);
     const int gap = acrossRoom >= n * 4 ? barGap : 0;
     const int thickness = std::max(0, (acrossRoom - (n - 1) * gap) / n);
     // Along the bars: the clip lights at the top end, and room for half a label past each end.
     const int halfLabel = vertical ? (metrics.capHeight() + 1) / 2 + 1 : (widest_label(metrics) + 1) / 2;
-    const int length = vertical ? height() : width();
+    const int length = vertical ? q->height() : q->width();
     const int barStart = vertical ? clipLength + clipGap : halfLabel;  // from the widget's top or left
     const int barLength = std::max(0, length - barStart - (vertical ? halfLabel : clipLength + clipGap));
 
@@ -260,16 +333,16 @@ void ViewLevelMeter::compute_layout()
                             : QRect(barStart, scaleAt, barLength, scaleDepth);
 }
 
-float ViewLevelMeter::fraction_of(float db) const
+float ViewLevelMeterPrivate::fraction_of(float db) const
 {
-    const float floor = ballistics().floorDb;
-    const float range = topDb - floor;
+    const float floor = channels.front().settings().floorDb;
+    const float range = ViewLevelMeter::topDb - floor;
     if (!(range > 0.0f))
         return db > floor ? 1.0f : 0.0f;
     return std::clamp((db - floor) / range, 0.0f, 1.0f);
 }
 
-QRect ViewLevelMeter::span(const QRect& bar, float fromDb, float toDb) const
+QRect ViewLevelMeterPrivate::span(const QRect& bar, float fromDb, float toDb) const
 {
     const bool vertical = direction == Qt::Vertical;
     const int length = vertical ? bar.height() : bar.width();
@@ -280,23 +353,24 @@ QRect ViewLevelMeter::span(const QRect& bar, float fromDb, float toDb) const
     return QRect(bar.x() + from, bar.y(), to - from, bar.height());
 }
 
-QColor ViewLevelMeter::zone_colour(float db) const
+QColor ViewLevelMeterPrivate::zone_colour(float db) const
 {
-    return db >= highFromDb ? highColour : db >= midFromDb ? midColour : lowColour;
+    return db >= ViewLevelMeter::highFromDb ? highColour : db >= ViewLevelMeter::midFromDb ? midColour : lowColour;
 }
 
-void ViewLevelMeter::paint_scale(QPainter& painter) const
+void ViewLevelMeterPrivate::paint_scale(QPainter& painter) const
 {
     const bool vertical = direction == Qt::Vertical;
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(q->font());
     const QRect& s = layout.scale;
+    const float floorDb = channels.front().settings().floorDb;
     painter.setPen(Theme::text_dimmed());
     QRect lastLabel;
     for (float db : scaleTicksDb) {
-        if (db < ballistics().floorDb)
+        if (db < floorDb)
             continue;
         // The tick sits on the edge a bar of that level reaches.
-        const QRect reach = span(s, ballistics().floorDb, db);
+        const QRect reach = span(s, floorDb, db);
         const int at = vertical ? reach.top() : reach.right() + 1;
         const QString text = tick_text(db);
         QRect label;
@@ -323,34 +397,34 @@ void ViewLevelMeter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const float floor = ballistics().floorDb;
-    const bool vertical = direction == Qt::Vertical;
+    const bool vertical = d->direction == Qt::Vertical;
     for (int c = 0; c < channel_count(); ++c) {
-        const QRect& bar = layout.bars[c];
+        const QRect& bar = d->layout.bars[c];
         if (bar.isEmpty())
             continue;
         painter.fillRect(bar, Theme::meter_unlit());
-        const float level = channels[c].bar_db();
+        const float level = d->channels[c].bar_db();
         if (level > floor) {
-            painter.fillRect(span(bar, floor, std::min(level, midFromDb)), lowColour);
+            painter.fillRect(d->span(bar, floor, std::min(level, midFromDb)), d->lowColour);
             if (level > midFromDb)
-                painter.fillRect(span(bar, midFromDb, std::min(level, highFromDb)), midColour);
+                painter.fillRect(d->span(bar, midFromDb, std::min(level, highFromDb)), d->midColour);
             if (level > highFromDb)
-                painter.fillRect(span(bar, highFromDb, level), highColour);
+                painter.fillRect(d->span(bar, highFromDb, level), d->highColour);
         }
-        const float marker = channels[c].peak_hold_db();
+        const float marker = d->channels[c].peak_hold_db();
         if (marker > floor) {
             // A two-pixel line whose outer edge is the held level, kept inside the bar.
-            const QRect reach = span(bar, floor, marker);
+            const QRect reach = d->span(bar, floor, marker);
             const QRect line = vertical ? QRect(bar.x(), std::min(reach.top(), bar.bottom() - 1), bar.width(), 2)
                                         : QRect(std::max(reach.right() - 1, bar.x()), bar.y(), 2, bar.height());
-            painter.fillRect(line, zone_colour(marker));
+            painter.fillRect(line, d->zone_colour(marker));
         }
-        painter.fillRect(layout.clips[c], channels[c].clipped() ? Theme::clip_lit() : Theme::meter_unlit());
+        painter.fillRect(d->layout.clips[c], d->channels[c].clipped() ? Theme::clip_lit() : Theme::meter_unlit());
     }
-    paint_scale(painter);
+    d->paint_scale(painter);
 }
 
-int ViewLevelMeter::clip_at(QPoint point) const
+int ViewLevelMeterPrivate::clip_at(QPoint point) const
 {
     for (int c = 0; c < channel_count(); ++c)
         if (layout.clips[c].contains(point))
@@ -360,7 +434,7 @@ int ViewLevelMeter::clip_at(QPoint point) const
 
 void ViewLevelMeter::mousePressEvent(QMouseEvent* event)
 {
-    const int channel = event->button() == Qt::LeftButton ? clip_at(event->position().toPoint()) : -1;
+    const int channel = event->button() == Qt::LeftButton ? d->clip_at(event->position().toPoint()) : -1;
     if (channel < 0) {
         event->ignore();
         return;
@@ -372,31 +446,31 @@ void ViewLevelMeter::mousePressEvent(QMouseEvent* event)
 
 void ViewLevelMeter::mouseMoveEvent(QMouseEvent* event)
 {
-    if (clip_at(event->position().toPoint()) >= 0)
-        hoverCursor.push();
+    if (d->clip_at(event->position().toPoint()) >= 0)
+        d->hoverCursor.push();
     else
-        hoverCursor.pop();
+        d->hoverCursor.pop();
     event->ignore();
 }
 
 void ViewLevelMeter::leaveEvent(QEvent*)
 {
-    hoverCursor.pop();
+    d->hoverCursor.pop();
 }
 
 void ViewLevelMeter::hideEvent(QHideEvent*)
 {
-    hoverCursor.pop();
+    d->hoverCursor.pop();
 }
 
 void ViewLevelMeter::resizeEvent(QResizeEvent*)
 {
-    compute_layout();
+    d->compute_layout();
 }
 
 void ViewLevelMeter::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        compute_layout();
+        d->compute_layout();
     QWidget::changeEvent(event);
 }

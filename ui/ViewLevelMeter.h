@@ -2,22 +2,18 @@
 
 #include "OstrevaneToolkitExport.h"
 
-#include "AudioLevels.h"
-#include "HoverCursor.h"
 #include "LevelBallistics.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QRect>
 #include <QVector>
 #include <QWidget>
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
-class QPainter;
-class QTimer;
+class ViewLevelMeterPrivate;
 
 /// Multi-channel level meter with a dB scale, peak hold and clip lights, fed with samples.
 ///
@@ -29,9 +25,9 @@ class QTimer;
 class OSTREVANE_TOOLKIT_EXPORT ViewLevelMeter : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QColor lowColor READ low_color WRITE set_low_color)
-    Q_PROPERTY(QColor midColor READ mid_color WRITE set_mid_color)
-    Q_PROPERTY(QColor highColor READ high_color WRITE set_high_color)
+    Q_PROPERTY(QColor lowColor READ lowColor WRITE setLowColor NOTIFY lowColorChanged)
+    Q_PROPERTY(QColor midColor READ midColor WRITE setMidColor NOTIFY midColorChanged)
+    Q_PROPERTY(QColor highColor READ highColor WRITE setHighColor NOTIFY highColorChanged)
 
 public:
     /// Top of the scale, in dB.
@@ -47,6 +43,7 @@ public:
     /// A channel count outside 1 … maxChannels is brought into it (and logged).
     explicit ViewLevelMeter(QWidget* parent = nullptr, QRect geometry = {}, int channels = 2,
                             Qt::Orientation orientation = Qt::Vertical);
+    ~ViewLevelMeter() override;
 
     /// Tag carried by ViewLevelMeter_ClipReset.
     uint32_t senderTag = 0;
@@ -57,9 +54,9 @@ public:
     void push_samples(const float* interleaved, size_t frames, float sampleRate);
 
     /// Number of channels shown.
-    int channel_count() const { return static_cast<int>(channels.size()); }
+    int channel_count() const;
     /// Whether the bars stand up or lie along.
-    Qt::Orientation orientation() const { return direction; }
+    Qt::Orientation orientation() const;
 
     /// Every channel's ballistics start again from these settings: bars at the floor, clips off.
     void set_ballistics(const LevelBallistics::Settings& settings);
@@ -84,16 +81,28 @@ public:
     bool is_animating() const;
 
     /// Bar colour below midFromDb.
-    QColor low_color() const { return lowColour; }
+    QColor lowColor() const;
     /// Bar colour from midFromDb to highFromDb.
-    QColor mid_color() const { return midColour; }
+    QColor midColor() const;
     /// Bar colour from highFromDb up.
-    QColor high_color() const { return highColour; }
-    /// Sets the bar colour below midFromDb.
+    QColor highColor() const;
+    /// Sets the bar colour below midFromDb; lowColorChanged when it changes.
+    void setLowColor(const QColor& colour);
+    /// Sets the bar colour from midFromDb to highFromDb; midColorChanged when it changes.
+    void setMidColor(const QColor& colour);
+    /// Sets the bar colour from highFromDb up; highColorChanged when it changes.
+    void setHighColor(const QColor& colour);
+    /// Same as lowColor(), kept for callers.
+    QColor low_color() const;
+    /// Same as midColor().
+    QColor mid_color() const;
+    /// Same as highColor().
+    QColor high_color() const;
+    /// Same as setLowColor().
     void set_low_color(const QColor& colour);
-    /// Sets the bar colour from midFromDb to highFromDb.
+    /// Same as setMidColor().
     void set_mid_color(const QColor& colour);
-    /// Sets the bar colour from highFromDb up.
+    /// Same as setHighColor().
     void set_high_color(const QColor& colour);
 
     /// Preferred size, in pixels.
@@ -109,6 +118,12 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// A click on a channel's clip light cleared it; channel -1: Alt-click cleared them all.
     void ViewLevelMeter_ClipReset(uint32_t senderTag, int channel);
+    /// The bar colour below midFromDb changed.
+    void lowColorChanged(const QColor& colour);
+    /// The bar colour from midFromDb to highFromDb changed.
+    void midColorChanged(const QColor& colour);
+    /// The bar colour from highFromDb up changed.
+    void highColorChanged(const QColor& colour);
 
 protected:
     /// Paints the widget.
@@ -127,35 +142,5 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Layout
-    {
-        std::vector<QRect> bars;
-        std::vector<QRect> clips;
-        QRect scale;  // where the ticks and their labels go
-    };
-
-    void compute_layout();
-    bool advance(float peakDb, int channel, float seconds);  // true when the channel changed
-    void tick();
-    void repaint_soon();
-    void note_clip_change();
-    int clip_at(QPoint point) const;
-    QRect span(const QRect& bar, float fromDb, float toDb) const;
-    float fraction_of(float db) const;
-    QColor zone_colour(float db) const;
-    void paint_scale(QPainter& painter) const;
-
-    std::vector<LevelBallistics> channels;
-    std::vector<ChannelLevel> levels;  // scratch for each block
-    Qt::Orientation direction;
-    Layout layout;
-    QColor lowColour{67, 191, 87};
-    QColor midColour{235, 200, 60};
-    QColor highColour{245, 70, 70};
-    HoverCursor hoverCursor;  // over a clip light
-    QTimer* timer = nullptr;
-    QElapsedTimer clock;
-    qint64 lastBlockMs = 0;
-    qint64 lastAdvanceMs = 0;
-    bool dirty = false;
+    std::unique_ptr<ViewLevelMeterPrivate> const d;
 };

@@ -1,123 +1,23 @@
 #include "ViewSlider.h"
 
 #include "KeyboardFocus_p.h"
-#include "SliderTrack_p.h"
-#include "ToolkitAccessible.h"
+#include "SliderPrivate_p.h"
 #include "ToolkitMotion.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QPropertyAnimation>
 #include <algorithm>
 #include <limits>
 
 namespace {
-const SliderTrack::Messages messages{
-    "Invalid max val ( %ld (min ( %ld)",
-    "Warn default val (%ld) < Min val ( (%ld)",
-    "Warn default val (%ld) > Max val ( (%ld)",
-    "Warn val (%ld) < Min val ( (%ld)",
-    "Warn val (%ld) > Max val ( (%ld)",
-};
-}  // namespace
 
-ViewSlider::ViewSlider(QWidget* parent, QRect geometry, int32_t minimumValue, int32_t maximumValue,
-                       int32_t defaultVal)
-    : QWidget(parent), minimum(minimumValue), maximum(maximumValue), defaultValue(defaultVal)
+void fade_to(QWidget* slider, double opacity, float durationMs)
 {
-    setGeometry(geometry);
-    setFocusPolicy(Qt::StrongFocus);
-    KeyboardFocus::show_ring(this);
-    SliderTrack::check_range(minimum, maximum, defaultValue, messages);
-    value = defaultValue;
-    update();
-    finish_qt_setup();
-}
-
-void ViewSlider::set_value(int32_t v)
-{
-    value = SliderTrack::clamped(v, minimum, maximum, messages.valueBelowMin, messages.valueAboveMax);
-    update();
-    ToolkitAccessible::value_changed(this, value);
-}
-
-int32_t ViewSlider::get_value() const
-{
-    return value;
-}
-
-void ViewSlider::user_changed(int32_t v)
-{
-    set_value(v);
-    emit act_mouse_slider();
-    emit ViewSlider_Changed(senderTag, static_cast<uint32_t>(value));
-}
-
-void ViewSlider::mousePressEvent(QMouseEvent* event)
-{
-    if (const auto target = SliderTrack::press_target(event, minimum, maximum, defaultValue)) {
-        if (drag.press(event, value))
-            emit scrub_started();
-        user_changed(*target);
-    }
-}
-
-void ViewSlider::mouseMoveEvent(QMouseEvent* event)
-{
-    if (const auto target = SliderTrack::drag_target(event, minimum, maximum, drag))
-        user_changed(*target);
-}
-
-void ViewSlider::mouseReleaseEvent(QMouseEvent* event)
-{
-    QWidget::mouseReleaseEvent(event);  // the parent still sees the release
-    if (const auto changed = drag.release(event, value))
-        emit scrub_finished(*changed);
-}
-
-void ViewSlider::keyPressEvent(QKeyEvent* event)
-{
-    const int64_t largeStep = std::max<int64_t>(1, (int64_t(maximum) - int64_t(minimum)) / 10);
-    const int64_t smallStep = SliderTrack::fine_step(int64_t(1), event->modifiers());
-    const auto target = SliderTrack::key_target(event, value, minimum, maximum, smallStep, largeStep);
-    if (!target) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    user_changed(*target);
-    event->accept();
-}
-
-void ViewSlider::wheelEvent(QWheelEvent* event)
-{
-    if (const int notches = SliderTrack::wheel_notches(this, event, wheelPending))
-        user_changed(SliderTrack::stepped(value, minimum, maximum,
-                                          notches * SliderTrack::fine_step(int64_t(1), event->modifiers())));
-}
-
-void ViewSlider::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    SliderTrack::paint(painter, size(), SliderTrack::fraction_of(value, minimum, maximum));
-}
-
-void ViewSlider::fade_disabled(float durationMs)
-{
-    fade_to(0.6, durationMs);
-}
-
-void ViewSlider::fade_enabled(float durationMs)
-{
-    fade_to(1.0, durationMs);
-}
-
-void ViewSlider::fade_to(double opacity, float durationMs)
-{
-    auto* effect = new QGraphicsOpacityEffect(this);
+    auto* effect = new QGraphicsOpacityEffect(slider);
     // A new effect starts at 0.7; every fade is meant to start from full opacity.
     effect->setOpacity(1.0);
-    setGraphicsEffect(effect);
+    slider->setGraphicsEffect(effect);
 
     const int wholeMs = durationMs > 0.0f
                             ? static_cast<int>(std::min<float>(durationMs, std::numeric_limits<int>::max() / 2))
@@ -126,80 +26,193 @@ void ViewSlider::fade_to(double opacity, float durationMs)
         effect->setOpacity(opacity);
         return;
     }
-    auto* animation = new QPropertyAnimation(effect, "opacity", this);
+    auto* animation = new QPropertyAnimation(effect, "opacity", slider);
     animation->setDuration(wholeMs);
     animation->setStartValue(effect->opacity());
     animation->setEndValue(opacity);
     ToolkitMotion::start(animation);
 }
 
+}  // namespace
+
+ViewSlider::ViewSlider(QWidget* parent, QRect geometry, int32_t minimumValue, int32_t maximumValue,
+                       int32_t defaultVal)
+    : QWidget(parent), d(std::make_unique<SliderPrivate<int32_t>>(this, minimumValue, maximumValue, defaultVal))
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::StrongFocus);
+    KeyboardFocus::show_ring(this);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    update();
+}
+
+ViewSlider::~ViewSlider() = default;
+
+void ViewSlider::set_value(int32_t v)
+{
+    d->set_value(v);
+}
+
+int32_t ViewSlider::get_value() const
+{
+    return d->value;
+}
+
+int32_t ViewSlider::get_minimum() const
+{
+    return d->minimum;
+}
+
+int32_t ViewSlider::get_maximum() const
+{
+    return d->maximum;
+}
+
+int32_t ViewSlider::get_default() const
+{
+    return d->defaultValue;
+}
+
+void ViewSlider::user_changed(int32_t v)
+{
+    d->user_changed(v);
+}
+
+void ViewSlider::mousePressEvent(QMouseEvent* event)
+{
+    d->press(event);
+}
+
+void ViewSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    d->move(event);
+}
+
+void ViewSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);  // the parent still sees the release
+    d->release(event);
+}
+
+void ViewSlider::keyPressEvent(QKeyEvent* event)
+{
+    if (!d->key(event))
+        QWidget::keyPressEvent(event);
+}
+
+void ViewSlider::wheelEvent(QWheelEvent* event)
+{
+    d->wheel(event);
+}
+
+void ViewSlider::paintEvent(QPaintEvent*)
+{
+    d->paint();
+}
+
+void ViewSlider::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        d->enabled_changed();
+    QWidget::changeEvent(event);
+}
+
+void ViewSlider::fade_disabled(float durationMs)
+{
+    fade_to(this, 0.6, durationMs);
+}
+
+void ViewSlider::fade_enabled(float durationMs)
+{
+    fade_to(this, 1.0, durationMs);
+}
+
 void ViewSlider::set_all_values(int32_t newDefault, int32_t newMinimum, int32_t newMaximum)
 {
-    minimum = newMinimum;
-    maximum = newMaximum;
-    defaultValue = newDefault;
-    SliderTrack::check_range(minimum, maximum, defaultValue, messages);
-    value = defaultValue;
-    update();
-    ToolkitAccessible::value_changed(this, value);
-    notify_value();
+    d->set_all_values(newDefault, newMinimum, newMaximum);
+}
+
+int ViewSlider::minimum() const
+{
+    return d->shown(RangeField::Minimum);
+}
+
+int ViewSlider::maximum() const
+{
+    return d->shown(RangeField::Maximum);
+}
+
+int ViewSlider::defaultValue() const
+{
+    return d->shown(RangeField::Default);
+}
+
+int ViewSlider::value() const
+{
+    return d->shown_value();
+}
+
+void ViewSlider::setMinimum(int number)
+{
+    d->write_range(RangeField::Minimum, number);
+}
+
+void ViewSlider::setMaximum(int number)
+{
+    d->write_range(RangeField::Maximum, number);
+}
+
+void ViewSlider::setDefaultValue(int number)
+{
+    d->write_range(RangeField::Default, number);
+}
+
+void ViewSlider::setValue(int v)
+{
+    d->write_value(v);
+}
+
+void ViewSlider::setSenderTag(uint tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(senderTag);
 }
 
 int32_t ViewSlider::minimum_value() const
 {
-    return rangeRequest.shown(applied_range(), RangeField::Minimum);
+    return minimum();
 }
 
 int32_t ViewSlider::maximum_value() const
 {
-    return rangeRequest.shown(applied_range(), RangeField::Maximum);
+    return maximum();
 }
 
 int32_t ViewSlider::default_value() const
 {
-    return rangeRequest.shown(applied_range(), RangeField::Default);
+    return defaultValue();
 }
 
 void ViewSlider::set_minimum_value(int32_t number)
 {
-    request_range(RangeField::Minimum, number);
+    setMinimum(number);
 }
 
 void ViewSlider::set_maximum_value(int32_t number)
 {
-    request_range(RangeField::Maximum, number);
+    setMaximum(number);
 }
 
 void ViewSlider::set_default_value(int32_t number)
 {
-    request_range(RangeField::Default, number);
-}
-
-void ViewSlider::request_range(RangeField which, int32_t number)
-{
-    if (const auto range = rangeRequest.write(applied_range(), which, number))
-        set_all_values(range->defaultValue, range->minimum, range->maximum);
+    setDefaultValue(number);
 }
 
 void ViewSlider::write_value(int32_t v)
 {
-    if (v == value)
-        return;
-    set_value(v);
-    notify_value();
-}
-
-void ViewSlider::notify_value()
-{
-    if (valueNotice.moved(value))
-        emit valueChanged(value);
-}
-
-void ViewSlider::finish_qt_setup()
-{
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    valueNotice.prime(value);
-    connect(this, &ViewSlider::ViewSlider_Changed, this, &ViewSlider::notify_value);
+    setValue(v);
 }
 
 QSize ViewSlider::sizeHint() const

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
-#include "RangeRequest_p.h"
-#include "SliderDrag_p.h"
 
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+template <typename T>
+class SliderPrivate;
 
 /// Horizontal slider for whole numbers.
 ///
@@ -18,16 +19,17 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewSlider : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(int minimum READ minimum_value WRITE set_minimum_value)
-    Q_PROPERTY(int maximum READ maximum_value WRITE set_maximum_value)
-    Q_PROPERTY(int defaultValue READ default_value WRITE set_default_value)
-    Q_PROPERTY(int value READ get_value WRITE write_value NOTIFY valueChanged)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(int defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
     /// Creates the slider at geometry (pixels, in the parent's coordinates), owned by parent, with its range and default.
     explicit ViewSlider(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), int32_t minimum = 0,
                         int32_t maximum = 1, int32_t defaultValue = 0);
+    ~ViewSlider() override;
 
     /// Tag carried by ViewSlider_Changed.
     uint32_t senderTag = 0;
@@ -39,16 +41,65 @@ public:
     /// The value shown.
     int32_t get_value() const;
     /// Lowest value.
-    int32_t get_minimum() const { return minimum; }
+    int32_t get_minimum() const;
     /// Highest value.
-    int32_t get_maximum() const { return maximum; }
+    int32_t get_maximum() const;
     /// Value a Ctrl-click returns to.
-    int32_t get_default() const { return defaultValue; }
+    int32_t get_default() const;
 
     /// Dim the whole slider to 60 % or bring it back to full opacity over the duration.
     void fade_disabled(float durationMs);
     /// Fades the slider to its enabled look over durationMs milliseconds.
     void fade_enabled(float durationMs);
+
+    /// A new range with the constructor's checks and messages; the value goes to the default, as at
+    /// construction.
+    void set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum);
+
+    /// Qt properties. Minimum, maximum and default may be written one at a time, in any order, and
+    /// the value before them (as a form does): a write the others do not allow yet is held and
+    /// reads back as written; the range goes through the checks of set_all_values once it is
+    /// ordered, and a held value is taken as soon as the range holds it.
+    /// Lowest value, as the property reads it.
+    int minimum() const;
+    /// Highest value, as the property reads it.
+    int maximum() const;
+    /// Default value, as the property reads it.
+    int defaultValue() const;
+    /// The value, as the property reads it.
+    int value() const;
+    /// Property writer of the minimum; minimumChanged when what it reads moves.
+    void setMinimum(int minimum);
+    /// Property writer of the maximum.
+    void setMaximum(int maximum);
+    /// Property writer of the default.
+    void setDefaultValue(int defaultValue);
+    /// Sets senderTag; senderTagChanged when it moves.
+    void setSenderTag(uint senderTag);
+
+    /// Earlier names of minimum(), maximum() and defaultValue(), kept for callers.
+    int32_t minimum_value() const;
+    /// Same as maximum().
+    int32_t maximum_value() const;
+    /// Same as defaultValue().
+    int32_t default_value() const;
+    /// Same as setMinimum().
+    void set_minimum_value(int32_t minimum);
+    /// Same as setMaximum().
+    void set_maximum_value(int32_t maximum);
+    /// Same as setDefaultValue().
+    void set_default_value(int32_t defaultValue);
+    /// Same as setValue().
+    void write_value(int32_t value);
+
+    /// The track is drawn at fixed positions: the widget keeps the size it is built for.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    /// Property writer of the value; valueChanged when what it reads moves, no ViewSlider_Changed.
+    void setValue(int value);
 
 Q_SIGNALS:
     /// The user moved the knob; emitted before ViewSlider_Changed.
@@ -61,6 +112,16 @@ Q_SIGNALS:
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
     void scrub_finished(bool changed);
+    /// The value moved, by the user, a property write or set_all_values.
+    void valueChanged(int value);
+    /// The minimum the property reads moved.
+    void minimumChanged(int minimum);
+    /// The maximum the property reads moved.
+    void maximumChanged(int maximum);
+    /// The default the property reads moved.
+    void defaultValueChanged(int defaultValue);
+    /// setSenderTag changed the tag.
+    void senderTagChanged(uint senderTag);
 
 protected:
     /// A left press moves the knob there (Ctrl: to the default) and may start a drag.
@@ -75,53 +136,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     /// Paints the widget.
     void paintEvent(QPaintEvent* event) override;
+    /// Disabled by Qt, the slider ends a drag and is drawn dimmed.
+    void changeEvent(QEvent* event) override;
 
 private:
-    void fade_to(double opacity, float durationMs);
-
-    int32_t minimum;
-    int32_t maximum;
-    int32_t defaultValue;
-    int32_t value;
-    int wheelPending = 0;
-
-public:
-    /// A new range with the constructor's checks and messages; the value goes to the default, as at
-    /// construction.
-    void set_all_values(int32_t defaultValue, int32_t minimum, int32_t maximum);
-
-    /// Lowest value, as the property reads it.
-    /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
-    /// go through set_all_values once they make sense together.
-    int32_t minimum_value() const;
-    /// Highest value, as the property reads it.
-    int32_t maximum_value() const;
-    /// Default value, as the property reads it.
-    int32_t default_value() const;
-    /// Property writer of the minimum.
-    void set_minimum_value(int32_t minimum);
-    /// Property writer of the maximum.
-    void set_maximum_value(int32_t maximum);
-    /// Property writer of the default.
-    void set_default_value(int32_t defaultValue);
-    /// set_value, then valueChanged when the value moved; the same value changes nothing.
-    void write_value(int32_t value);
-    /// The track is drawn at fixed positions: the widget keeps the size it is built for.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The value moved, by the user or through the property.
-    void valueChanged(int value);
-
-private:
-    using Range = RangeRequest<int32_t>;
-    typename Range::Values applied_range() const { return {minimum, maximum, defaultValue}; }
-    void request_range(RangeField which, int32_t number);
-    void notify_value();
-    void finish_qt_setup();
-    Range rangeRequest;
-    ChangeNotice<int32_t> valueNotice;
-    SliderDrag drag;
+    std::unique_ptr<SliderPrivate<int32_t>> const d;
 };

@@ -1,169 +1,183 @@
 #include "ViewSliderFloat.h"
 
 #include "KeyboardFocus_p.h"
-#include "SliderTrack_p.h"
-#include "ToolkitAccessible.h"
+#include "SliderPrivate_p.h"
 
-#include <QKeyEvent>
-#include <QPainter>
+#include <QEvent>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
-const SliderTrack::Messages messages{
-    "Invalid max val ( %f (min ( %f)",
-    "Warn default val (%f) < Min val ( (%f)",
-    "Warn default val (%f) > Max val ( (%f)",
-    "Warn val (%f) < Min val ( (%f)",
-    "Warn val (%f) > Max val ( (%f)",
-};
+
+// A double from a property into the slider's float: beyond float's range it takes float's largest
+// (a plain conversion would be undefined there); infinities and NaN pass as they are.
+float to_float(double number)
+{
+    if (!std::isfinite(number))
+        return static_cast<float>(number);
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(number, -largest, largest));
+}
+
 }  // namespace
 
 ViewSliderFloat::ViewSliderFloat(QWidget* parent, QRect geometry, float minimumValue, float maximumValue,
                                  float defaultVal)
-    : QWidget(parent), minimum(minimumValue), maximum(maximumValue), defaultValue(defaultVal)
+    : QWidget(parent), d(std::make_unique<SliderPrivate<float>>(this, minimumValue, maximumValue, defaultVal))
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
     KeyboardFocus::show_ring(this);
-    SliderTrack::check_range(minimum, maximum, defaultValue, messages);
-    value = defaultValue;
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     update();
-    finish_qt_setup();
+}
+
+ViewSliderFloat::~ViewSliderFloat() = default;
+
+void ViewSliderFloat::setSenderTag(uint tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(senderTag);
+}
+
+float ViewSliderFloat::get_minimum() const
+{
+    return d->minimum;
+}
+
+float ViewSliderFloat::get_maximum() const
+{
+    return d->maximum;
+}
+
+float ViewSliderFloat::get_default() const
+{
+    return d->defaultValue;
+}
+
+void ViewSliderFloat::set_all_values(float newDefault, float newMinimum, float newMaximum)
+{
+    d->set_all_values(newDefault, newMinimum, newMaximum);
+}
+
+double ViewSliderFloat::minimum() const
+{
+    return d->shown(RangeField::Minimum);
+}
+
+void ViewSliderFloat::setMinimum(double number)
+{
+    d->write_range(RangeField::Minimum, to_float(number));
+}
+
+float ViewSliderFloat::minimum_value() const
+{
+    return d->shown(RangeField::Minimum);
+}
+
+void ViewSliderFloat::set_minimum_value(float number)
+{
+    d->write_range(RangeField::Minimum, number);
+}
+
+double ViewSliderFloat::maximum() const
+{
+    return d->shown(RangeField::Maximum);
+}
+
+void ViewSliderFloat::setMaximum(double number)
+{
+    d->write_range(RangeField::Maximum, to_float(number));
+}
+
+float ViewSliderFloat::maximum_value() const
+{
+    return d->shown(RangeField::Maximum);
+}
+
+void ViewSliderFloat::set_maximum_value(float number)
+{
+    d->write_range(RangeField::Maximum, number);
+}
+
+double ViewSliderFloat::defaultValue() const
+{
+    return d->shown(RangeField::Default);
+}
+
+void ViewSliderFloat::setDefaultValue(double number)
+{
+    d->write_range(RangeField::Default, to_float(number));
+}
+
+float ViewSliderFloat::default_value() const
+{
+    return d->shown(RangeField::Default);
+}
+
+void ViewSliderFloat::set_default_value(float number)
+{
+    d->write_range(RangeField::Default, number);
 }
 
 void ViewSliderFloat::set_value(float v)
 {
-    value = SliderTrack::clamped(v, minimum, maximum, messages.valueBelowMin, messages.valueAboveMax);
-    update();
-    ToolkitAccessible::value_changed(this, value);
+    d->set_value(v);
 }
 
 float ViewSliderFloat::get_value() const
 {
-    return value;
+    return d->value;
+}
+
+double ViewSliderFloat::value() const
+{
+    return d->shown_value();
+}
+
+void ViewSliderFloat::write_value(float v)
+{
+    d->write_value(v);
+}
+
+void ViewSliderFloat::setValue(double v)
+{
+    d->write_value(to_float(v));
 }
 
 void ViewSliderFloat::user_changed(float v)
 {
-    set_value(v);
-    emit act_mouse_slider();
-    emit ViewSliderFloat_Changed(senderTag, value);
+    d->user_changed(v);
 }
 
 void ViewSliderFloat::mousePressEvent(QMouseEvent* event)
 {
-    if (const auto target = SliderTrack::press_target(event, minimum, maximum, defaultValue)) {
-        if (drag.press(event, value))
-            emit scrub_started();
-        user_changed(*target);
-    }
+    d->press(event);
 }
 
 void ViewSliderFloat::mouseMoveEvent(QMouseEvent* event)
 {
-    if (const auto target = SliderTrack::drag_target(event, minimum, maximum, drag))
-        user_changed(*target);
+    d->move(event);
 }
 
 void ViewSliderFloat::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);  // the parent still sees the release
-    if (const auto changed = drag.release(event, value))
-        emit scrub_finished(*changed);
+    d->release(event);
 }
 
 void ViewSliderFloat::keyPressEvent(QKeyEvent* event)
 {
-    const float range = maximum - minimum;
-    const float smallStep = SliderTrack::fine_step(range / 100.0f, event->modifiers());
-    const auto target = SliderTrack::key_target(event, value, minimum, maximum, smallStep, range / 10.0f);
-    if (!target) {
+    if (!d->key(event))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    user_changed(*target);
-    event->accept();
 }
 
 void ViewSliderFloat::wheelEvent(QWheelEvent* event)
 {
-    if (const int notches = SliderTrack::wheel_notches(this, event, wheelPending))
-        user_changed(SliderTrack::stepped(value, minimum, maximum,
-                                          notches * SliderTrack::fine_step((maximum - minimum) / 100.0f, event->modifiers())));
-}
-
-void ViewSliderFloat::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    SliderTrack::paint(painter, size(), SliderTrack::fraction_of(value, minimum, maximum));
-}
-
-void ViewSliderFloat::set_all_values(float newDefault, float newMinimum, float newMaximum)
-{
-    minimum = newMinimum;
-    maximum = newMaximum;
-    defaultValue = newDefault;
-    SliderTrack::check_range(minimum, maximum, defaultValue, messages);
-    value = defaultValue;
-    update();
-    ToolkitAccessible::value_changed(this, value);
-    notify_value();
-}
-
-float ViewSliderFloat::minimum_value() const
-{
-    return rangeRequest.shown(applied_range(), RangeField::Minimum);
-}
-
-float ViewSliderFloat::maximum_value() const
-{
-    return rangeRequest.shown(applied_range(), RangeField::Maximum);
-}
-
-float ViewSliderFloat::default_value() const
-{
-    return rangeRequest.shown(applied_range(), RangeField::Default);
-}
-
-void ViewSliderFloat::set_minimum_value(float number)
-{
-    request_range(RangeField::Minimum, number);
-}
-
-void ViewSliderFloat::set_maximum_value(float number)
-{
-    request_range(RangeField::Maximum, number);
-}
-
-void ViewSliderFloat::set_default_value(float number)
-{
-    request_range(RangeField::Default, number);
-}
-
-void ViewSliderFloat::request_range(RangeField which, float number)
-{
-    if (const auto range = rangeRequest.write(applied_range(), which, number))
-        set_all_values(range->defaultValue, range->minimum, range->maximum);
-}
-
-void ViewSliderFloat::write_value(float v)
-{
-    if (v == value)
-        return;
-    set_value(v);
-    notify_value();
-}
-
-void ViewSliderFloat::notify_value()
-{
-    if (valueNotice.moved(value))
-        emit valueChanged(value);
-}
-
-void ViewSliderFloat::finish_qt_setup()
-{
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    valueNotice.prime(value);
-    connect(this, &ViewSliderFloat::ViewSliderFloat_Changed, this, &ViewSliderFloat::notify_value);
+    d->wheel(event);
 }
 
 QSize ViewSliderFloat::sizeHint() const
@@ -174,4 +188,16 @@ QSize ViewSliderFloat::sizeHint() const
 QSize ViewSliderFloat::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+void ViewSliderFloat::paintEvent(QPaintEvent*)
+{
+    d->paint();
+}
+
+void ViewSliderFloat::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        d->enabled_changed();
+    QWidget::changeEvent(event);
 }

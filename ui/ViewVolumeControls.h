@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
 #include "OstrevaneToolkitExport.h"
 
 #include <QRect>
 #include <QWidget>
+#include <memory>
 
-class ViewBtnImage;
-class ViewLabel;
-class ViewSlider;
+class ViewVolumeControlsPrivate;
 
 /// Volume strip: mute button, 0 to 150 % slider and percentage read-out.
 ///
@@ -18,17 +16,18 @@ class ViewSlider;
 class OSTREVANE_TOOLKIT_EXPORT ViewVolumeControls : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(double gain READ get_gain WRITE set_gain NOTIFY gainChanged)
-    Q_PROPERTY(bool muted READ is_muted WRITE set_muted NOTIFY mutedChanged)
+    Q_PROPERTY(double gain READ gain WRITE setGain NOTIFY gainChanged)
+    Q_PROPERTY(bool muted READ isMuted WRITE setMuted NOTIFY mutedChanged)
 
 public:
     /// Creates the controls at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewVolumeControls(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewVolumeControls() override;
 
     /// The gain, linear from 0 to 1.5 (1.0 is unity).
-    float get_gain() const { return gain; }
+    float get_gain() const;
     /// True while muted.
-    bool is_muted() const { return muted; }
+    bool is_muted() const;
 
     /// 20 × log10(gain³): 0 dB at 1.0, about −18.06 dB at 0.5.
     static float gain_to_db(float gain);
@@ -51,24 +50,26 @@ Q_SIGNALS:
     /// The user muted the sound; emitted instead of viewVolumeGainChanged.
     void viewVolumeMuted();
 
-private:
-    void update_controls();
-
-    ViewBtnImage* muteButton = nullptr;
-    ViewSlider* slider = nullptr;
-    ViewLabel* percentLabel = nullptr;
-    float gain = 1.0f;
-    bool muted = false;
-
 public:
     /// Restore a saved volume: the strip shows it, and no volume signal is sent (the owner already
     /// knows it). The gain is kept within 0.01 to 1.5; a NaN is ignored.
     void set_gain(float gain);
     /// Restores a saved mute state as set_gain does a gain: no volume signal, only mutedChanged.
     void set_muted(bool muted);
-    /// Preferred size, in pixels.
+
+    /// The gain, as the property reads it (get_gain()).
+    double gain() const;
+    /// True while muted (is_muted()).
+    bool isMuted() const;
+    /// Property writer of the gain: set_gain, for a double as Designer edits it.
+    void setGain(double gain);
+    /// Property writer of the mute state: set_muted.
+    void setMuted(bool muted);
+
+    /// Room for the button, the slider and the read-out at its widest, or the size the strip was
+    /// built at if that is larger.
     QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
+    /// Smallest useful size, in pixels: the same.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
@@ -77,10 +78,10 @@ Q_SIGNALS:
     /// The mute state moved, by the user or through the property.
     void mutedChanged(bool muted);
 
+protected:
+    /// Places the children again for the new size.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void notify_changes();
-    void finish_qt_setup();
-    ChangeNotice<float> gainNotice;
-    ChangeNotice<bool> mutedNotice;
-    QSize builtSize;  // the layout is fixed at construction
+    std::unique_ptr<ViewVolumeControlsPrivate> const d;
 };

@@ -1,5 +1,7 @@
 #include "LevelBallistics.h"
 
+#include "LevelBallistics_p.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,9 +38,52 @@ LevelBallistics::LevelBallistics()
 {
 }
 
-LevelBallistics::LevelBallistics(const Settings& settings)
+LevelBallisticsPrivate::LevelBallisticsPrivate(const LevelBallistics::Settings& settings)
     : config(checked(settings)), bar(config.floorDb), marker(config.floorDb)
 {
+}
+
+LevelBallistics::LevelBallistics(const Settings& settings)
+    : d(std::make_unique<LevelBallisticsPrivate>(settings))
+{
+}
+
+LevelBallistics::LevelBallistics(const LevelBallistics& other)
+    : d(std::make_unique<LevelBallisticsPrivate>(*other.d))
+{
+}
+
+LevelBallistics& LevelBallistics::operator=(const LevelBallistics& other)
+{
+    *d = *other.d;
+    return *this;
+}
+
+LevelBallistics::~LevelBallistics() = default;
+
+float LevelBallistics::bar_db() const
+{
+    return d->bar;
+}
+
+float LevelBallistics::peak_hold_db() const
+{
+    return d->marker;
+}
+
+bool LevelBallistics::clipped() const
+{
+    return d->clip;
+}
+
+void LevelBallistics::reset_clip()
+{
+    d->clip = false;
+}
+
+const LevelBallistics::Settings& LevelBallistics::settings() const
+{
+    return d->config;
 }
 
 void LevelBallistics::push(float peakDb, float elapsedSeconds)
@@ -46,36 +91,36 @@ void LevelBallistics::push(float peakDb, float elapsedSeconds)
     const float elapsed = elapsedSeconds > 0.0f ? elapsedSeconds : 0.0f;  // NaN fails the test too
     const float peak = std::isnan(peakDb) ? -std::numeric_limits<float>::infinity() : std::min(peakDb, largest);
 
-    bar = std::max(config.floorDb, bar - fall(config.decayDbPerSecond, elapsed));
-    const bool lifted = peak > bar;
+    d->bar = std::max(d->config.floorDb, d->bar - fall(d->config.decayDbPerSecond, elapsed));
+    const bool lifted = peak > d->bar;
     if (lifted)
-        bar = peak;
+        d->bar = peak;
 
-    if (lifted && bar >= marker) {
-        marker = bar;
-        heldSeconds = 0.0f;
+    if (lifted && d->bar >= d->marker) {
+        d->marker = d->bar;
+        d->heldSeconds = 0.0f;
     } else {
         // Counted from what was left of the hold, not from the (saturating) total held time.
-        const float holdLeft = std::max(0.0f, config.peakHoldSeconds - heldSeconds);
-        heldSeconds = std::min(heldSeconds + elapsed, largest);
+        const float holdLeft = std::max(0.0f, d->config.peakHoldSeconds - d->heldSeconds);
+        d->heldSeconds = std::min(d->heldSeconds + elapsed, largest);
         if (elapsed > holdLeft)
-            marker -= fall(config.decayDbPerSecond, elapsed - holdLeft);
-        marker = std::max(marker, bar);
+            d->marker -= fall(d->config.decayDbPerSecond, elapsed - holdLeft);
+        d->marker = std::max(d->marker, d->bar);
     }
 
-    if (peak >= config.clipDb)
-        clip = true;
+    if (peak >= d->config.clipDb)
+        d->clip = true;
 }
 
 void LevelBallistics::reset()
 {
-    bar = config.floorDb;
-    marker = config.floorDb;
-    heldSeconds = 0.0f;
-    clip = false;
+    d->bar = d->config.floorDb;
+    d->marker = d->config.floorDb;
+    d->heldSeconds = 0.0f;
+    d->clip = false;
 }
 
 bool LevelBallistics::at_rest() const
 {
-    return bar <= config.floorDb && marker <= config.floorDb;
+    return d->bar <= d->config.floorDb && d->marker <= d->config.floorDb;
 }

@@ -2,6 +2,10 @@
 
 #include "OstrevaneToolkitExport.h"
 
+#include <memory>
+
+class LevelBallisticsPrivate;
+
 /// Peak-program ballistics of one meter channel: rise, fall, peak hold and clip latch.
 ///
 /// Peak-program ballistics of one meter channel, in dB: the bar rises at once to each louder peak
@@ -25,6 +29,11 @@ public:
     LevelBallistics();  ///< default settings
     /// Starts with the bar and the marker at the floor and the clip off.
     explicit LevelBallistics(const Settings& settings);
+    /// A copy: the same settings and the same levels, held, and clip state.
+    LevelBallistics(const LevelBallistics& other);
+    /// Takes the settings and the state of other.
+    LevelBallistics& operator=(const LevelBallistics& other);
+    ~LevelBallistics();
 
     /// One measured block: its peak in dB and the time since the previous push, in seconds
     /// (negative or NaN counts as 0, +infinity as long enough for everything to fall; a NaN peak
@@ -37,23 +46,19 @@ public:
     void push(float peakDb, float elapsedSeconds);
 
     /// Level of the bar, in dB; starts at floorDb.
-    float bar_db() const { return bar; }              // starts at floorDb
+    float bar_db() const;
     /// Level of the peak-hold marker, in dB; starts at floorDb.
-    float peak_hold_db() const { return marker; }     // starts at floorDb
+    float peak_hold_db() const;
     /// True once a peak reached clipDb, until reset_clip().
-    bool clipped() const { return clip; }             // latched until reset_clip()
+    bool clipped() const;
     /// Turns the clip indicator off.
-    void reset_clip() { clip = false; }
+    void reset_clip();
     void reset();                                     ///< bar and marker to the floor, clip off
     bool at_rest() const;                             ///< bar and marker at the floor: nothing left to animate
 
     /// The settings in use.
-    const Settings& settings() const { return config; }
+    const Settings& settings() const;
 
 private:
-    Settings config;
-    float bar;
-    float marker;
-    float heldSeconds = 0.0f;  // since the marker last rose
-    bool clip = false;
+    std::unique_ptr<LevelBallisticsPrivate> const d;
 };

@@ -28,7 +28,14 @@ float SliderDrag::follow(const QMouseEvent* event)
 
 std::optional<bool> SliderDrag::release(const QMouseEvent* event, double value)
 {
-    if (!active || event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
+        return std::nullopt;
+    return end(value);
+}
+
+std::optional<bool> SliderDrag::end(double value)
+{
+    if (!active)
         return std::nullopt;
     active = false;
     return value != valueBeforePress;

@@ -15,6 +15,9 @@ public:
     float follow(const QMouseEvent* event);
     // For the release of the left button: whether the value differs from the one before the press.
     std::optional<bool> release(const QMouseEvent* event, double value);
+    // Ends a drag, also one whose release will not come (the slider was disabled): whether the
+    // value differs from the one before the press; nothing when no drag is under way.
+    std::optional<bool> end(double value);
 
 private:
     bool active = false;

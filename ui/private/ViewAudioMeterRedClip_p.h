@@ -1,0 +1,8 @@
+#pragma once
+
+class ViewAudioMeterRedClipPrivate
+{
+public:
+    bool active = true;
+    bool clipped = false;
+};
