@@ -54,6 +54,17 @@ void SpinBoxParts::place(QSize boxSize) const
         errorPicture->move(arrowX + arrow.width() + gap, (h - errorPicture->height()) / 2);
 }
 
+QSize SpinBoxParts::minimum_size() const
+{
+    const QSize arrow = upButton->size();
+    const int trailing = errorPicture ? errorPicture->width() + gap : 0;
+    const QSize text = entry->minimumSizeHint();
+    // place() puts the arrows 2 pixels above and below the middle.
+    const int arrowsHeight = 2 * (arrow.height() + 2);
+    const int height = qMax(text.height(), errorPicture ? qMax(arrowsHeight, errorPicture->height()) : arrowsHeight);
+    return QSize(text.width() + gap + arrow.width() + trailing, height);
+}
+
 void SpinBoxParts::set_arrows(bool downEnabled, bool upEnabled) const
 {
     downButton->set_enabled(downEnabled);

@@ -41,6 +41,8 @@ public:
     // Entry on the left, arrows stacked around the middle, then the error picture if any; uses the
     // arrows' and the picture's current sizes.
     void place(QSize boxSize) const;
+    // The smallest box that place() fits them in: the entry at its own minimum, the arrows whole.
+    QSize minimum_size() const;
 
     void set_arrows(bool downEnabled, bool upEnabled) const;
 
