@@ -100,7 +100,7 @@ SpinBoxPrivate<T>::SpinBoxPrivate(QWidget* spinBox, QRect geometry, SpinBoxKind 
       box(spinBox),
       kind(boxKind),
       builtSize(spinBox->size()),
-      builtWhole(builtSize.expandedTo(logic.parts.minimum_size()) == builtSize)
+      builtWhole(logic.parts.holds(builtSize))
 {
     if constexpr (std::is_same_v<T, float>) {
         if (kind == SpinBoxKind::Plain)
