@@ -19,7 +19,8 @@ class SpinBoxPrivate;
 /// back to the default. Every arrow click and end of an edit is reported, also when the value stays.
 ///
 /// The children keep the layout of the constructor's geometry while the owner places the spin box;
-/// made with a parent alone, or placed by a Qt layout, it lays them out for its size.
+/// made too small for them (as with a parent alone), or placed by a Qt layout, it lays them out
+/// again for each new size.
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloat : public QWidget
 {
     Q_OBJECT

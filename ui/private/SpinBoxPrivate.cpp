@@ -62,11 +62,11 @@ const QValidator* shared_number_validator()
     return shared;
 }
 
-bool holds(const QLayout* layout, const QWidget* widget)
+bool lays_out(const QLayout* layout, const QWidget* widget)
 {
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == widget || (item->layout() && holds(item->layout(), widget)))
+        if (item->widget() == widget || (item->layout() && lays_out(item->layout(), widget)))
             return true;
     }
     return false;
@@ -76,7 +76,7 @@ bool holds(const QLayout* layout, const QWidget* widget)
 bool placed_by_a_layout(const QWidget* widget)
 {
     const QWidget* parent = widget->parentWidget();
-    return parent && parent->layout() && holds(parent->layout(), widget);
+    return parent && parent->layout() && lays_out(parent->layout(), widget);
 }
 
 // Equal, counting two NaNs as the same number.
@@ -86,7 +86,7 @@ bool same(T a, T b)
     return a == b || (a != a && b != b);
 }
 
-// A plain spin box given no geometry of its own, as a layout or a form loader makes it.
+// What a plain spin box made too small for its children (as with a parent alone) asks for.
 const QSize plainHint(140, 25);
 // Entry, arrows and the error picture, as the resize layout places them.
 const QSize evaluatingHint(150, 25);

@@ -54,7 +54,7 @@ public:
         valueNotice.prime(logic.value);
     }
 
-    // The Parts' calls.
+    // The boxes' own calls.
     void set_all_values(T defaultValue, T minimum, T maximum);
     bool set_value(T value);
     bool set_to_default_value();
