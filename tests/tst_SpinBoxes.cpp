@@ -577,6 +577,11 @@ private slots:
         layout->activate();
         check_children_fit(box);
         QCOMPARE(entry_of(box)->text(), QStringLiteral("5"));
+        // Placed by hand, as uic places a form's widgets outside layouts.
+        QWidget* placed = make_spin_box(kind, &window);
+        placed->setGeometry(0, 40, 160, 30);
+        placed->show();
+        check_children_fit(placed);
     }
 
     // A box made with its own geometry looks the same when a layout places it at its hint; made
