@@ -4,7 +4,9 @@
 #include "ViewSpinBoxInt.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QIntValidator>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,47 @@ bool set_value_of(QWidget* box, double value)
 void call(QWidget* box, const char* slot)
 {
     QVERIFY(QMetaObject::invokeMethod(box, slot));
+}
+
+// Counts the change signal of each of a widget's own Qt properties.
+struct NotifySpies
+{
+    explicit NotifySpies(QObject* object)
+    {
+        const QMetaObject* meta = object->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            spies[QString::fromLatin1(property.name())] = std::make_unique<QSignalSpy>(object, property.notifySignal());
+        }
+    }
+    int count(const QString& name) const { return int(spies.at(name)->size()); }
+    double last(const QString& name) const { return spies.at(name)->constLast().at(0).toDouble(); }
+    std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+};
+
+// The entry, the arrows and the error picture lie inside the box, side by side, none below the
+// size it needs, the arrows (and the picture) against the right edge.
+void check_children_fit(QWidget* box)
+{
+    const QRect inside = box->rect();
+    ViewTextEntry* entry = entry_of(box);
+    const QRect up = arrow_of(box, true)->geometry();
+    const QRect down = arrow_of(box, false)->geometry();
+    QVERIFY(inside.contains(entry->geometry()));
+    QVERIFY(inside.contains(up));
+    QVERIFY(inside.contains(down));
+    QVERIFY(entry->width() >= entry->minimumSizeHint().width());
+    QVERIFY(entry->height() >= entry->minimumSizeHint().height());
+    QVERIFY(up.left() > entry->geometry().right());
+    QVERIFY(up.bottom() < down.top());
+    QCOMPARE(up.size(), QSize(10, 7));
+    int rightEdge = up.right();
+    if (auto* picture = box->findChild<View_SimpleImage*>()) {
+        QVERIFY(inside.contains(picture->geometry()));
+        QVERIFY(picture->x() > up.right());
+        rightEdge = picture->geometry().right();
+    }
+    QCOMPARE(rightEdge, inside.right());
 }
 
 }  // namespace
@@ -397,6 +440,222 @@ private slots:
         QCOMPARE(box.findChild<ViewTextEntry*>()->text(), QString());
         box.set_blank_display(false);
         QCOMPARE(box.findChild<ViewTextEntry*>()->text(), QStringLiteral("1.23457e+06"));
+    }
+
+    // What the four spin boxes share as Qt widgets.
+
+    // A form writes its properties in its own order; the box ends as the form says, without a word
+    // in the log, whichever order it took and whatever range it started from.
+    void form_properties_in_any_order_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("order");
+        const QList<QStringList> orders{{"minimum", "maximum", "defaultValue", "value"},
+                                        {"value", "minimum", "maximum", "defaultValue"},
+                                        {"value", "defaultValue", "maximum", "minimum"},
+                                        {"maximum", "value", "minimum", "defaultValue"},
+                                        {"defaultValue", "minimum", "value", "maximum"}};
+        for (const char* kind : {"float", "int", "float eval", "int eval"})
+            for (const QStringList& order : orders)
+                QTest::addRow("%s: %s", kind, qPrintable(order.join(' '))) << kind << order;
+    }
+    void form_properties_in_any_order()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, order);
+        // Outside the range a box starts with, on both sides.
+        const QMap<QString, double> form{{"minimum", -50}, {"maximum", 500}, {"defaultValue", 10}, {"value", 300}};
+        QWidget parent;
+        QWidget* box = make_spin_box(kind, &parent);
+        LogCapture log;
+        for (const QString& name : order)
+            QVERIFY(box->setProperty(qPrintable(name), form[name]));
+        for (auto it = form.begin(); it != form.end(); ++it)
+            QCOMPARE(box->property(qPrintable(it.key())).toDouble(), it.value());
+        QCOMPARE(entry_of(box)->text(), QStringLiteral("300"));
+        QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join(' ')));
+    }
+
+    // The value a form wrote comes back after each range write that holds it, until the value
+    // moves another way; from then on a new range puts back the default, as set_all_values does.
+    void written_value_kept_until_it_moves_data()
+    {
+        add_all_kinds();
+    }
+    void written_value_kept_until_it_moves()
+    {
+        QFETCH(QString, kind);
+        QWidget parent;
+        QWidget* box = make_spin_box(kind, &parent, QRect(0, 0, 170, 25), 5, 0, 10);
+        LogCapture log;
+        box->setProperty("value", 8);
+        box->setProperty("maximum", 20);
+        QCOMPARE(box->property("value").toInt(), 8);
+        box->setProperty("value", 50);  // not yet in the range: held
+        QCOMPARE(box->property("value").toInt(), 8);
+        box->setProperty("maximum", 60);
+        QCOMPARE(box->property("value").toInt(), 50);
+        QVERIFY(log.lines.isEmpty());
+        call(box, "act_btn_down");
+        QCOMPARE(box->property("value").toInt(), 49);
+        box->setProperty("maximum", 70);
+        QCOMPARE(box->property("value").toInt(), 5);
+        QVERIFY(toolkit_set_value(box, 30));
+        box->setProperty("minimum", 1);
+        QCOMPARE(box->property("value").toInt(), 5);
+    }
+
+    // Each Qt setter signals once per change it makes, never for the same value again; the user
+    // moving the value signals it too.
+    void qt_setters_signal_once_per_change_data()
+    {
+        add_all_kinds();
+    }
+    void qt_setters_signal_once_per_change()
+    {
+        QFETCH(QString, kind);
+        QWidget parent;
+        QWidget* box = make_spin_box(kind, &parent, QRect(0, 0, 170, 25), 5, 0, 10);
+        NotifySpies spies(box);
+        QSignalSpy own(box, own_signal_of(box));
+        for (int twice = 0; twice < 2; ++twice) {
+            box->setProperty("minimum", -5);
+            box->setProperty("maximum", 20);
+            box->setProperty("defaultValue", 7);  // the value follows the default
+            box->setProperty("value", 9);
+        }
+        QCOMPARE(spies.count("minimum"), 1);
+        QCOMPARE(spies.last("minimum"), -5.0);
+        QCOMPARE(spies.count("maximum"), 1);
+        QCOMPARE(spies.last("maximum"), 20.0);
+        QCOMPARE(spies.count("defaultValue"), 1);
+        QCOMPARE(spies.last("defaultValue"), 7.0);
+        QCOMPARE(spies.count("value"), 2);
+        QCOMPARE(spies.last("value"), 9.0);
+        QCOMPARE(own.size(), 0);
+        call(box, "act_btn_up");
+        QCOMPARE(spies.count("value"), 3);
+        QCOMPARE(spies.last("value"), 10.0);
+        QCOMPARE(own.size(), 1);
+        // A minimum above the default is held: it is what minimum reads, so it is signalled.
+        box->setProperty("minimum", 15);
+        QCOMPARE(spies.count("minimum"), 2);
+        QCOMPARE(spies.last("minimum"), 15.0);
+        QCOMPARE(spies.count("value"), 3);
+        if (spies.spies.count("senderTag")) {
+            box->setProperty("senderTag", 4u);
+            box->setProperty("senderTag", 4u);
+            QCOMPARE(spies.count("senderTag"), 1);
+            call(box, "act_btn_up");
+            QCOMPARE(own.constLast().at(0).toUInt(), 4u);
+        }
+    }
+
+    // Made with its parent alone, as uic and layouts make it: a range that holds the default, and
+    // a layout gives it a size where nothing is cut or squashed, at its hint and larger.
+    void parent_alone_in_a_layout_data()
+    {
+        add_all_kinds();
+    }
+    void parent_alone_in_a_layout()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        QWidget* box = make_spin_box(kind, &window);
+        QCOMPARE(box->property("minimum").toInt(), 0);
+        QCOMPARE(box->property("maximum").toInt(), 100);
+        QCOMPARE(box->property("defaultValue").toInt(), 0);
+        QVERIFY(toolkit_set_value(box, 5));
+        layout->addWidget(box);
+        layout->addStretch();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(box->size(), box->sizeHint());
+        check_children_fit(box);
+        box->setFixedSize(box->sizeHint() + QSize(90, 12));
+        layout->activate();
+        check_children_fit(box);
+        QCOMPARE(entry_of(box)->text(), QStringLiteral("5"));
+        // Placed by hand, as uic places a form's widgets outside layouts.
+        QWidget* placed = make_spin_box(kind, &window);
+        placed->setGeometry(0, 40, 160, 30);
+        placed->show();
+        check_children_fit(placed);
+    }
+
+    // A box made with its own geometry looks the same when a layout places it at its hint; made
+    // larger by a layout, its children follow.
+    void own_geometry_in_a_layout_data()
+    {
+        add_all_kinds();
+    }
+    void own_geometry_in_a_layout()
+    {
+        QFETCH(QString, kind);
+        const QRect rect(0, 0, kind.endsWith(QLatin1String("eval")) ? 150 : 120, 25);
+        QWidget alone;
+        QWidget* reference = make_spin_box(kind, &alone, rect, 5, 0, 10);
+        alone.resize(300, 60);
+        alone.show();
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QWidget* box = make_spin_box(kind, &window, rect, 5, 0, 10);
+        layout->addWidget(box);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&alone));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(box->size(), rect.size());
+        entry_of(box)->clearFocus();
+        entry_of(reference)->clearFocus();
+        QCOMPARE(box->grab().toImage(), reference->grab().toImage());
+        box->setFixedSize(220, 30);
+        layout->activate();
+        check_children_fit(box);
+    }
+
+    // Qt's disabled state, set on the box or on a parent, stops every use and leaves the arrows'
+    // own states to come back with it.
+    void qt_disabled_box_takes_no_input_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughParent");
+        for (const char* kind : {"float", "int", "float eval", "int eval"}) {
+            QTest::addRow("%s", kind) << kind << false;
+            QTest::addRow("%s through its parent", kind) << kind << true;
+        }
+    }
+    void qt_disabled_box_takes_no_input()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughParent);
+        QWidget* box = show_in_window(window, [&](QWidget* parent) {
+            auto* holder = new QWidget(parent);
+            holder->setGeometry(0, 0, 300, 100);
+            return make_spin_box(kind, holder, QRect(10, 10, 170, 25), 5, 0, 10);
+        });
+        (throughParent ? box->parentWidget() : box)->setEnabled(false);
+        QSignalSpy own(box, own_signal_of(box));
+        NotifySpies spies(box);
+        QTest::mouseClick(arrow_of(box, true), Qt::LeftButton);
+        QTest::mouseClick(entry_of(box), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(!entry_of(box)->hasFocus());
+        QTest::keyClicks(entry_of(box), "8");
+        QTest::keyClick(entry_of(box), Qt::Key_Up);
+        QTest::mouseClick(entry_of(box), Qt::LeftButton, Qt::AltModifier, QPoint(10, 10));
+        QVERIFY(toolkit_set_value(box, 10));  // the owner's calls still work
+        QTest::mouseClick(entry_of(box), Qt::LeftButton, Qt::AltModifier, QPoint(10, 10));
+        QCOMPARE(box->property("value").toInt(), 10);
+        QCOMPARE(entry_of(box)->text(), QStringLiteral("10"));
+        QCOMPARE(own.size(), 0);
+        QCOMPARE(spies.count("value"), 0);
+        (throughParent ? box->parentWidget() : box)->setEnabled(true);
+        QVERIFY(!arrow_of(box, true)->enabled);  // at the maximum
+        QVERIFY(arrow_of(box, false)->enabled);
+        QTest::mouseClick(arrow_of(box, false), Qt::LeftButton);
+        QCOMPARE(box->property("value").toInt(), 9);
+        QCOMPARE(own.size(), 1);
     }
 };
 

@@ -134,6 +134,52 @@ private slots:
         QCOMPARE(clicks.size(), 1);
     }
 
+    void qtSettersSignalOncePerChange()
+    {
+        QSignalSpy tag(entry, &ViewTextEntry::senderTagChanged);
+        QSignalSpy reporting(entry, &ViewTextEntry::clickReportingChanged);
+        for (int twice = 0; twice < 2; ++twice) {
+            QVERIFY(entry->setProperty("senderTag", 9u));
+            QVERIFY(entry->setProperty("clickReporting", false));
+        }
+        QCOMPARE(tag.size(), 1);
+        QCOMPARE(tag[0][0].toUInt(), 9u);
+        QCOMPARE(reporting.size(), 1);
+        QCOMPARE(reporting[0][0].toBool(), false);
+        entry->set_click_reporting(true);
+        QCOMPARE(reporting.size(), 2);
+        QCOMPARE(entry->clickReporting, true);
+    }
+
+    // Disabled the Qt way, on itself or through its window, the entry takes no press, no focus
+    // and no typing, and so reports nothing.
+    void qtDisabledEntryTakesNoInput_data()
+    {
+        QTest::addColumn<bool>("throughParent");
+        QTest::newRow("itself") << false;
+        QTest::newRow("through its parent") << true;
+    }
+    void qtDisabledEntryTakesNoInput()
+    {
+        QFETCH(bool, throughParent);
+        entry->setText(QStringLiteral("kept"));
+        (throughParent ? static_cast<QWidget*>(&window) : entry)->setEnabled(false);
+        QSignalSpy clicks(entry, &ViewTextEntry::ViewTextEntry_Clic);
+        QSignalSpy endEdit(entry, &ViewTextEntry::ViewTextEntry_EndEdit);
+        QTest::mouseClick(entry, Qt::LeftButton, Qt::AltModifier, QPoint(20, 10));
+        entry->set_focus();
+        QTest::keyClicks(entry, "typed");
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(!entry->hasFocus());
+        QCOMPARE(entry->text(), QStringLiteral("kept"));
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(endEdit.size(), 0);
+        window.setEnabled(true);
+        entry->setEnabled(true);
+        QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        QCOMPARE(clicks.size(), 1);
+    }
+
 private:
     void activate_window()
     {

@@ -2,31 +2,38 @@
 
 #include "OstrevaneToolkitExport.h"
 
-#include "SpinBoxLogic_p.h"
-
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QMouseEvent;
+class QResizeEvent;
+template <typename T>
+class SpinBoxPrivate;
 
 /// Spin box for a float typed as a plain number.
 ///
 /// Spin box for a float: an entry that takes plain decimal numbers (typed values are clamped to the
 /// range, an empty text gives the default) and two arrows that step by 1. Alt+click on the entry goes
 /// back to the default. Every arrow click and end of an edit is reported, also when the value stays.
+///
+/// The children keep the layout of the constructor's geometry while the owner places the spin box;
+/// made too small for them (as with a parent alone), or placed by a Qt layout, it lays them out
+/// again for each new size.
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloat : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(double minimum READ minimum_value WRITE set_minimum_value)
-    Q_PROPERTY(double maximum READ maximum_value WRITE set_maximum_value)
-    Q_PROPERTY(double defaultValue READ default_value WRITE set_default_value)
-    Q_PROPERTY(double value READ get_value WRITE write_value NOTIFY valueChanged)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(double defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
     /// Creates the spin box at geometry (pixels, in the parent's coordinates), owned by parent, with its default and range.
     explicit ViewSpinBoxFloat(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
-                              float defaultValue = 0, float minimum = 0, float maximum = 0);
+                              float defaultValue = 0, float minimum = 0, float maximum = 100);
+    ~ViewSpinBoxFloat() override;
 
     /// Checks and sets the default and the range together; once they are accepted the value becomes the default.
     void set_all_values(float defaultValue, float minimum, float maximum);
@@ -42,6 +49,27 @@ public:
     /// While on, the entry shows an empty text instead of the value.
     void set_blank_display(bool blank);
 
+    /// The value shown, as the property reads it.
+    float value() const;
+    /// Lowest value. The three range values may be written one at a time, in any order: they are
+    /// held until they make sense together, then applied as by set_all_values.
+    float minimum() const;
+    /// Highest value.
+    float maximum() const;
+    /// Value a reset returns to.
+    float defaultValue() const;
+    /// Writes the minimum; minimumChanged when it moved.
+    void setMinimum(float minimum);
+    /// Writes the maximum; maximumChanged when it moved.
+    void setMaximum(float maximum);
+    /// Writes the default; defaultValueChanged when it moved.
+    void setDefaultValue(float defaultValue);
+
+    /// Preferred size, in pixels: the constructor's, or a usable one when that cannot hold the children.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     /// Steps the value up, as the up arrow does.
     void act_btn_up();
@@ -51,6 +79,9 @@ public Q_SLOTS:
     void entry_end_edit();
     /// Returns to the default on an Alt-click into the entry.
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    /// Shows value once the range holds it: written before its range, as a form may, it is kept
+    /// and applied when the range allows; valueChanged when the value moved. Nothing is logged.
+    void setValue(float value);
 
 Q_SIGNALS:
     /// The user changed the value; read get_value().
@@ -60,43 +91,21 @@ Q_SIGNALS:
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
     void scrub_finished(bool changed);
+    /// The value moved, by the user or through the property.
+    void valueChanged(double value);
+    /// The minimum a reader sees moved through a property write.
+    void minimumChanged(double minimum);
+    /// The maximum a reader sees moved through a property write.
+    void maximumChanged(double maximum);
+    /// The default a reader sees moved through a property write.
+    void defaultValueChanged(double defaultValue);
 
 protected:
     /// An Alt-press on the entry returns to the default; a plain one selects the text.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Lays the children out for the new size where the spin box follows its size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    SpinBoxLogic<float> logic;
-
-public:
-    /// Lowest value, as the property reads it.
-    /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
-    /// go through set_all_values once they make sense together.
-    float minimum_value() const;
-    /// Highest value, as the property reads it.
-    float maximum_value() const;
-    /// Default value, as the property reads it.
-    float default_value() const;
-    /// Property writer of the minimum.
-    void set_minimum_value(float minimum);
-    /// Property writer of the maximum.
-    void set_maximum_value(float maximum);
-    /// Property writer of the default.
-    void set_default_value(float defaultValue);
-    /// set_value, then valueChanged when the value moved; the same value changes nothing.
-    void write_value(float value);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The value moved, by the user or through the property.
-    void valueChanged(double value);
-
-private:
-    void request_range(RangeField which, float number);
-    void notify_value();
-    void finish_qt_setup();
-    QSize builtSize;  // the layout is fixed at construction
+    std::unique_ptr<SpinBoxPrivate<float>> const d;
 };

@@ -2,14 +2,15 @@
 
 #include "OstrevaneToolkitExport.h"
 
-#include "SpinBoxLogic_p.h"
-
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QMouseEvent;
 class QResizeEvent;
+template <typename T>
+class SpinBoxPrivate;
 
 /// Spin box for a float typed as an arithmetic expression.
 ///
@@ -21,16 +22,17 @@ class QResizeEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxFloatEval : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(double minimum READ minimum_value WRITE set_minimum_value)
-    Q_PROPERTY(double maximum READ maximum_value WRITE set_maximum_value)
-    Q_PROPERTY(double defaultValue READ default_value WRITE set_default_value)
-    Q_PROPERTY(double value READ get_value WRITE write_value NOTIFY valueChanged)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(double defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
     /// Creates the spin box at geometry (pixels, in the parent's coordinates), owned by parent, with its default and range.
     explicit ViewSpinBoxFloatEval(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
-                                  float defaultValue = 0, float minimum = 0, float maximum = 0);
+                                  float defaultValue = 0, float minimum = 0, float maximum = 100);
+    ~ViewSpinBoxFloatEval() override;
 
     /// Tag carried by this spin box's signals.
     uint32_t senderTag = 0;
@@ -51,6 +53,29 @@ public:
     /// While on, a click into the entry empties it, until the next arrow click or end of an edit.
     void set_clear_on_click(bool clear);
 
+    /// The value shown, as the property reads it.
+    float value() const;
+    /// Lowest value. The three range values may be written one at a time, in any order: they are
+    /// held until they make sense together, then applied as by set_all_values.
+    float minimum() const;
+    /// Highest value.
+    float maximum() const;
+    /// Value a reset returns to.
+    float defaultValue() const;
+    /// Writes the minimum; minimumChanged when it moved.
+    void setMinimum(float minimum);
+    /// Writes the maximum; maximumChanged when it moved.
+    void setMaximum(float maximum);
+    /// Writes the default; defaultValueChanged when it moved.
+    void setDefaultValue(float defaultValue);
+    /// Writes senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     /// Steps the value up, as the up arrow does.
     void act_btn_up();
@@ -60,6 +85,9 @@ public Q_SLOTS:
     void entry_end_edit();
     /// Handles a press in the entry: Alt returns to the default, or the entry empties when set to.
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    /// Shows value once the range holds it: written before its range, as a form may, it is kept
+    /// and applied when the range allows; valueChanged when the value moved. Nothing is logged.
+    void setValue(float value);
 
 Q_SIGNALS:
     /// The user changed the value to nVal.
@@ -71,6 +99,16 @@ Q_SIGNALS:
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
     void scrub_finished(bool changed);
+    /// The value moved, by the user or through the property.
+    void valueChanged(double value);
+    /// The minimum a reader sees moved through a property write.
+    void minimumChanged(double minimum);
+    /// The maximum a reader sees moved through a property write.
+    void maximumChanged(double maximum);
+    /// The default a reader sees moved through a property write.
+    void defaultValueChanged(double defaultValue);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
 
 protected:
     /// An Alt-press on the entry returns to the default; a plain one selects the text.
@@ -79,36 +117,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    SpinBoxLogic<float> logic;
-
-public:
-    /// Lowest value, as the property reads it.
-    /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
-    /// go through set_all_values once they make sense together.
-    float minimum_value() const;
-    /// Highest value, as the property reads it.
-    float maximum_value() const;
-    /// Default value, as the property reads it.
-    float default_value() const;
-    /// Property writer of the minimum.
-    void set_minimum_value(float minimum);
-    /// Property writer of the maximum.
-    void set_maximum_value(float maximum);
-    /// Property writer of the default.
-    void set_default_value(float defaultValue);
-    /// set_value, then valueChanged when the value moved; the same value changes nothing.
-    void write_value(float value);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The value moved, by the user or through the property.
-    void valueChanged(double value);
-
-private:
-    void request_range(RangeField which, float number);
-    void notify_value();
-    void finish_qt_setup();
+    std::unique_ptr<SpinBoxPrivate<float>> const d;
 };

@@ -2,14 +2,15 @@
 
 #include "OstrevaneToolkitExport.h"
 
-#include "SpinBoxLogic_p.h"
-
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QMouseEvent;
 class QResizeEvent;
+template <typename T>
+class SpinBoxPrivate;
 
 /// Spin box for a signed 32-bit integer typed as an arithmetic expression.
 ///
@@ -18,16 +19,17 @@ class QResizeEvent;
 class OSTREVANE_TOOLKIT_EXPORT ViewSpinBoxIntEval : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(int minimum READ minimum_value WRITE set_minimum_value)
-    Q_PROPERTY(int maximum READ maximum_value WRITE set_maximum_value)
-    Q_PROPERTY(int defaultValue READ default_value WRITE set_default_value)
-    Q_PROPERTY(int value READ get_value WRITE write_value NOTIFY valueChanged)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(int defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
     /// Creates the spin box at geometry (pixels, in the parent's coordinates), owned by parent, with its default and range.
     explicit ViewSpinBoxIntEval(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
-                                int32_t defaultValue = 0, int32_t minimum = 0, int32_t maximum = 0);
+                                int32_t defaultValue = 0, int32_t minimum = 0, int32_t maximum = 100);
+    ~ViewSpinBoxIntEval() override;
 
     /// Tag carried by ViewSpinboxIntEval_Changed.
     uint32_t senderTag = 0;
@@ -48,6 +50,29 @@ public:
     /// While on, a click into the entry empties it, until the next arrow click or end of an edit.
     void set_clear_on_click(bool clear);
 
+    /// The value shown, as the property reads it.
+    int32_t value() const;
+    /// Lowest value. The three range values may be written one at a time, in any order: they are
+    /// held until they make sense together, then applied as by set_all_values.
+    int32_t minimum() const;
+    /// Highest value.
+    int32_t maximum() const;
+    /// Value a reset returns to.
+    int32_t defaultValue() const;
+    /// Writes the minimum; minimumChanged when it moved.
+    void setMinimum(int32_t minimum);
+    /// Writes the maximum; maximumChanged when it moved.
+    void setMaximum(int32_t maximum);
+    /// Writes the default; defaultValueChanged when it moved.
+    void setDefaultValue(int32_t defaultValue);
+    /// Writes senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     /// Steps the value up, as the up arrow does.
     void act_btn_up();
@@ -57,6 +82,9 @@ public Q_SLOTS:
     void entry_end_edit();
     /// Handles a press in the entry: Alt returns to the default, or the entry empties when set to.
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    /// Shows value once the range holds it: written before its range, as a form may, it is kept
+    /// and applied when the range allows; valueChanged when the value moved. Nothing is logged.
+    void setValue(int32_t value);
 
 Q_SIGNALS:
     /// The user changed the value to nVal.
@@ -66,6 +94,16 @@ Q_SIGNALS:
     void scrub_started();
     /// The drag ended; changed tells whether the value moved.
     void scrub_finished(bool changed);
+    /// The value moved, by the user or through the property.
+    void valueChanged(int value);
+    /// The minimum a reader sees moved through a property write.
+    void minimumChanged(int minimum);
+    /// The maximum a reader sees moved through a property write.
+    void maximumChanged(int maximum);
+    /// The default a reader sees moved through a property write.
+    void defaultValueChanged(int defaultValue);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
 
 protected:
     /// An Alt-press on the entry returns to the default; a plain one selects the text.
@@ -74,36 +112,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    SpinBoxLogic<int32_t> logic;
-
-public:
-    /// Lowest value, as the property reads it.
-    /// Qt properties. Minimum, maximum and default may be written one at a time, in any order; they
-    /// go through set_all_values once they make sense together.
-    int32_t minimum_value() const;
-    /// Highest value, as the property reads it.
-    int32_t maximum_value() const;
-    /// Default value, as the property reads it.
-    int32_t default_value() const;
-    /// Property writer of the minimum.
-    void set_minimum_value(int32_t minimum);
-    /// Property writer of the maximum.
-    void set_maximum_value(int32_t maximum);
-    /// Property writer of the default.
-    void set_default_value(int32_t defaultValue);
-    /// set_value, then valueChanged when the value moved; the same value changes nothing.
-    void write_value(int32_t value);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    /// The value moved, by the user or through the property.
-    void valueChanged(int value);
-
-private:
-    void request_range(RangeField which, int32_t number);
-    void notify_value();
-    void finish_qt_setup();
+    std::unique_ptr<SpinBoxPrivate<int32_t>> const d;
 };

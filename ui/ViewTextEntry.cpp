@@ -3,12 +3,13 @@
 #include "FontFaces.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
+#include "ViewTextEntry_p.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 ViewTextEntry::ViewTextEntry(QWidget* parent, QRect geometry)
-    : QLineEdit(parent)
+    : QLineEdit(parent), d(std::make_unique<ViewTextEntryPrivate>())
 {
     setGeometry(geometry);
     setFrame(false);
@@ -21,6 +22,8 @@ ViewTextEntry::ViewTextEntry(QWidget* parent, QRect geometry)
     SharedPalettes::set_color(this, QPalette::Text, Theme::text());
     FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
 }
+
+ViewTextEntry::~ViewTextEntry() = default;
 
 void ViewTextEntry::set_text(const QString& text)
 {
@@ -39,7 +42,23 @@ void ViewTextEntry::align_center()
 
 void ViewTextEntry::set_click_reporting(bool value)
 {
-    clickReporting = value;
+    setClickReporting(value);
+}
+
+void ViewTextEntry::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(tag);
+}
+
+void ViewTextEntry::setClickReporting(bool on)
+{
+    if (on == clickReporting)
+        return;
+    clickReporting = on;
+    emit clickReportingChanged(on);
 }
 
 void ViewTextEntry::mousePressEvent(QMouseEvent* event)

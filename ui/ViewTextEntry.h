@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QRect>
 #include <cstdint>
+#include <memory>
+
+class ViewTextEntryPrivate;
 
 /// Themed single-line text entry that reports the end of every edit.
 ///
@@ -13,12 +16,13 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewTextEntry : public QLineEdit
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(bool clickReporting MEMBER clickReporting WRITE set_click_reporting)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(bool clickReporting MEMBER clickReporting WRITE setClickReporting NOTIFY clickReportingChanged)
 
 public:
     /// Creates the entry at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewTextEntry(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewTextEntry() override;
 
     /// Tag carried by this entry's signals.
     uint32_t senderTag = 0;
@@ -30,8 +34,12 @@ public:
     void set_focus();
     /// Centres the text.
     void align_center();
-    /// Sets clickReporting.
+    /// Same as setClickReporting().
     void set_click_reporting(bool value);
+    /// Writes senderTag; senderTagChanged when it moved.
+    void setSenderTag(uint32_t tag);
+    /// Writes clickReporting; clickReportingChanged when it moved.
+    void setClickReporting(bool on);
 
 Q_SIGNALS:
     /// The edit ended; emitted before ViewTextEntry_EndEdit with the same tag.
@@ -40,6 +48,10 @@ Q_SIGNALS:
     void ViewTextEntry_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     /// The edit ended (Return or focus lost); read text().
     void ViewTextEntry_EndEdit(uint32_t senderTag);
+    /// senderTag moved through setSenderTag.
+    void senderTagChanged(uint senderTag);
+    /// clickReporting moved through setClickReporting.
+    void clickReportingChanged(bool clickReporting);
 
 protected:
     /// Reports the press with ViewTextEntry_Clic while clickReporting is on.
@@ -48,4 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// Ends the edit and reports it with end_text_edit and ViewTextEntry_EndEdit.
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::unique_ptr<ViewTextEntryPrivate> const d;
 };

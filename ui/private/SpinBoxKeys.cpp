@@ -94,6 +94,11 @@ void SpinBoxKeys::cancel_edit()
     entry->clearFocus();
 }
 
+void SpinBoxKeys::freeze()
+{
+    read = [kept = read()] { return kept; };
+}
+
 bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == entry) {

@@ -44,6 +44,8 @@ public:
     void enter_value(double value) const;
     // Puts back the text shown before the edit and ends it without reading the entry.
     void cancel_edit();
+    // From now on the numbers read are the current ones, kept: the spin box's state is going.
+    void freeze();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +58,7 @@ private:
     ViewBtnImage* const upButton;
     ViewBtnImage* const downButton;
     const bool wholeNumbers;
-    const std::function<Values()> read;
+    std::function<Values()> read;
     QString textBeforeEdit;  // what Escape puts back: the text shown before the typing
     int wheelPending = 0;
 };

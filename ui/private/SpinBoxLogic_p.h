@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ChangeNotice_p.h"
-#include "RangeRequest_p.h"
 #include "ScrubGesture_p.h"
 #include "SpinBoxMessages_p.h"
 #include "SpinBoxParts_p.h"
@@ -15,7 +13,7 @@ class QWidget;
 
 // What the spin boxes share, for one value type (float or int32_t): the range, default and value
 // with their checks and log lines, the display, the arrow steps and the end of an edit, typed or
-// evaluated. The widgets forward to it and emit their own signals.
+// evaluated. SpinBoxPrivate holds it and adds the Qt side.
 template <typename T>
 class SpinBoxLogic
 {
@@ -73,24 +71,15 @@ public:
         QObject::connect(scrub, &ScrubGesture::scrub_finished, box, &Box::scrub_finished);
     }
 
+    // Within the range; a NaN never is.
+    bool accepts(double candidate) const { return minimum <= candidate && candidate <= maximum; }
+
 private:
     ScrubGesture::Target scrub_target(QWidget* box);
-    bool accepts(double candidate) const { return minimum <= candidate && candidate <= maximum; }
     T clamped(T number) const;
     T ranged_result() const;
 
     const SpinBoxMessages& messages;
-
-public:
-    // Properties: minimum, maximum and default written one at a time, and the value last reported
-    // through the box's valueChanged.
-    T shown_range(RangeField which) const { return rangeRequest.shown({minimum, maximum, defaultValue}, which); }
-    std::optional<typename RangeRequest<T>::Values> request_range(RangeField which, T number)
-    {
-        return rangeRequest.write({minimum, maximum, defaultValue}, which, number);
-    }
-    RangeRequest<T> rangeRequest;
-    ChangeNotice<T> valueNotice;
 };
 
 extern template class SpinBoxLogic<float>;

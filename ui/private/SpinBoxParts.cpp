@@ -54,6 +54,29 @@ void SpinBoxParts::place(QSize boxSize) const
         errorPicture->move(arrowX + arrow.width() + gap, (h - errorPicture->height()) / 2);
 }
 
+QSize SpinBoxParts::trailing_size() const
+{
+    const QSize arrow = upButton->size();
+    // place() puts the arrows 2 pixels above and below the middle.
+    const QSize arrows(gap + arrow.width(), 2 * (arrow.height() + 2));
+    if (!errorPicture)
+        return arrows;
+    return QSize(arrows.width() + gap + errorPicture->width(), qMax(arrows.height(), errorPicture->height()));
+}
+
+QSize SpinBoxParts::minimum_size() const
+{
+    const QSize text = entry->minimumSizeHint();
+    const QSize trailing = trailing_size();
+    return QSize(text.width() + trailing.width(), qMax(text.height(), trailing.height()));
+}
+
+bool SpinBoxParts::holds(QSize boxSize) const
+{
+    const QSize trailing = trailing_size();
+    return boxSize.width() > trailing.width() && boxSize.height() >= trailing.height();
+}
+
 void SpinBoxParts::set_arrows(bool downEnabled, bool upEnabled) const
 {
     downButton->set_enabled(downEnabled);

@@ -41,6 +41,10 @@ public:
     // Entry on the left, arrows stacked around the middle, then the error picture if any; uses the
     // arrows' and the picture's current sizes.
     void place(QSize boxSize) const;
+    // The smallest box that place() fits them in: the entry at its own minimum, the arrows whole.
+    QSize minimum_size() const;
+    // Whether place() keeps them all inside a box of that size, the entry with some width left.
+    bool holds(QSize boxSize) const;
 
     void set_arrows(bool downEnabled, bool upEnabled) const;
 
@@ -50,4 +54,8 @@ public:
     // A press on the spin box itself, inside the entry's rectangle: true when Alt asks for the
     // default value; otherwise the entry gets the focus with all its text selected.
     bool press_asks_default(const QMouseEvent* event) const;
+
+private:
+    // What place() puts right of the entry, with the gap before it.
+    QSize trailing_size() const;
 };
