@@ -1,6 +1,7 @@
 #include "ViewBtnRunPauseStopProcess.h"
 
 #include "LanguageChangeHook_p.h"
+#include "MemberWrite_p.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnRunPauseStopProcess_p.h"
 
@@ -76,10 +77,7 @@ void ViewBtnRunPauseStopProcess::setTaskState(TaskState state)
 
 void ViewBtnRunPauseStopProcess::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    write_member(this, senderTag, tag, &ViewBtnRunPauseStopProcess::senderTagChanged);
 }
 
 void ViewBtnRunPauseStopProcess::ViewBtnImage_Clic(uint32_t buttonTag, Qt::KeyboardModifiers)

@@ -2,6 +2,7 @@
 
 #include "FontFaces.h"
 #include "LanguageChangeHook_p.h"
+#include "MemberWrite_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ToolkitLog_p.h"
@@ -474,10 +475,7 @@ ViewLoudnessMeter::~ViewLoudnessMeter() = default;
 
 void ViewLoudnessMeter::setSenderTag(uint tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    write_member(this, senderTag, tag, &ViewLoudnessMeter::senderTagChanged);
 }
 
 void ViewLoudnessMeter::push_samples(const float* interleaved, size_t frames, float sampleRate)

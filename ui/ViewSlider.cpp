@@ -1,6 +1,7 @@
 #include "ViewSlider.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "SliderPrivate_p.h"
 #include "ToolkitMotion.h"
 
@@ -174,46 +175,15 @@ void ViewSlider::setValue(int v)
 
 void ViewSlider::setSenderTag(uint tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(senderTag);
+    write_member(this, senderTag, tag, &ViewSlider::senderTagChanged);
 }
 
-int32_t ViewSlider::minimum_value() const
-{
-    return minimum();
-}
 
-int32_t ViewSlider::maximum_value() const
-{
-    return maximum();
-}
 
-int32_t ViewSlider::default_value() const
-{
-    return defaultValue();
-}
 
-void ViewSlider::set_minimum_value(int32_t number)
-{
-    setMinimum(number);
-}
 
-void ViewSlider::set_maximum_value(int32_t number)
-{
-    setMaximum(number);
-}
 
-void ViewSlider::set_default_value(int32_t number)
-{
-    setDefaultValue(number);
-}
 
-void ViewSlider::write_value(int32_t v)
-{
-    setValue(v);
-}
 
 QSize ViewSlider::sizeHint() const
 {

@@ -77,20 +77,6 @@ public:
     /// Sets senderTag; senderTagChanged when it moves.
     void setSenderTag(uint senderTag);
 
-    /// Earlier names of minimum(), maximum() and defaultValue(), kept for callers.
-    int32_t minimum_value() const;
-    /// Same as maximum().
-    int32_t maximum_value() const;
-    /// Same as defaultValue().
-    int32_t default_value() const;
-    /// Same as setMinimum().
-    void set_minimum_value(int32_t minimum);
-    /// Same as setMaximum().
-    void set_maximum_value(int32_t maximum);
-    /// Same as setDefaultValue().
-    void set_default_value(int32_t defaultValue);
-    /// Same as setValue().
-    void write_value(int32_t value);
 
     /// The track is drawn at fixed positions: the widget keeps the size it is built for.
     QSize sizeHint() const override;

@@ -1,6 +1,7 @@
 #include "ViewSliderFloat.h"
 
 #include "KeyboardFocus_p.h"
+#include "MemberWrite_p.h"
 #include "SliderPrivate_p.h"
 
 #include <QEvent>
@@ -37,10 +38,7 @@ ViewSliderFloat::~ViewSliderFloat() = default;
 
 void ViewSliderFloat::setSenderTag(uint tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(senderTag);
+    write_member(this, senderTag, tag, &ViewSliderFloat::senderTagChanged);
 }
 
 float ViewSliderFloat::get_minimum() const
@@ -73,15 +71,7 @@ void ViewSliderFloat::setMinimum(double number)
     d->write_range(RangeField::Minimum, to_float(number));
 }
 
-float ViewSliderFloat::minimum_value() const
-{
-    return d->shown(RangeField::Minimum);
-}
 
-void ViewSliderFloat::set_minimum_value(float number)
-{
-    d->write_range(RangeField::Minimum, number);
-}
 
 double ViewSliderFloat::maximum() const
 {
@@ -93,15 +83,7 @@ void ViewSliderFloat::setMaximum(double number)
     d->write_range(RangeField::Maximum, to_float(number));
 }
 
-float ViewSliderFloat::maximum_value() const
-{
-    return d->shown(RangeField::Maximum);
-}
 
-void ViewSliderFloat::set_maximum_value(float number)
-{
-    d->write_range(RangeField::Maximum, number);
-}
 
 double ViewSliderFloat::defaultValue() const
 {
@@ -113,15 +95,7 @@ void ViewSliderFloat::setDefaultValue(double number)
     d->write_range(RangeField::Default, to_float(number));
 }
 
-float ViewSliderFloat::default_value() const
-{
-    return d->shown(RangeField::Default);
-}
 
-void ViewSliderFloat::set_default_value(float number)
-{
-    d->write_range(RangeField::Default, number);
-}
 
 void ViewSliderFloat::set_value(float v)
 {
@@ -138,10 +112,6 @@ double ViewSliderFloat::value() const
     return d->shown_value();
 }
 
-void ViewSliderFloat::write_value(float v)
-{
-    d->write_value(v);
-}
 
 void ViewSliderFloat::setValue(double v)
 {

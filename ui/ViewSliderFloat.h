@@ -53,30 +53,18 @@ public:
     double minimum() const;
     /// Property writer of the minimum; minimumChanged when what it reads moves.
     void setMinimum(double minimum);
-    /// minimum() and setMinimum() under their earlier names, kept for callers.
-    float minimum_value() const;
-    /// Same as setMinimum().
-    void set_minimum_value(float minimum);
 
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
     /// Highest value, as the property reads it.
     double maximum() const;
     /// Property writer of the maximum.
     void setMaximum(double maximum);
-    /// Same as maximum().
-    float maximum_value() const;
-    /// Same as setMaximum().
-    void set_maximum_value(float maximum);
 
     Q_PROPERTY(double defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
     /// Default value, as the property reads it.
     double defaultValue() const;
     /// Property writer of the default.
     void setDefaultValue(double defaultValue);
-    /// Same as defaultValue().
-    float default_value() const;
-    /// Same as setDefaultValue().
-    void set_default_value(float defaultValue);
 
 Q_SIGNALS:
     /// The minimum the property reads moved.
@@ -94,8 +82,6 @@ public:
     float get_value() const;
     /// The value, as the property reads it (a write the range does not hold yet reads as written).
     double value() const;
-    /// Same as setValue().
-    void write_value(float value);
 public Q_SLOTS:
     /// Property writer of the value; valueChanged when what it reads moves, no ViewSliderFloat_Changed.
     void setValue(double value);

@@ -1,6 +1,7 @@
 #include "ViewTextEntry.h"
 
 #include "FontFaces.h"
+#include "MemberWrite_p.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ViewTextEntry_p.h"
@@ -47,10 +48,7 @@ void ViewTextEntry::set_click_reporting(bool value)
 
 void ViewTextEntry::setSenderTag(uint32_t tag)
 {
-    if (tag == senderTag)
-        return;
-    senderTag = tag;
-    emit senderTagChanged(tag);
+    write_member(this, senderTag, tag, &ViewTextEntry::senderTagChanged);
 }
 
 void ViewTextEntry::setClickReporting(bool on)
