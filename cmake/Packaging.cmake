@@ -1,17 +1,17 @@
 # Debian packages, one per install component:
-#   libostrevane-toolkit1      the shared library (component toolkit)
+#   libostrevane-toolkit<major>  the shared library (component toolkit)
 #   libostrevane-toolkit-dev   headers, CMake package, pkg-config file, Designer plugin (component dev)
 #   ostrevane                  the application with its desktop entry, icons and metainfo (component app)
 #   libostrevane-toolkit-doc   the API reference, HTML and Qt Help file (component doc)
 # Built with `cpack -G DEB` in a build configured for /usr (scripts/package.sh does it).
-set(_doc_packages toolkit:libostrevane-toolkit1 dev:libostrevane-toolkit-dev app:ostrevane doc:libostrevane-toolkit-doc)
+set(_doc_packages toolkit:libostrevane-toolkit${PROJECT_VERSION_MAJOR} dev:libostrevane-toolkit-dev app:ostrevane doc:libostrevane-toolkit-doc)
 
 # Every package carries its copyright file and a compressed changelog, as Debian policy asks.
 set(_changelog "${PROJECT_BINARY_DIR}/packaging/changelog")
 file(WRITE "${_changelog}"
   "ostrevane (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
   "  * Release ${PROJECT_VERSION}.\n\n"
-  " -- Ostrevane developers <dev@ostrevane.org>  Mon, 21 Dec 2026 00:00:00 +0000\n")
+  " -- Ostrevane developers <dev@ostrevane.org>  Sat, 02 Jan 2027 00:00:00 +0000\n")
 # Without a time stamp in the gzip header, so that packages build reproducibly.
 execute_process(COMMAND gzip -9nkf "${_changelog}" RESULT_VARIABLE _gzip)
 if(_gzip)
@@ -47,7 +47,7 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 # The application's own library comes from the package built beside it, not from the system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${PROJECT_BINARY_DIR}")
 
-set(CPACK_DEBIAN_TOOLKIT_PACKAGE_NAME libostrevane-toolkit1)
+set(CPACK_DEBIAN_TOOLKIT_PACKAGE_NAME libostrevane-toolkit${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)  # only the library package has a shared object
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # ldconfig runs through the trigger Debian asks for.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compares the ABI of the built shared library with the baseline stored in abi/, one file per soname
-# (abi/libostrevane-toolkit.so.1.xml). Only the types of the public headers count: what the private
+# (abi/libostrevane-toolkit.so.2.xml). Only the types of the public headers count: what the private
 # implementation classes hold may change freely. Added functions are compatible; anything else that
 # changes (a class's size, a virtual, a removed symbol) fails, unless the soname was raised with it.
 #

@@ -20,7 +20,7 @@ cmake --build "$build" --target docs
 echo "API reference: $build/docs/html/index.html"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
-debs=("$build"/libostrevane-toolkit1_*.deb "$build"/libostrevane-toolkit-dev_*.deb "$build"/ostrevane_*.deb
+debs=("$build"/libostrevane-toolkit2_*.deb "$build"/libostrevane-toolkit-dev_*.deb "$build"/ostrevane_*.deb
       "$build"/libostrevane-toolkit-doc_*.deb)
 for deb in "${debs[@]}"; do
   [ -f "$deb" ] || { echo "package missing: $deb" >&2; exit 1; }
@@ -50,9 +50,9 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir="$rootfs/usr/lib/$multiarch"
 export LD_LIBRARY_PATH="$libdir" QT_QPA_PLATFORM=offscreen
 # The installed library exports the public API and no internal helper.
-cmake -DLIBRARY="$libdir/libostrevane-toolkit.so.1" -P "$root/tests/check_exports.cmake"
+cmake -DLIBRARY="$libdir/libostrevane-toolkit.so.2" -P "$root/tests/check_exports.cmake"
 # The application must take its library from the scratch root, and stay up until stopped.
-ldd "$rootfs/usr/bin/ostrevane" | grep -q "$libdir/libostrevane-toolkit.so.1"
+ldd "$rootfs/usr/bin/ostrevane" | grep -q "$libdir/libostrevane-toolkit.so.2"
 rc=0
 timeout 5 "$rootfs/usr/bin/ostrevane" >/dev/null 2>&1 || rc=$?
 [ "$rc" -eq 124 ] || { echo "the installed application ended early: $rc" >&2; exit 1; }

@@ -120,7 +120,7 @@ void TestAboutBox::about_menu_creates_one_box_and_shows_it_again()
     QVERIFY(!box->parent());
     QCOMPARE(box->windowTitle(), QStringLiteral("About Ostrevane"));
     QCOMPARE(box->splash->nameLabel->text(), QStringLiteral("Ostrevane"));
-    QCOMPARE(box->splash->versionLabel->text(), QStringLiteral("Version : 1.1.2"));
+    QCOMPARE(box->splash->versionLabel->text(), QStringLiteral("Version : 2.0.0"));
     QCOMPARE(box->splash->webLink->path, QString::fromLatin1(AboutSettings::productWebAddress));
     QVERIFY(!box->splash->icon->image().isNull());
     QCOMPARE(box->geometry().center(), window.screen()->availableGeometry().center());
@@ -135,7 +135,7 @@ void TestAboutBox::about_menu_creates_one_box_and_shows_it_again()
     QCOMPARE(window.aboutBox, box.data());
     QVERIFY(box->isVisible());
     QCOMPARE(box->pos(), movedTo);
-    QCOMPARE(box->splash->versionLabel->text(), QStringLiteral("Version : 1.1.2"));
+    QCOMPARE(box->splash->versionLabel->text(), QStringLiteral("Version : 2.0.0"));
     QCOMPARE(about_windows().size(), 1);
 }
 

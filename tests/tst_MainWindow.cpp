@@ -25,7 +25,7 @@ private slots:
         MainWindow window;
         QCOMPARE(window.size(), QSize(800, 600));
         QCOMPARE(window.minimumSize(), QSize(470, 550));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Ostrevane : 1.1.2"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ostrevane : 2.0.0"));
         QCOMPARE(window.palette().color(QPalette::Inactive, QPalette::Window), QColor(14, 19, 24));
         QVERIFY(window.autoFillBackground());
         QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
