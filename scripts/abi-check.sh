@@ -22,8 +22,9 @@ case "$build_type" in
 esac
 cmake --build "$build" --target OstrevaneToolkit
 
-library=$(find "$build" -maxdepth 1 -name 'libostrevane-toolkit.so.*.*' -type f | head -n 1)
-[ -n "$library" ] || { echo "abi-check: no built library in $build" >&2; exit 1; }
+# The development link names the library the build made last (a tree may hold an older soname too).
+library=$(readlink -f "$build/libostrevane-toolkit.so" || true)
+[ -f "$library" ] || { echo "abi-check: no built library in $build" >&2; exit 1; }
 soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 baseline="$root/abi/$soname.xml"
 
