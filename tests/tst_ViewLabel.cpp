@@ -3,6 +3,7 @@
 #include "Theme.h"
 #include "ViewBtnText.h"
 #include "ViewLabel.h"
+#include "ui_FoundationForm.h"
 
 #include <QFontInfo>
 #include <QGraphicsOpacityEffect>
@@ -512,6 +513,32 @@ private slots:
             QVERIFY(widget->width() > widget->fontMetrics().horizontalAdvance(widget->text()));
         }
         QCOMPARE(button->size(), button->sizeHint());
+    }
+
+    // A Designer form compiled by uic comes up as the file set it, read back through the getters.
+    void designerFormThroughUic()
+    {
+        QWidget form;
+        Ui::FoundationForm ui;
+        ui.setupUi(&form);
+        QCOMPARE(ui.title->text(), QStringLiteral("Render queue"));
+        QCOMPARE(ui.title->labelType(), ViewLabel::LabelAppName);
+        QCOMPARE(QFontInfo(ui.title->font()).pointSize(), 20);
+        QCOMPARE(ui.title->senderTag, 7u);
+        QCOMPARE(ui.caption->wholeText(), QStringLiteral("Written after its type"));
+        QCOMPARE(ui.caption->palette().color(ui.caption->foregroundRole()), QColor(106, 186, 253));
+        QCOMPARE(ui.apply->senderTag, 2u);
+        QCOMPARE(ui.apply->ViewLabel::senderTag, 0u);
+        QCOMPARE(ui.apply->palette().color(ui.apply->backgroundRole()), QColor(35, 45, 54));
+        QCOMPARE(ui.apply->colorHover, QColor(69, 88, 106));
+        QCOMPARE(ui.play->senderTag, 3u);
+        QCOMPARE(ui.play->pressStyle, 1);
+        QCOMPARE(ui.notes->senderTag, 4u);
+        QVERIFY(ui.notes->editOnClic);
+        QCOMPARE(ui.notes->toPlainText(), QStringLiteral("Notes"));
+        QCOMPARE(ui.site->senderTag, 5u);
+        QCOMPARE(ui.site->path, QStringLiteral("https://ostrevane.org/docs"));
+        QCOMPARE(ui.site->label->fullText, QStringLiteral("docs"));  // a link of type 0 shows the name
     }
 };
 
