@@ -5,7 +5,7 @@
 #include "ViewBtnText_p.h"
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, text, 4), d(std::make_unique<ViewBtnTextPrivate>())
+    : ViewLabel(parent, geometry, text, 4), d(nullptr)
 {
     set_align_center();
     connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);

@@ -8,7 +8,7 @@
 #include <QTextCursor>
 
 ViewTextScrollable::ViewTextScrollable(QWidget* parent, QRect geometry)
-    : QPlainTextEdit(parent), d(std::make_unique<ViewTextScrollablePrivate>())
+    : QPlainTextEdit(parent), d(nullptr)
 {
     Theme::set_palette_color(this, QPalette::Base, Theme::panel());
     Theme::set_palette_color(this, QPalette::Text, Theme::text());
