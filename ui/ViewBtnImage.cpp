@@ -1,9 +1,9 @@
 #include "ViewBtnImage.h"
 
 #include "KeyboardFocus_p.h"
-#include "ViewBtnImage_p.h"
 #include "SharedPictures_p.h"
 #include "ToolkitMotion.h"
+#include "ViewBtnImage_p.h"
 
 #include "ToolkitLog_p.h"
 #include <QGraphicsOpacityEffect>

@@ -1,11 +1,11 @@
 #include "ViewLabel.h"
 
 #include "FontFaces.h"
-#include "ViewLabel_p.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitLog_p.h"
 #include "ToolkitMotion.h"
+#include "ViewLabel_p.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -103,12 +103,10 @@ void show_label_text(QLabel* label, const QString& shown)
     label->setFocusPolicy(policy);
 }
 
-
+// The toolkit's disabled look of a label.
 constexpr float disabledOpacity = 0.6f;
 
 }  // namespace
-
-// ---- ViewLabelPrivate
 
 void ViewLabelPrivate::show(ViewLabel* q, const QString& text)
 {
@@ -261,8 +259,6 @@ void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type)
     if (typeFontLoaded[type])
         q->setFont(typeFonts[type]);
 }
-
-// ---- ViewLabel
 
 ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType)
     : QLabel(parent), d(std::make_unique<ViewLabelPrivate>())

@@ -1,8 +1,8 @@
 #include "View_SimpleImage.h"
 
 #include "SharedPictures_p.h"
-#include "View_SimpleImage_p.h"
 #include "ToolkitLog_p.h"
+#include "View_SimpleImage_p.h"
 #include <QDebug>
 #include <QPainter>
 #include <QStyle>
