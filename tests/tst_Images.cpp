@@ -1,3 +1,4 @@
+#include "HoverCursor.h"
 #include "TestSupport.h"
 #include "ViewBtnImage.h"
 #include "View_SimpleImage.h"
@@ -272,6 +273,108 @@ private slots:
             delete button;  // destroyed under the pointer
             QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         }
+        QGuiApplication::restoreOverrideCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void qtDisabledButtonIsInertAndHalfTransparent_data()
+    {
+        QTest::addColumn<bool>("throughParent");
+        QTest::newRow("the button") << false;
+        QTest::newRow("its parent") << true;
+    }
+
+    // setEnabled(false) is set_enabled(false) as the user sees it: half transparent, no dip, no
+    // signal, no pointing hand, presses and releases kept from the parent; the flag stays on.
+    void qtDisabledButtonIsInertAndHalfTransparent()
+    {
+        QFETCH(bool, throughParent);
+        QWidget window;
+        auto* parent = new PressCounter;
+        parent->setParent(&window);
+        parent->resize(60, 60);
+        auto* button = new ViewBtnImage(parent, QRect(10, 10, 40, 40), red);
+        QSignalSpy clicks(button, &ViewBtnImage::ViewBtnImage_Clic);
+        button->set_enabled(false);
+        const QImage disabledLook = window.grab().toImage();
+        button->set_enabled(true);
+        const QImage enabledLook = window.grab().toImage();
+
+        send_enter(button);
+        QVERIFY(pointing_hand_shown());
+        QWidget* switched = throughParent ? static_cast<QWidget*>(parent) : button;
+        switched->setEnabled(false);  // under the pointer
+        QVERIFY(!pointing_hand_shown());
+        QVERIFY(button->enabled);
+        QVERIFY(!button->is_enabled());
+        QCOMPARE(window.grab().toImage(), disabledLook);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(smallest_scale_during(*button, 60), 1.0);
+        QCOMPARE(parent->presses + parent->releases, 0);
+        send_leave(button);
+        send_enter(button);
+        QVERIFY(!pointing_hand_shown());
+
+        switched->setEnabled(true);  // still under the pointer
+        QVERIFY(pointing_hand_shown());
+        send_leave(button);
+        QVERIFY(button->is_enabled());
+        QCOMPARE(window.grab().toImage(), enabledLook);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 1);
+
+        // Either flag off keeps it disabled; made inside a disabled parent, it starts so.
+        switched->setEnabled(false);
+        button->set_enabled(false);
+        switched->setEnabled(true);
+        QVERIFY(button->graphicsEffect());
+        parent->setEnabled(false);
+        ViewBtnImage late(parent, QRect(0, 0, 20, 20), red);
+        QVERIFY(late.graphicsEffect());
+        QVERIFY(!late.is_enabled());
+    }
+
+    void qtStyleSettersSignalOncePerChange()
+    {
+        ViewBtnImage button(nullptr, QRect(0, 0, 40, 40), red);
+        QSignalSpy tags(&button, &ViewBtnImage::senderTagChanged);
+        QSignalSpy styles(&button, &ViewBtnImage::pressStyleChanged);
+        button.setSenderTag(4);
+        button.setSenderTag(4);
+        QVERIFY(button.setProperty("pressStyle", 1));
+        QVERIFY(button.setProperty("pressStyle", 1));
+        button.setPressStyle(0);
+        QCOMPARE(button.senderTag, 4u);
+        QCOMPARE(button.pressStyle, 0);
+        QCOMPARE(tags.size(), 1);
+        QCOMPARE(styles.size(), 2);
+        QCOMPARE(styles[0][0].toInt(), 1);
+        // The animations' own properties are not for forms.
+        const QMetaObject& meta = ViewBtnImage::staticMetaObject;
+        QVERIFY(!meta.property(meta.indexOfProperty("animscale")).isDesignable());
+        QVERIFY(!meta.property(meta.indexOfProperty("fade_image")).isDesignable());
+        QVERIFY(meta.property(meta.indexOfProperty("pressStyle")).isDesignable());
+    }
+
+    // The public cursor keeper pushes once and pops what it pushed, also when destroyed pushed.
+    void hoverCursorKeepsTheStackStraight()
+    {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        {
+            HoverCursor hand;
+            HoverCursor blank(Qt::BlankCursor);
+            hand.push();
+            hand.push();
+            QVERIFY(hand.is_pushed());
+            QVERIFY(pointing_hand_shown());
+            hand.pop();
+            hand.pop();
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            blank.push();
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+        }
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QGuiApplication::restoreOverrideCursor();
         QVERIFY(!QGuiApplication::overrideCursor());
     }

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -58,6 +59,9 @@ private slots:
     void second_click_replaces_open_dialog();
     void hover_cursor_popped_exactly_data();
     void hover_cursor_popped_exactly();
+    void qt_style_setters_signal_once_per_change();
+    void qt_disabled_link_takes_no_click_and_shows_no_hand();
+    void parent_alone_in_a_layout();
 };
 
 void TestViewFileLink::cleanup()
@@ -366,6 +370,78 @@ void TestViewFileLink::hover_cursor_popped_exactly()
 
     QCOMPARE(override_shape(), Qt::WaitCursor);
     QCOMPARE(override_depth(), 1);
+}
+
+// The path's change signal follows every change, the owner's and the user's, once.
+void TestViewFileLink::qt_style_setters_signal_once_per_change()
+{
+    QTemporaryDir dir;
+    const QString current = dir.filePath(QStringLiteral("take.wav"));
+    ViewFileLink link(nullptr, QRect(0, 0, 300, 25), ViewFileLink::LinkChooseTarget);
+    QSignalSpy tags(&link, &ViewFileLink::senderTagChanged);
+    QSignalSpy paths(&link, &ViewFileLink::pathChanged);
+    link.setSenderTag(8);
+    link.setSenderTag(8);
+    QVERIFY(link.setProperty("path", current));
+    link.set_path(current);
+    QCOMPARE(link.label->fullText, current);
+    QCOMPARE(tags.size(), 1);
+    QCOMPARE(paths.size(), 1);
+
+    link.act_clic();
+    QVERIFY(link.fileDialog);
+    link.fileDialog->selectFile(QStringLiteral("other.wav"));
+    static_cast<QDialog*>(link.fileDialog)->done(QDialog::Accepted);
+    QCOMPARE(paths.size(), 2);
+    QCOMPARE(paths[1][0].toString(), dir.filePath(QStringLiteral("other.wav")));
+    QCOMPARE(link.property("path").toString(), link.path);
+}
+
+void TestViewFileLink::qt_disabled_link_takes_no_click_and_shows_no_hand()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    DesktopLauncherSpy desktop;
+    QWidget parent;
+    auto* link = new ViewFileLink(&parent, QRect(0, 0, 300, 25), ViewFileLink::LinkFullPath);
+    link->set_path(QStringLiteral("/data/clip.mov"));
+    parent.show();
+    send_enter(link);
+    link->setEnabled(false);  // under the pointer
+    QCOMPARE(override_shape(), Qt::WaitCursor);
+    QVERIFY(!link->label->is_enabled());
+    QCOMPARE(link->label->opacity(), 0.6f);
+    QTest::mousePress(link->label, Qt::LeftButton);
+    QVERIFY(desktop.reveals.isEmpty());
+    send_leave(link);
+    send_enter(link);
+    QCOMPARE(override_shape(), Qt::WaitCursor);
+
+    link->setEnabled(true);  // still under the pointer
+    QCOMPARE(override_shape(), Qt::PointingHandCursor);
+    QCOMPARE(link->label->opacity(), 1.0f);
+    QTest::mousePress(link->label, Qt::LeftButton);
+    QCOMPARE(desktop.reveals, QStringList{"/data/clip.mov"});
+    send_leave(link);
+    QCOMPARE(override_depth(), 1);
+}
+
+// Made with a parent alone and placed by a layout, the link's label covers it whatever it is given.
+void TestViewFileLink::parent_alone_in_a_layout()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* link = new ViewFileLink(&window);
+    layout->addWidget(link);
+    link->set_path(QStringLiteral("/data/projects/2024/a rather long folder name/clip.mov"));
+    window.resize(600, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(link->label->geometry(), link->rect());
+    QVERIFY(link->height() >= link->label->sizeHint().height());
+    QCOMPARE(link->label->text(), QStringLiteral("clip.mov"));
+    window.resize(120, 100);
+    QTRY_COMPARE(link->width(), window.contentsRect().width() - layout->contentsMargins().left() - layout->contentsMargins().right());
+    QCOMPARE(link->label->geometry(), link->rect());
 }
 
 QTEST_MAIN(TestViewFileLink)

@@ -1,11 +1,16 @@
 #include "FontFaces.h"
 #include "TestSupport.h"
 #include "Theme.h"
+#include "ViewBtnText.h"
 #include "ViewLabel.h"
+#include "ui_FoundationForm.h"
 
 #include <QFontInfo>
 #include <QGraphicsOpacityEffect>
+#include <QMetaEnum>
+#include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -23,6 +28,33 @@ double effect_opacity(ViewLabel* label)
 {
     return label->opacity();
 }
+
+// A label or a text button on a black panel, to compare looks pixel for pixel.
+struct Panel
+{
+    explicit Panel(bool button)
+    {
+        parent.resize(120, 40);
+        parent.setAutoFillBackground(true);
+        QPalette black = parent.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        parent.setPalette(black);
+        if (button) {
+            auto* text = new ViewBtnText(&parent, QRect(10, 5, 100, 30), "Apply");
+            text->set_default_colors();
+            label = text;
+        } else {
+            label = new ViewLabel(&parent, QRect(10, 5, 100, 30), "Loop playback", 8);
+        }
+    }
+    QImage shot() { return parent.grab().toImage(); }
+
+    PressCounter parent;
+    ViewLabel* label = nullptr;
+};
+
+// What QLabel's own calls do to a label behind its back.
+enum class QLabelCall { SetText, SetNum, Clear };
 
 }  // namespace
 
@@ -239,6 +271,274 @@ private slots:
         label->set_opacity(0.5f);  // the fade's end must not undo a later setting
         QTest::qWait(120);
         QCOMPARE(label->opacity(), 0.5f);
+    }
+
+    // Designer shows the label type by name, and a form may give it by name or by number.
+    void labelTypeIsANamedProperty()
+    {
+        const QMetaProperty property = ViewLabel::staticMetaObject.property(
+            ViewLabel::staticMetaObject.indexOfProperty("labelType"));
+        QVERIFY(property.isEnumType());
+        QCOMPARE(QByteArray(property.enumerator().name()), QByteArray("LabelType"));
+        QCOMPARE(property.enumerator().keyToValue("LabelAppName"), 9);
+
+        ViewLabel label(nullptr, QRect(0, 0, 200, 30), "Title");
+        QSignalSpy changes(&label, &ViewLabel::labelTypeChanged);
+        QVERIFY(label.setProperty("labelType", "LabelAppName"));
+        QCOMPARE(label.labelType(), ViewLabel::LabelAppName);
+        QCOMPARE(label.label_type(), 9u);
+        QCOMPARE(QFontInfo(label.font()).pointSize(), 20);
+        QVERIFY(label.setProperty("labelType", 9u));  // the same, by number
+        label.set_label_type(6);
+        QCOMPARE(label.property("labelType").value<ViewLabel::LabelType>(), ViewLabel::LabelFileLink);
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes[1][0].value<ViewLabel::LabelType>(), ViewLabel::LabelFileLink);
+        QCOMPARE(label.palette().color(label.foregroundRole()), QColor(106, 186, 253));
+    }
+
+    // The Qt-style calls beside the toolkit's: one change signal per change, none for the same value.
+    void qtStyleSettersSignalOncePerChange()
+    {
+        ViewLabel label(nullptr, QRect(0, 0, 200, 30), "One");
+        QSignalSpy tags(&label, &ViewLabel::senderTagChanged);
+        QSignalSpy texts(&label, &ViewLabel::textChanged);
+        label.setSenderTag(5);
+        label.setSenderTag(5);
+        QCOMPARE(label.senderTag, 5u);
+        QVERIFY(label.setProperty("senderTag", 6u));
+        QCOMPARE(tags.size(), 2);
+        label.setText("Two");
+        label.setText("Two");
+        label.set_text("Three");  // the toolkit's call reports the change too
+        label.set_text("Three");
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[1][0].toString(), QStringLiteral("Three"));
+        QCOMPARE(label.property("text").toString(), QStringLiteral("Three"));
+
+        ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");
+        QSignalSpy buttonTags(&button, &ViewBtnText::senderTagChanged);
+        QSignalSpy labelTags(&button, &ViewLabel::senderTagChanged);
+        QSignalSpy normal(&button, &ViewBtnText::colorNormalChanged);
+        QSignalSpy hover(&button, &ViewBtnText::colorHoverChanged);
+        QVERIFY(button.setProperty("senderTag", 2u));  // the button's own tag, not the label's
+        QCOMPARE(button.senderTag, 2u);
+        QCOMPARE(button.ViewLabel::senderTag, 0u);
+        QVERIFY(button.setProperty("colorNormal", QColor(1, 2, 3)));
+        QCOMPARE(button.palette().color(button.backgroundRole()), QColor(1, 2, 3));
+        button.setColorHover(QColor(4, 5, 6));
+        button.set_default_colors();
+        button.set_default_colors();
+        QCOMPARE(buttonTags.size(), 1);
+        QCOMPARE(labelTags.size(), 0);
+        QCOMPARE(normal.size(), 2);
+        QCOMPARE(hover.size(), 2);
+        QCOMPARE(button.colorHover, QColor(0x45, 0x58, 0x6A));
+    }
+
+    // uic writes a form's properties in the file's order: either order ends in the same label.
+    void propertiesInEitherOrder()
+    {
+        ViewLabel typeFirst;
+        typeFirst.setLabelType(ViewLabel::LabelBold);
+        typeFirst.setText("Render queue");
+        ViewLabel textFirst;
+        textFirst.setText("Render queue");
+        textFirst.setLabelType(ViewLabel::LabelBold);
+        for (const ViewLabel* label : {&typeFirst, &textFirst}) {
+            QCOMPARE(label->text(), QStringLiteral("Render queue"));
+            QCOMPARE(label->fullText, QStringLiteral("Render queue"));
+            QCOMPARE(QFontInfo(label->font()).styleName(), QStringLiteral("Bold"));
+        }
+        QCOMPARE(typeFirst.sizeHint(), textFirst.sizeHint());
+    }
+
+    void textGivenThroughQLabel_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<bool>("eliding");
+        QTest::addColumn<QString>("given");
+        const QString longText = QStringLiteral("BEGIN-") + QString(60, 'x') + QStringLiteral("-END");
+        QTest::newRow("setText") << int(QLabelCall::SetText) << false << "Given around the label";
+        QTest::newRow("setNum") << int(QLabelCall::SetNum) << false << "42";
+        QTest::newRow("clear") << int(QLabelCall::Clear) << false << "";
+        QTest::newRow("setText, eliding") << int(QLabelCall::SetText) << true << longText;
+    }
+
+    // QLabel's own calls are not virtual: the label takes their text in as its whole text, at once
+    // for its own reads and by its next event for fullText.
+    void textGivenThroughQLabel()
+    {
+        QFETCH(int, call);
+        QFETCH(bool, eliding);
+        QFETCH(QString, given);
+        ViewLabel label(nullptr, QRect(0, 0, 120, 30), QString(), 1);
+        if (eliding)
+            label.set_elide_middle();
+        label.set_text("Before");
+        QSignalSpy texts(&label, &ViewLabel::textChanged);
+        QLabel* base = &label;
+        switch (QLabelCall(call)) {
+        case QLabelCall::SetText:
+            base->setText(given);
+            break;
+        case QLabelCall::SetNum:
+            base->setNum(42);
+            break;
+        case QLabelCall::Clear:
+            base->clear();
+            break;
+        }
+        QCOMPARE(label.property("text").toString(), given);
+        QCOMPARE(label.wholeText(), given);
+        ViewLabel same(nullptr, QRect(0, 0, 120, 30), given, 1);
+        QCOMPARE(label.sizeHint(), same.sizeHint());
+
+        label.grab();  // any event
+        QCOMPARE(label.fullText, given);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts[0][0].toString(), given);
+        if (eliding) {
+            QVERIFY(label.text().contains(QChar(0x2026)));
+            QVERIFY(label.text().endsWith("END"));
+            QCOMPARE(label.toolTip(), given);
+            label.show();
+            label.resize(2000, 30);
+            QCOMPARE(label.text(), given);
+            QVERIFY(label.toolTip().isEmpty());
+        } else {
+            QCOMPARE(label.text(), given);
+        }
+        QCOMPARE(label.fullText, given);
+        QCOMPARE(texts.size(), 1);
+    }
+
+    void qtDisabledLooksAndActsAsDisabled_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("throughParent");
+        QTest::newRow("label") << false << false;
+        QTest::newRow("label in a disabled parent") << false << true;
+        QTest::newRow("text button") << true << false;
+        QTest::newRow("text button in a disabled parent") << true << true;
+    }
+
+    // setEnabled(false) is the toolkit's disable() as the user sees it; disable() itself leaves Qt's flag alone.
+    void qtDisabledLooksAndActsAsDisabled()
+    {
+        QFETCH(bool, button);
+        QFETCH(bool, throughParent);
+        Panel panel(button);
+        ViewLabel* label = panel.label;
+        QSignalSpy clicks(label, &ViewLabel::ViewLabel_Clic);
+        const QImage enabledLook = panel.shot();
+        label->disable();
+        QVERIFY(label->isEnabled());
+        const QImage disabledLook = panel.shot();
+        QVERIFY(disabledLook != enabledLook);
+        label->enable();
+
+        QWidget* switched = throughParent ? static_cast<QWidget*>(&panel.parent) : label;
+        switched->setEnabled(false);
+        QVERIFY(!label->is_enabled());
+        QVERIFY(label->enabled);
+        QCOMPARE(panel.shot(), disabledLook);
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(panel.parent.presses, 0);
+        if (button) {
+            send_enter(label);
+            QCOMPARE(label->palette().color(label->backgroundRole()), QColor(0x23, 0x2D, 0x36));
+            send_leave(label);
+        }
+
+        switched->setEnabled(true);
+        QVERIFY(label->is_enabled());
+        QCOMPARE(panel.shot(), enabledLook);
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    // Qt's enabling gives back the opacity Qt's disabling found (a checkbox dims its label when
+    // unchecked), unless a later call set another; the toolkit's flag still counts meanwhile.
+    void qtEnablingGivesBackTheOpacityItFound()
+    {
+        QWidget parent;
+        auto* label = new ViewLabel(&parent, QRect(0, 0, 100, 30), "Loop", 8);
+        label->set_opacity(0.6f);
+        parent.setEnabled(false);
+        parent.setEnabled(true);
+        QCOMPARE(label->opacity(), 0.6f);
+
+        label->set_opacity(1.0f);
+        parent.setEnabled(false);
+        QCOMPARE(label->opacity(), 0.6f);
+        label->disable();
+        parent.setEnabled(true);
+        QCOMPARE(label->opacity(), 0.6f);
+        QVERIFY(!label->is_enabled());
+
+        parent.setEnabled(false);
+        label->enable();
+        QCOMPARE(label->opacity(), 0.6f);  // Qt keeps it disabled
+        QVERIFY(!label->is_enabled());
+        parent.setEnabled(true);
+        QCOMPARE(label->opacity(), 1.0f);
+        QVERIFY(label->is_enabled());
+
+        // Made inside a disabled parent, it starts disabled.
+        parent.setEnabled(false);
+        auto* late = new ViewLabel(&parent, QRect(0, 0, 100, 30), "Late", 8);
+        QVERIFY(!late->is_enabled());
+        QCOMPARE(late->opacity(), 0.6f);
+        parent.setEnabled(true);
+        QCOMPARE(late->opacity(), 1.0f);
+    }
+
+    // Made with a parent alone and placed by a layout, a label and a button show their whole text.
+    void parentAloneInALayout()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new ViewLabel(&window);
+        auto* button = new ViewBtnText(&window);
+        layout->addWidget(label);
+        layout->addWidget(button);
+        label->setText("A caption of some length");
+        button->setText("Apply to all");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (ViewLabel* widget : {label, static_cast<ViewLabel*>(button)}) {
+            QVERIFY(widget->width() >= widget->sizeHint().width());
+            QVERIFY(widget->height() >= widget->sizeHint().height());
+            QVERIFY(widget->width() > widget->fontMetrics().horizontalAdvance(widget->text()));
+        }
+        QCOMPARE(button->size(), button->sizeHint());
+    }
+
+    // A Designer form compiled by uic comes up as the file set it, read back through the getters.
+    void designerFormThroughUic()
+    {
+        QWidget form;
+        Ui::FoundationForm ui;
+        ui.setupUi(&form);
+        QCOMPARE(ui.title->text(), QStringLiteral("Render queue"));
+        QCOMPARE(ui.title->labelType(), ViewLabel::LabelAppName);
+        QCOMPARE(QFontInfo(ui.title->font()).pointSize(), 20);
+        QCOMPARE(ui.title->senderTag, 7u);
+        QCOMPARE(ui.caption->wholeText(), QStringLiteral("Written after its type"));
+        QCOMPARE(ui.caption->palette().color(ui.caption->foregroundRole()), QColor(106, 186, 253));
+        QCOMPARE(ui.apply->senderTag, 2u);
+        QCOMPARE(ui.apply->ViewLabel::senderTag, 0u);
+        QCOMPARE(ui.apply->palette().color(ui.apply->backgroundRole()), QColor(35, 45, 54));
+        QCOMPARE(ui.apply->colorHover, QColor(69, 88, 106));
+        QCOMPARE(ui.play->senderTag, 3u);
+        QCOMPARE(ui.play->pressStyle, 1);
+        QCOMPARE(ui.notes->senderTag, 4u);
+        QVERIFY(ui.notes->editOnClic);
+        QCOMPARE(ui.notes->toPlainText(), QStringLiteral("Notes"));
+        QCOMPARE(ui.site->senderTag, 5u);
+        QCOMPARE(ui.site->path, QStringLiteral("https://ostrevane.org/docs"));
+        QCOMPARE(ui.site->label->fullText, QStringLiteral("docs"));  // a link of type 0 shows the name
     }
 };
 

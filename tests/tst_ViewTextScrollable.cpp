@@ -31,6 +31,7 @@ private slots:
     void press_unlocks_editing_only_when_asked();
     void every_key_release_is_reported_data();
     void every_key_release_is_reported();
+    void qt_style_setters_signal_once_per_change();
 };
 
 void TestViewTextScrollable::dark_read_only_look()
@@ -151,6 +152,23 @@ void TestViewTextScrollable::every_key_release_is_reported()
     for (const QList<QVariant>& call : changed)
         QCOMPARE(call.first().toUInt(), 17u);
     QCOMPARE(view.toPlainText(), editable ? QStringLiteral("abc") : QString());
+}
+
+void TestViewTextScrollable::qt_style_setters_signal_once_per_change()
+{
+    ViewTextScrollable view;
+    QSignalSpy tags(&view, &ViewTextScrollable::senderTagChanged);
+    QSignalSpy unlocks(&view, &ViewTextScrollable::editOnClicChanged);
+    view.setSenderTag(3);
+    QVERIFY(view.setProperty("senderTag", 3u));
+    QVERIFY(view.setProperty("editOnClic", true));
+    view.setEditOnClic(true);
+    QCOMPARE(view.senderTag, 3u);
+    QVERIFY(view.editOnClic);
+    QCOMPARE(tags.size(), 1);
+    QCOMPARE(unlocks.size(), 1);
+    QTest::mousePress(view.viewport(), Qt::LeftButton);
+    QVERIFY(!view.isReadOnly());
 }
 
 QTEST_MAIN(TestViewTextScrollable)

@@ -1,15 +1,16 @@
 #include "HoverCursor.h"
 
+#include "HoverCursor_p.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
-HoverCursor::~HoverCursor()
+HoverCursorPrivate::~HoverCursorPrivate()
 {
-    if (pushed)
-        QGuiApplication::restoreOverrideCursor();
+    pop();
 }
 
-void HoverCursor::push()
+void HoverCursorPrivate::push()
 {
     if (pushed)
         return;
@@ -17,10 +18,31 @@ void HoverCursor::push()
     pushed = true;
 }
 
-void HoverCursor::pop()
+void HoverCursorPrivate::pop()
 {
     if (!pushed)
         return;
     QGuiApplication::restoreOverrideCursor();
     pushed = false;
+}
+
+HoverCursor::HoverCursor() : d(std::make_unique<HoverCursorPrivate>()) {}
+
+HoverCursor::HoverCursor(Qt::CursorShape pushedShape) : d(std::make_unique<HoverCursorPrivate>(pushedShape)) {}
+
+HoverCursor::~HoverCursor() = default;
+
+void HoverCursor::push()
+{
+    d->push();
+}
+
+void HoverCursor::pop()
+{
+    d->pop();
+}
+
+bool HoverCursor::is_pushed() const
+{
+    return d->is_pushed();
 }

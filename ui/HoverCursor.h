@@ -3,6 +3,9 @@
 #include "OstrevaneToolkitExport.h"
 
 #include <Qt>
+#include <memory>
+
+class HoverCursorPrivate;
 
 /// The pointing-hand cursor shown while the pointer is over a clickable widget.
 ///
@@ -13,9 +16,11 @@
 class OSTREVANE_TOOLKIT_EXPORT HoverCursor
 {
 public:
-    HoverCursor() = default;
+    /// A cursor that sets the pointing hand while pushed.
+    HoverCursor();
     /// A cursor that sets pushedShape while pushed.
-    explicit HoverCursor(Qt::CursorShape pushedShape) : shape(pushedShape) {}
+    explicit HoverCursor(Qt::CursorShape pushedShape);
+    /// Restores the cursor, when pushed.
     ~HoverCursor();
     HoverCursor(const HoverCursor&) = delete;
     HoverCursor& operator=(const HoverCursor&) = delete;
@@ -25,9 +30,8 @@ public:
     /// Restores the cursor, when pushed.
     void pop();
     /// True between push() and pop().
-    bool is_pushed() const { return pushed; }
+    bool is_pushed() const;
 
 private:
-    bool pushed = false;
-    Qt::CursorShape shape = Qt::PointingHandCursor;
+    std::unique_ptr<HoverCursorPrivate> const d;
 };

@@ -410,7 +410,7 @@ std::map<QString, Kind> make_kinds()
 
     Kind& label = kinds[QStringLiteral("ViewLabel")];
     label.role = QAccessible::StaticText;
-    label.name = [](QWidget* w) { return as<ViewLabel>(w)->fullText; };
+    label.name = [](QWidget* w) { return as<ViewLabel>(w)->wholeText(); };
     // A label that stands for a control (a line of a list) can be pressed.
     label.actions = {{&QAccessibleActionInterface::pressAction}};
     label.offersActions = [](QWidget* w) { return KeyboardFocus::is_pressable(w); };

@@ -3,6 +3,7 @@
 #include "KeyboardFocus_p.h"
 #include "SharedPictures_p.h"
 #include "ToolkitMotion.h"
+#include "ViewBtnImage_p.h"
 
 #include "ToolkitLog_p.h"
 #include <QGraphicsOpacityEffect>
@@ -22,45 +23,76 @@ QPixmap load_picture(const QString& path, const char* failureText)
     return picture;
 }
 
+void finish_setup(ViewBtnImage* button, ViewBtnImagePrivate* d)
+{
+    KeyboardFocus::make_pressable(button, button);
+    d->builtSize = button->size();
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Made inside a disabled parent: Qt told QWidget, not this button.
+    d->show_enabled_look(button);
+}
+
+const QPixmap* picture_at(const ViewBtnImage& button, uint32_t index)
+{
+    if (index < button.imageCount && index < static_cast<uint32_t>(button.images.size())
+        && !button.images[index].isNull())
+        return &button.images[index];
+    return nullptr;
+}
+
 }  // namespace
 
+void ViewBtnImagePrivate::show_enabled_look(ViewBtnImage* q)
+{
+    const bool on = q->is_enabled();
+    if (on == looksEnabled)
+        return;
+    looksEnabled = on;
+    if (on) {
+        q->setGraphicsEffect(nullptr);  // opaque: drawn directly, not through an offscreen copy
+    } else {
+        auto* effect = new QGraphicsOpacityEffect(q);
+        effect->setOpacity(0.5);
+        q->setGraphicsEffect(effect);
+    }
+    // A button disabled under the pointer must not keep the pointing hand for the whole application.
+    if (!on)
+        hoverCursor.pop();
+    else if (q->underMouse())
+        hoverCursor.push();
+}
+
 ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QString& path)
-    : QWidget(parent)
+    : QWidget(parent), d(std::make_unique<ViewBtnImagePrivate>())
 {
     setGeometry(geometry);
     if (!path.isEmpty())
         images.append(load_picture(path, "Can't load Btn Img : "));
-    KeyboardFocus::make_pressable(this, this);
-    finish_qt_setup();
+    finish_setup(this, d.get());
 }
 
 ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& paths)
-    : QWidget(parent), imageCount(static_cast<uint32_t>(paths.size()))
+    : QWidget(parent), imageCount(static_cast<uint32_t>(paths.size())), d(std::make_unique<ViewBtnImagePrivate>())
 {
     setGeometry(geometry);
     for (const QString& path : paths)
         images.append(load_picture(path, "Can't load Btn img 2 : "));
-    KeyboardFocus::make_pressable(this, this);
-    finish_qt_setup();
+    finish_setup(this, d.get());
 }
+
+ViewBtnImage::~ViewBtnImage() = default;
 
 void ViewBtnImage::set_enabled(bool value)
 {
     if (value == enabled)
         return;
-    if (value) {
-        setGraphicsEffect(nullptr);  // opaque: drawn directly, not through an offscreen copy
-    } else {
-        auto* effect = new QGraphicsOpacityEffect(this);
-        effect->setOpacity(0.5);
-        setGraphicsEffect(effect);
-    }
     enabled = value;
-    // A button disabled under the pointer must not keep the pointing hand for the whole application.
-    if (!enabled)
-        hoverCursor.pop();
-    else if (underMouse())
-        hoverCursor.push();
+    d->show_enabled_look(this);
+}
+
+bool ViewBtnImage::is_enabled() const
+{
+    return enabled && isEnabled();
 }
 
 void ViewBtnImage::set_image_index(uint32_t index, bool animated)
@@ -97,9 +129,49 @@ void ViewBtnImage::set_fade_image(double value)
     update();
 }
 
+void ViewBtnImage::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(senderTag);
+}
+
+void ViewBtnImage::setPressStyle(int32_t style)
+{
+    if (style == pressStyle)
+        return;
+    pressStyle = style;
+    emit pressStyleChanged(pressStyle);
+}
+
+bool ViewBtnImage::event(QEvent* event)
+{
+    // Qt would hand the presses and releases of a disabled widget to its parent.
+    if (!isEnabled()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void ViewBtnImage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        d->show_enabled_look(this);
+}
+
 void ViewBtnImage::mousePressEvent(QMouseEvent* event)
 {
-    if (!enabled)
+    if (!is_enabled())
         return;
 
     // Owned by the button, so a group still running when the button goes is not left behind.
@@ -147,26 +219,19 @@ void ViewBtnImage::mouseReleaseEvent(QMouseEvent*)
 
 void ViewBtnImage::enterEvent(QEnterEvent*)
 {
-    if (enabled)
-        hoverCursor.push();
+    if (is_enabled())
+        d->hoverCursor.push();
 }
 
 void ViewBtnImage::leaveEvent(QEvent*)
 {
-    hoverCursor.pop();
+    d->hoverCursor.pop();
 }
 
 void ViewBtnImage::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    hoverCursor.pop();
-}
-
-const QPixmap* ViewBtnImage::picture_at(uint32_t index) const
-{
-    if (index < imageCount && index < static_cast<uint32_t>(images.size()) && !images[index].isNull())
-        return &images[index];
-    return nullptr;
+    d->hoverCursor.pop();
 }
 
 void ViewBtnImage::paintEvent(QPaintEvent*)
@@ -180,7 +245,7 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const QPixmap* current = picture_at(imageIndex);
+    const QPixmap* current = picture_at(*this, imageIndex);
     if (!current) {
         qCDebug(lcOstrevane) << "imgPixNext null";
         return;
@@ -189,7 +254,7 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
         painter.drawPixmap(target, *current, current->rect());
         return;
     }
-    const QPixmap* previous = picture_at(imageIndex == 0 ? imageCount - 1 : imageIndex - 1);
+    const QPixmap* previous = picture_at(*this, imageIndex == 0 ? imageCount - 1 : imageIndex - 1);
     if (!previous) {
         qCDebug(lcOstrevane) << "imgPixPrev null";
         return;
@@ -204,18 +269,12 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
     painter.drawPixmap(target, *current, current->rect());
 }
 
-void ViewBtnImage::finish_qt_setup()
-{
-    builtSize = size();
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
 QSize ViewBtnImage::sizeHint() const
 {
-    return builtSize;
+    return d->builtSize;
 }
 
 QSize ViewBtnImage::minimumSizeHint() const
 {
-    return builtSize;
+    return d->builtSize;
 }

@@ -2,9 +2,10 @@
 
 #include "KeyboardFocus_p.h"
 #include "Theme.h"
+#include "ViewBtnText_p.h"
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, text, 4)
+    : ViewLabel(parent, geometry, text, 4), d(nullptr)
 {
     set_align_center();
     connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);
@@ -12,11 +13,18 @@ ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+ViewBtnText::~ViewBtnText() = default;
+
 void ViewBtnText::set_default_colors()
 {
+    // The background is applied even when the colour was already the normal one: the pointer may
+    // have left the hover colour on.
+    const bool normalChanged = colorNormal != Theme::panel();
     colorNormal = Theme::panel();
     set_background_color(colorNormal);
-    colorHover = Theme::highlight();
+    if (normalChanged)
+        emit colorNormalChanged(colorNormal);
+    setColorHover(Theme::highlight());
 }
 
 void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
@@ -27,7 +35,7 @@ void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
 void ViewBtnText::enterEvent(QEnterEvent* event)
 {
     ViewLabel::enterEvent(event);
-    if (colorHover.isValid() && enabled)
+    if (colorHover.isValid() && is_enabled())
         set_background_color(colorHover);
 }
 
@@ -40,11 +48,33 @@ void ViewBtnText::leaveEvent(QEvent* event)
 
 void ViewBtnText::set_color_normal(const QColor& color)
 {
+    setColorNormal(color);
+}
+
+void ViewBtnText::setColorNormal(const QColor& color)
+{
     if (color == colorNormal)
         return;
     colorNormal = color;
     if (color.isValid())
         set_background_color(color);
+    emit colorNormalChanged(colorNormal);
+}
+
+void ViewBtnText::setColorHover(const QColor& color)
+{
+    if (color == colorHover)
+        return;
+    colorHover = color;
+    emit colorHoverChanged(colorHover);
+}
+
+void ViewBtnText::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(senderTag);
 }
 
 QSize ViewBtnText::sizeHint() const

@@ -5,6 +5,9 @@
 #include "ViewLabel.h"
 
 #include <QColor>
+#include <memory>
+
+class ViewBtnTextPrivate;
 
 /// Text push button with a hover background and a click signal.
 ///
@@ -13,14 +16,15 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewBtnText : public ViewLabel
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(QColor colorNormal MEMBER colorNormal WRITE set_color_normal)
-    Q_PROPERTY(QColor colorHover MEMBER colorHover)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(QColor colorNormal MEMBER colorNormal WRITE setColorNormal NOTIFY colorNormalChanged)
+    Q_PROPERTY(QColor colorHover MEMBER colorHover WRITE setColorHover NOTIFY colorHoverChanged)
 
 public:
     /// Creates the button at geometry (pixels, in the parent's coordinates), owned by parent, showing text.
     explicit ViewBtnText(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                          const QString& text = QString());
+    ~ViewBtnText() override;
 
     /// Tag carried by ViewBtnText_Clic.
     uint32_t senderTag = 0;
@@ -31,9 +35,29 @@ public:
     /// #232D36 at rest, #45586A under the pointer: the colours of every dialog and panel button.
     void set_default_colors();
 
+    /// The normal colour, applied at once as the background (an invalid one leaves it as it is).
+    void set_color_normal(const QColor& color);
+    /// As set_color_normal(); colorNormalChanged() follows a change.
+    void setColorNormal(const QColor& color);
+    /// Sets the background under the pointer; colorHoverChanged() follows a change.
+    void setColorHover(const QColor& color);
+    /// As writing the button's senderTag; senderTagChanged() follows a change.
+    void setSenderTag(uint32_t senderTag);
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     /// A left press on the enabled button, with the tag and the keyboard modifiers held.
     void ViewBtnText_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
+    /// The button's tag changed through setSenderTag() or the property.
+    void senderTagChanged(uint32_t senderTag);
+    /// The normal colour changed.
+    void colorNormalChanged(const QColor& color);
+    /// The hover colour changed.
+    void colorHoverChanged(const QColor& color);
 
 public Q_SLOTS:
     /// Turns the label's click into ViewBtnText_Clic with the button's own tag.
@@ -45,11 +69,6 @@ protected:
     /// Ends the hover look.
     void leaveEvent(QEvent* event) override;
 
-public:
-    /// The normal colour, applied at once as the background (an invalid one leaves it as it is).
-    void set_color_normal(const QColor& color);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
+private:
+    std::unique_ptr<ViewBtnTextPrivate> const d;
 };

@@ -2,10 +2,12 @@
 
 #include "DesktopLauncher.h"
 #include "KeyboardFocus_p.h"
+#include "ViewFileLink_p.h"
 #include "ViewLabel.h"
 
 #include "ToolkitLog_p.h"
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QUrl>
@@ -29,7 +31,7 @@ uint32_t label_type_for(uint32_t linkType)
 }  // namespace
 
 ViewFileLink::ViewFileLink(QWidget* parent, QRect geometry, uint32_t type)
-    : QWidget(parent), linkType(type)
+    : QWidget(parent), linkType(type), d(std::make_unique<ViewFileLinkPrivate>())
 {
     setGeometry(geometry);
     label = new ViewLabel(this, rect(), QString(), label_type_for(type));
@@ -40,10 +42,28 @@ ViewFileLink::ViewFileLink(QWidget* parent, QRect geometry, uint32_t type)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+ViewFileLink::~ViewFileLink() = default;
+
 void ViewFileLink::set_path(const QString& newPath)
 {
+    const bool changed = newPath != path;
     path = newPath;
     update_display();
+    if (changed)
+        emit pathChanged(path);
+}
+
+void ViewFileLink::setPath(const QString& newPath)
+{
+    set_path(newPath);
+}
+
+void ViewFileLink::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(senderTag);
 }
 
 void ViewFileLink::clear_multiple_values()
@@ -75,7 +95,7 @@ void ViewFileLink::act_clic()
     if (multipleValues)
         return;
     if (linkType == LinkChooseTarget) {
-        open_target_dialog();
+        ViewFileLinkPrivate::open_target_dialog(this);
         return;
     }
     if (linkType == LinkTextOnly || path.isEmpty())
@@ -84,13 +104,13 @@ void ViewFileLink::act_clic()
         DesktopLauncher::open_url(QUrl(path, QUrl::TolerantMode));
         return;
     }
-    reveal();
+    ViewFileLinkPrivate::reveal(this);
 }
 
-void ViewFileLink::reveal()
+void ViewFileLinkPrivate::reveal(const ViewFileLink* q)
 {
     // The outcome may come after the link is gone: the answer only writes the log.
-    DesktopLauncher::reveal(QDir::toNativeSeparators(path), [](DesktopLauncher::RevealResult result) {
+    DesktopLauncher::reveal(QDir::toNativeSeparators(q->path), [](DesktopLauncher::RevealResult result) {
         switch (result) {
         case DesktopLauncher::RevealResult::NoSuchItem:
             qCDebug(lcOstrevane) << "Fail to reveal file (2)";
@@ -104,25 +124,27 @@ void ViewFileLink::reveal()
     });
 }
 
-void ViewFileLink::open_target_dialog()
+void ViewFileLinkPrivate::open_target_dialog(ViewFileLink* q)
 {
-    if (fileDialog) {
-        disconnect(fileDialog, nullptr, this, nullptr);  // its late answer must not count for the new one
-        fileDialog->deleteLater();
-        fileDialog = nullptr;
+    if (q->fileDialog) {
+        // Its late answer must not count for the new one.
+        QObject::disconnect(q->fileDialog, nullptr, q, nullptr);
+        q->fileDialog->deleteLater();
+        q->fileDialog = nullptr;
     }
-    fileDialog = new QFileDialog(this);
-    fileDialog->setSupportedSchemes(QStringList{QStringLiteral("file")});
-    fileDialog->setAcceptMode(QFileDialog::AcceptSave);
-    fileDialog->setFileMode(QFileDialog::AnyFile);
-    if (!path.isEmpty()) {
-        const QFileInfo current(path);
-        fileDialog->setDirectory(current.absolutePath());
-        fileDialog->selectFile(current.fileName());
+    auto* dialog = new QFileDialog(q);
+    q->fileDialog = dialog;
+    dialog->setSupportedSchemes(QStringList{QStringLiteral("file")});
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!q->path.isEmpty()) {
+        const QFileInfo current(q->path);
+        dialog->setDirectory(current.absolutePath());
+        dialog->selectFile(current.fileName());
     }
-    connect(fileDialog, &QFileDialog::finished, this, &ViewFileLink::close_dialog_set_target_file);
-    fileDialog->setModal(true);
-    fileDialog->show();
+    QObject::connect(dialog, &QFileDialog::finished, q, &ViewFileLink::close_dialog_set_target_file);
+    dialog->setModal(true);
+    dialog->show();
 }
 
 void ViewFileLink::close_dialog_set_target_file(int result)
@@ -137,29 +159,43 @@ void ViewFileLink::close_dialog_set_target_file(int result)
             path = chosen.first();
             update_display();
             emit ViewFileLink_ChooseNewPath(senderTag, path);
+            emit pathChanged(path);
         }
     }
     fileDialog->deleteLater();
     fileDialog = nullptr;
 }
 
+void ViewFileLink::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    if (!isEnabled())
+        d->hoverCursor.pop();
+    else if (underMouse())
+        d->hoverCursor.push();
+}
+
 void ViewFileLink::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    hoverCursor.push();
+    // A link Qt disabled does nothing on a click: no pointing hand.
+    if (isEnabled())
+        d->hoverCursor.push();
 }
 
 void ViewFileLink::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    hoverCursor.pop();
+    d->hoverCursor.pop();
 }
 
 void ViewFileLink::hideEvent(QHideEvent* event)
 {
     // A link hidden under the pointer gets no leave: give the cursor back here.
     QWidget::hideEvent(event);
-    hoverCursor.pop();
+    d->hoverCursor.pop();
 }
 
 void ViewFileLink::resizeEvent(QResizeEvent* event)

@@ -2,14 +2,14 @@
 
 #include "OstrevaneToolkitExport.h"
 
-#include "HoverCursor.h"
-
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QFileDialog;
+class ViewFileLinkPrivate;
 class ViewLabel;
 
 /// One-line link standing for a file, a folder or a web address.
@@ -20,8 +20,8 @@ class ViewLabel;
 class OSTREVANE_TOOLKIT_EXPORT ViewFileLink : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(QString path MEMBER path WRITE set_path)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(QString path MEMBER path WRITE setPath NOTIFY pathChanged)
 
 public:
     /// What a click on the link does.
@@ -36,6 +36,7 @@ public:
 
     /// Creates the link at geometry (pixels, in the parent's coordinates), owned by parent, of LinkType type.
     explicit ViewFileLink(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10), uint32_t type = 0);
+    ~ViewFileLink() override;
 
     /// Tag carried by ViewFileLink_ChooseNewPath.
     uint32_t senderTag = 0;
@@ -58,9 +59,23 @@ public:
     /// Centres the text.
     void set_text_centered();
 
+    /// As set_path(); pathChanged() follows a change.
+    void setPath(const QString& path);
+    /// As writing senderTag; senderTagChanged() follows a change.
+    void setSenderTag(uint32_t senderTag);
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     /// The user chose a new target newPath.
     void ViewFileLink_ChooseNewPath(uint32_t senderTag, QString newPath);
+    /// The tag changed through setSenderTag() or the property.
+    void senderTagChanged(uint32_t senderTag);
+    /// The path changed: set by the owner or chosen by the user.
+    void pathChanged(const QString& path);
 
 public Q_SLOTS:
     /// Acts on a click on the link, as linkType says.
@@ -69,6 +84,8 @@ public Q_SLOTS:
     void close_dialog_set_target_file(int result);
 
 protected:
+    /// A link Qt disabled gives the cursor back.
+    void changeEvent(QEvent* event) override;
     /// Starts the hover look.
     void enterEvent(QEnterEvent* event) override;
     /// Ends the hover look.
@@ -79,14 +96,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void reveal();
-    void open_target_dialog();
-
-    HoverCursor hoverCursor;
-
-public:
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
+    std::unique_ptr<ViewFileLinkPrivate> const d;
 };

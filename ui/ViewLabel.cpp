@@ -5,6 +5,7 @@
 #include "Theme.h"
 #include "ToolkitLog_p.h"
 #include "ToolkitMotion.h"
+#include "ViewLabel_p.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -102,28 +103,202 @@ void show_label_text(QLabel* label, const QString& shown)
     label->setFocusPolicy(policy);
 }
 
+// The toolkit's disabled look of a label.
+constexpr float disabledOpacity = 0.6f;
+
 }  // namespace
 
+void ViewLabelPrivate::show(ViewLabel* q, const QString& text)
+{
+    shown = text;
+    showing = true;
+    show_label_text(q, text);
+    showing = false;
+}
+
+void ViewLabelPrivate::apply_elide(ViewLabel* q)
+{
+    if (q->fullText.isEmpty() || q->elideMode == Qt::ElideNone)
+        return;
+    const QString elided = q->fontMetrics().elidedText(q->fullText, q->elideMode, q->width());
+    show(q, elided);
+    show_full_text_tip(q, elided != q->fullText);
+}
+
+void ViewLabelPrivate::show_full_text_tip(ViewLabel* q, bool shortened)
+{
+    // A tooltip the owner set (anything but the one set here) is left alone.
+    const bool ownTip = q->toolTip().isEmpty() || q->toolTip() == fullTextTip;
+    if (!ownTip)
+        return;
+    const QString tip = shortened ? q->fullText : QString();
+    if (tip == q->toolTip())
+        return;
+    fullTextTip = tip;
+    q->setToolTip(tip);
+}
+
+void ViewLabelPrivate::follow_qlabel_text(ViewLabel* q)
+{
+    if (showing)
+        return;
+    const QString given = q->QLabel::text();
+    if (given == shown)
+        return;
+    shown = given;
+    q->fullText = given;
+    show_full_text_tip(q, false);
+    apply_elide(q);
+    emit q->textChanged(q->fullText);
+}
+
+void ViewLabelPrivate::follow_qt_enabled(ViewLabel* q)
+{
+    if (!q->isEnabled()) {
+        if (dimmedByQt)
+            return;
+        dimmedByQt = true;
+        opacityBeforeQtDisabled = restingOpacity;
+        q->set_opacity(disabledOpacity);
+        opacityCallsWhenQtDisabled = opacityCalls;
+        return;
+    }
+    if (!dimmedByQt)
+        return;
+    dimmedByQt = false;
+    if (opacityCalls == opacityCallsWhenQtDisabled)
+        q->set_opacity(opacityBeforeQtDisabled);
+}
+
+bool ViewLabelPrivate::plain_text_only(const ViewLabel* q)
+{
+    const bool plain = q->textFormat() == Qt::PlainText
+                       || (q->textFormat() == Qt::AutoText && !Qt::mightBeRichText(q->text()));
+    return plain && !(q->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
+bool ViewLabelPrivate::paints_own_text(const ViewLabel* q)
+{
+    return plain_text_only(q) && !q->wordWrap() && !q->text().contains(QLatin1Char('\n'))
+           && q->frameShape() == QFrame::NoFrame && q->margin() == 0 && q->indent() <= 0 && q->pixmap().isNull()
+           && !q->movie() && q->picture().isNull();
+}
+
+bool ViewLabelPrivate::draws_own_opacity(const ViewLabel* q) const
+{
+    return stillOpacity < 1.0f && !q->graphicsEffect();
+}
+
+void ViewLabelPrivate::paint_text(const ViewLabel* q, QPainter& painter)
+{
+    // A disabled label is drawn as an enabled one, dimmed: Qt's disabled text would differ from the
+    // toolkit's disabled look.
+    const QRect area = q->contentsRect();
+    const QString text = q->text();
+    QStyleOption style;
+    style.initFrom(q);
+    if (q->focusPolicy() == Qt::NoFocus) {
+        // As QLabel draws plain text.
+        const int flags = int(QStyle::visualAlignment(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, q->alignment()))
+                          | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        q->style()->drawItemText(&painter, area, flags, style.palette, true, text, q->foregroundRole());
+        return;
+    }
+    // Focusable labels have always been drawn the way QLabel draws through its text control; the
+    // same layout, without the document, keeps every button looking as it did.
+    QTextOption option(q->alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::ManualWrap);
+    QTextLayout layout(text, q->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    if (line.naturalTextWidth() > area.width()) {
+        option.setAlignment(Qt::AlignLeft);  // text wider than the label starts at its left edge
+        layout.setTextOption(option);
+    }
+    qreal top = 0;
+    if (q->alignment() & Qt::AlignVCenter)
+        top = qMax((area.height() - line.height()) / 2, qreal(0));
+    else if (q->alignment() & Qt::AlignBottom)
+        top = qMax(area.height() - line.height(), qreal(0));
+    const QRect lineArea = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
+
+    QPalette colours = style.palette;
+    if (q->foregroundRole() != QPalette::Text)
+        colours.setColor(QPalette::Text, colours.color(q->foregroundRole()));
+    painter.save();
+    painter.translate(lineArea.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), lineArea.size()));
+    painter.setPen(colours.color(QPalette::Text));
+    layout.draw(&painter, QPointF(0, 0));
+    painter.restore();
+}
+
+void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type)
+{
+    labelType = type;
+    // White unless the type has a colour of its own (an unknown type stays white).
+    const LabelLook* look = type < labelTypeCount ? &labelLooks[type] : nullptr;
+    SharedPalettes::set_color(q, q->foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text());
+    if (!look) {
+        qCDebug(lcOstrevane) << "Label type inconnu";
+        return;
+    }
+    // The resolved font of each type is kept once it has loaded; a type whose face fails keeps asking
+    // (and logging) at every construction.
+    static QFont typeFonts[labelTypeCount];
+    static bool typeFontLoaded[labelTypeCount] = {};
+    if (!typeFontLoaded[type])
+        typeFontLoaded[type] = FontFaces::font(QString::fromLatin1(look->face), look->pointSize, &typeFonts[type]);
+    if (typeFontLoaded[type])
+        q->setFont(typeFonts[type]);
+}
+
 ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType)
-    : QLabel(parent)
+    : QLabel(parent), d(std::make_unique<ViewLabelPrivate>())
 {
     setGeometry(geometry);
     fullText = text;
-    setText(text);
+    d->show(this, text);
 
-    apply_label_type(labelType);
+    d->apply_label_type(this, labelType);
+    // Made inside a disabled parent: Qt told QLabel, not this label.
+    if (!isEnabled())
+        d->follow_qt_enabled(this);
 }
+
+ViewLabel::~ViewLabel() = default;
 
 void ViewLabel::set_text(const QString& text)
 {
+    const bool changed = text != wholeText();
     fullText = text;
     if (elideMode == Qt::ElideNone || text.isEmpty()) {
-        show_label_text(this, text);
-        show_full_text_tip(false);
+        d->show(this, text);
+        d->show_full_text_tip(this, false);
     } else {
-        apply_elide();
+        d->apply_elide(this);
     }
     updateGeometry();
+    if (changed)
+        emit textChanged(fullText);
+}
+
+void ViewLabel::setText(const QString& text)
+{
+    set_text(text);
+}
+
+QString ViewLabel::wholeText() const
+{
+    const QString given = QLabel::text();
+    return d->showing || given == d->shown ? fullText : given;
 }
 
 void ViewLabel::set_elide_middle()
@@ -149,7 +324,15 @@ void ViewLabel::set_background_color(const QColor& color)
 void ViewLabel::set_enabled(bool value)
 {
     enabled = value;
-    set_opacity(value ? 1.0f : 0.6f);
+    const float wanted = value ? 1.0f : disabledOpacity;
+    if (!d->dimmedByQt) {
+        set_opacity(wanted);
+        return;
+    }
+    // Qt keeps the label dimmed; Qt's enabling brings what this call asks for.
+    set_opacity(disabledOpacity);
+    d->opacityBeforeQtDisabled = wanted;
+    d->opacityCallsWhenQtDisabled = d->opacityCalls;
 }
 
 void ViewLabel::enable()
@@ -164,21 +347,23 @@ void ViewLabel::disable()
 
 bool ViewLabel::is_enabled() const
 {
-    return enabled;
+    return enabled && isEnabled();
 }
 
 void ViewLabel::set_opacity(float opacity)
 {
+    ++d->opacityCalls;
+    d->restingOpacity = opacity;
     // At full opacity an effect would only render the label offscreen on every frame.
-    stillOpacity = 1.0f;
+    d->stillOpacity = 1.0f;
     if (opacity >= 1.0f) {
         setGraphicsEffect(nullptr);
         update();
         return;
     }
-    if (paints_own_text() && !autoFillBackground() && findChildren<QWidget*>().isEmpty()) {
+    if (ViewLabelPrivate::paints_own_text(this) && !autoFillBackground() && findChildren<QWidget*>().isEmpty()) {
         setGraphicsEffect(nullptr);
-        stillOpacity = opacity;
+        d->stillOpacity = opacity;
         update();
         return;
     }
@@ -191,17 +376,14 @@ float ViewLabel::opacity() const
 {
     if (const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(graphicsEffect()))
         return static_cast<float>(effect->opacity());
-    return stillOpacity;
-}
-
-bool ViewLabel::draws_own_opacity() const
-{
-    return stillOpacity < 1.0f && !graphicsEffect();
+    return d->stillOpacity;
 }
 
 void ViewLabel::fade_opacity(float from, float to, float durationMs)
 {
-    stillOpacity = 1.0f;
+    ++d->opacityCalls;
+    d->restingOpacity = to;
+    d->stillOpacity = 1.0f;
     auto* effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", this);
@@ -211,51 +393,27 @@ void ViewLabel::fade_opacity(float from, float to, float durationMs)
     // Once the fade has ended the label stays at its end value without the effect where it can.
     const QPointer<QGraphicsOpacityEffect> fading(effect);
     connect(animation, &QAbstractAnimation::finished, this, [this, fading, to] {
-        if (fading && graphicsEffect() == fading)
+        if (fading && graphicsEffect() == fading) {
+            // The fade's own end, not a new setting.
+            const uint32_t calls = d->opacityCalls;
             set_opacity(to);
+            d->opacityCalls = calls;
+        }
     });
     ToolkitMotion::start(animation);
 }
 
-void ViewLabel::apply_elide()
-{
-    if (fullText.isEmpty() || elideMode == Qt::ElideNone)
-        return;
-    const QString shown = fontMetrics().elidedText(fullText, elideMode, width());
-    show_label_text(this, shown);
-    show_full_text_tip(shown != fullText);
-}
-
-void ViewLabel::show_full_text_tip(bool shortened)
-{
-    // A tooltip the owner set (anything but the one set here) is left alone.
-    const bool ownTip = toolTip().isEmpty() || toolTip() == fullTextTip;
-    if (!ownTip)
-        return;
-    const QString tip = shortened ? fullText : QString();
-    if (tip == toolTip())
-        return;
-    fullTextTip = tip;
-    setToolTip(tip);
-}
-
-bool ViewLabel::plain_text_only() const
-{
-    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    return plain && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
-}
-
-bool ViewLabel::paints_own_text() const
-{
-    return plain_text_only() && !wordWrap() && !text().contains(QLatin1Char('\n')) && frameShape() == QFrame::NoFrame
-           && margin() == 0 && indent() <= 0 && pixmap().isNull() && !movie() && picture().isNull();
-}
-
 bool ViewLabel::event(QEvent* event)
 {
+    d->follow_qlabel_text(this);
+    // A label Qt disabled takes presses as one the toolkit disabled: silently, never passing them on.
+    if (!isEnabled() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        event->accept();
+        return true;
+    }
     // QLabel builds its text control when a label that takes the focus is polished; a focusable plain
     // label (every button) is polished as if it took none.
-    if (event->type() != QEvent::Polish || focusPolicy() == Qt::NoFocus || !plain_text_only())
+    if (event->type() != QEvent::Polish || focusPolicy() == Qt::NoFocus || !ViewLabelPrivate::plain_text_only(this))
         return QLabel::event(event);
     const Qt::FocusPolicy policy = focusPolicy();
     setFocusPolicy(Qt::NoFocus);
@@ -264,9 +422,16 @@ bool ViewLabel::event(QEvent* event)
     return handled;
 }
 
+void ViewLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        d->follow_qt_enabled(this);
+}
+
 void ViewLabel::focusInEvent(QFocusEvent* event)
 {
-    if (plain_text_only())
+    if (ViewLabelPrivate::plain_text_only(this))
         QFrame::focusInEvent(event);  // QLabel's would build the text control
     else
         QLabel::focusInEvent(event);
@@ -274,7 +439,7 @@ void ViewLabel::focusInEvent(QFocusEvent* event)
 
 void ViewLabel::focusOutEvent(QFocusEvent* event)
 {
-    if (plain_text_only())
+    if (ViewLabelPrivate::plain_text_only(this))
         QFrame::focusOutEvent(event);
     else
         QLabel::focusOutEvent(event);
@@ -283,7 +448,7 @@ void ViewLabel::focusOutEvent(QFocusEvent* event)
 void ViewLabel::mousePressEvent(QMouseEvent* event)
 {
     // The press is always taken here, never handed to the parent.
-    if (!enabled)
+    if (!is_enabled())
         return;
     if (event->button() == Qt::LeftButton) {
         emit ViewLabel_Clic(senderTag, QGuiApplication::keyboardModifiers());
@@ -295,26 +460,25 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
 
 void ViewLabel::paintEvent(QPaintEvent* event)
 {
-    if (!paints_own_text()) {
+    if (!ViewLabelPrivate::paints_own_text(this)) {
         QLabel::paintEvent(event);
         return;
     }
-    if (!draws_own_opacity()) {
+    if (!d->draws_own_opacity(this)) {
         QPainter painter(this);
-        paint_text(painter);
+        ViewLabelPrivate::paint_text(this, painter);
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8")
+    const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7")
                             .arg(width())
                             .arg(height())
                             .arg(ratio)
                             .arg(palette().color(foregroundRole()).rgba())
                             .arg(font().key())
                             .arg(int(alignment()))
-                            .arg(int(isEnabled()))
                             .arg(text());
-    if (key != opaqueCopyKey) {
+    if (key != d->opaqueCopyKey) {
         // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
         // Only the part the text covers is kept; the rest of the copy is transparent.
         QImage copy(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -323,99 +487,55 @@ void ViewLabel::paintEvent(QPaintEvent* event)
         {
             QPainter copyPainter(&copy);
             copyPainter.setFont(font());  // a painter on an image starts from the application font
-            paint_text(copyPainter);
+            ViewLabelPrivate::paint_text(this, copyPainter);
         }
         const QRect ink = ink_rect(copy);
-        opaqueCopyOrigin = QPointF(ink.topLeft()) / ratio;
-        opaqueCopy = QPixmap::fromImage(copy.copy(ink));
-        opaqueCopy.setDevicePixelRatio(ratio);
-        opaqueCopyKey = key;
+        d->opaqueCopyOrigin = QPointF(ink.topLeft()) / ratio;
+        d->opaqueCopy = QPixmap::fromImage(copy.copy(ink));
+        d->opaqueCopy.setDevicePixelRatio(ratio);
+        d->opaqueCopyKey = key;
     }
     QPainter painter(this);
-    painter.setOpacity(stillOpacity);
-    painter.drawPixmap(opaqueCopyOrigin, opaqueCopy);
-}
-
-void ViewLabel::paint_text(QPainter& painter)
-{
-    const QRect area = contentsRect();
-    QStyleOption style;
-    style.initFrom(this);
-    if (focusPolicy() == Qt::NoFocus) {
-        // As QLabel draws plain text.
-        const int flags = int(QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment()))
-                          | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        this->style()->drawItemText(&painter, area, flags, style.palette, isEnabled(), text(), foregroundRole());
-        return;
-    }
-    // Focusable labels have always been drawn the way QLabel draws through its text control; the
-    // same layout, without the document, keeps every button looking as it did.
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::ManualWrap);
-    QTextLayout layout(text(), font());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return;
-    }
-    line.setLineWidth(area.width());
-    layout.endLayout();
-    if (line.naturalTextWidth() > area.width()) {
-        option.setAlignment(Qt::AlignLeft);  // text wider than the label starts at its left edge
-        layout.setTextOption(option);
-    }
-    qreal top = 0;
-    if (alignment() & Qt::AlignVCenter)
-        top = qMax((area.height() - line.height()) / 2, qreal(0));
-    else if (alignment() & Qt::AlignBottom)
-        top = qMax(area.height() - line.height(), qreal(0));
-    const QRect lineArea = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
-
-    QPalette colours = style.palette;
-    if (foregroundRole() != QPalette::Text && isEnabled())
-        colours.setColor(QPalette::Text, colours.color(foregroundRole()));
-    painter.save();
-    painter.translate(lineArea.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), lineArea.size()));
-    painter.setPen(colours.color(QPalette::Text));
-    layout.draw(&painter, QPointF(0, 0));
-    painter.restore();
+    painter.setOpacity(d->stillOpacity);
+    painter.drawPixmap(d->opaqueCopyOrigin, d->opaqueCopy);
 }
 
 void ViewLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    apply_elide();
+    d->apply_elide(this);
 }
 
-void ViewLabel::apply_label_type(uint32_t labelType)
+uint32_t ViewLabel::label_type() const
 {
-    labelTypeValue = labelType;
-    // White unless the type has a colour of its own (an unknown type stays white).
-    const LabelLook* look = labelType < labelTypeCount ? &labelLooks[labelType] : nullptr;
-    SharedPalettes::set_color(this, foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text());
-    if (!look) {
-        qCDebug(lcOstrevane) << "Label type inconnu";
-        return;
-    }
-    // The resolved font of each type is kept once it has loaded; a type whose face fails keeps asking
-    // (and logging) at every construction.
-    static QFont typeFonts[labelTypeCount];
-    static bool typeFontLoaded[labelTypeCount] = {};
-    if (!typeFontLoaded[labelType])
-        typeFontLoaded[labelType] = FontFaces::font(QString::fromLatin1(look->face), look->pointSize, &typeFonts[labelType]);
-    if (typeFontLoaded[labelType])
-        setFont(typeFonts[labelType]);
+    return d->labelType;
 }
 
 void ViewLabel::set_label_type(uint32_t labelType)
 {
-    if (labelType == labelTypeValue)
+    if (labelType == d->labelType)
         return;
-    apply_label_type(labelType);
+    d->apply_label_type(this, labelType);
     updateGeometry();
+    emit labelTypeChanged(static_cast<LabelType>(labelType));
+}
+
+ViewLabel::LabelType ViewLabel::labelType() const
+{
+    return static_cast<LabelType>(d->labelType);
+}
+
+void ViewLabel::setLabelType(ViewLabel::LabelType labelType)
+{
+    set_label_type(labelType);
+}
+
+void ViewLabel::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(senderTag);
 }
 
 QSize ViewLabel::sizeHint() const
@@ -423,12 +543,10 @@ QSize ViewLabel::sizeHint() const
     if (wordWrap() || !pixmap().isNull())
         return QLabel::sizeHint();
     // The whole text, not the elided one, in the label's face, each line of it. Text given through
-    // QLabel::setText (as Qt Designer does) counts too.
+    // QLabel's own calls counts too.
     const QFont& face = font();
     const int margins = 2 * (margin() + frameWidth()) + 4;
-    QSize text = measured_text_size(face, fullText);
-    if (QLabel::text() != fullText)
-        text = text.expandedTo(measured_text_size(face, QLabel::text()));
+    const QSize text = measured_text_size(face, wholeText());
     return QSize(qMax(10, text.width() + margins), qMax(text.height(), QFontMetrics(face).height()) + margins);
 }
 

@@ -7,9 +7,11 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QMouseEvent;
 class QPainter;
+class ViewLabelPrivate;
 
 /// The toolkit's base text widget; the label type chooses face, size and colour.
 ///
@@ -19,9 +21,9 @@ class QPainter;
 class OSTREVANE_TOOLKIT_EXPORT ViewLabel : public QLabel
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(QString text MEMBER fullText WRITE set_text)
-    Q_PROPERTY(uint labelType READ label_type WRITE set_label_type)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(QString text READ wholeText WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(LabelType labelType READ labelType WRITE setLabelType NOTIFY labelTypeChanged)
 
 public:
     /// Names for the label types; the plain numbers stay valid wherever a label type is taken.
@@ -42,18 +44,22 @@ public:
         LabelTabMedium = 13,     ///< Regular 11
         LabelTabCompact = 14,    ///< Regular 10
     };
+    Q_ENUM(LabelType)
 
     /// Creates the label at geometry (pixels, in the parent's coordinates), owned by parent, with text in the look of labelType.
     explicit ViewLabel(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10),
                        const QString& text = QString(), uint32_t labelType = 4);
+    ~ViewLabel() override;
 
     /// Tag carried by this label's signals.
     uint32_t senderTag = 0;
     /// How text too long for the label is shortened.
     Qt::TextElideMode elideMode = Qt::ElideNone;
-    /// The whole text, before any shortening.
+    /// The whole text, before any shortening. Text given through QLabel's own calls (setText,
+    /// setNum, clear) is taken in at the label's next event; wholeText() has it at once.
     QString fullText;
-    /// A disabled label is dimmed and reports no press.
+    /// The toolkit's enabled flag: off, the label is dimmed and reports no press. Qt's own
+    /// (setEnabled) does the same; is_enabled() is true only while both are on.
     bool enabled = true;
 
     /// Sets the text, shortened to fit when an elide mode is set.
@@ -66,13 +72,13 @@ public:
     void set_text_color(const QColor& color);
     /// Sets and fills a background colour.
     void set_background_color(const QColor& color);
-    /// Enables or disables the label.
+    /// Enables or disables the label; Qt's enabled state is left alone.
     void set_enabled(bool value);
     /// Enables the label.
     void enable();
     /// Disables the label.
     void disable();
-    /// True while the label is enabled.
+    /// True while the label is enabled, by the toolkit's flag and by Qt.
     bool is_enabled() const;
     /// Draws the label at opacity, from 0 to 1, at once.
     void set_opacity(float opacity);
@@ -81,6 +87,30 @@ public:
     /// The opacity the label is drawn at: its fading effect's, or the one last set.
     float opacity() const;
 
+    /// The look of a label type (face, point size, colour), as the constructor applies it.
+    uint32_t label_type() const;
+    /// Applies the face, point size and colour of labelType.
+    void set_label_type(uint32_t labelType);
+
+    /// The label type, by name.
+    LabelType labelType() const;
+    /// As set_label_type(); labelTypeChanged() follows a change.
+    void setLabelType(ViewLabel::LabelType labelType);
+    /// As writing senderTag; senderTagChanged() follows a change.
+    void setSenderTag(uint32_t senderTag);
+    /// The whole text, before any shortening: fullText, or what QLabel's own calls set since.
+    /// QLabel::text() is the text shown.
+    QString wholeText() const;
+
+    /// Preferred size, in pixels.
+    QSize sizeHint() const override;
+    /// Smallest useful size, in pixels.
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    /// As set_text(); textChanged() follows a change of the whole text.
+    void setText(const QString& text);
+
 Q_SIGNALS:
     /// A right press; emitted after ViewLabel_RightClic.
     void act_mouse_right_clic();
@@ -88,10 +118,19 @@ Q_SIGNALS:
     void ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags);
     /// A right press, with the tag and the event.
     void ViewLabel_RightClic(uint32_t senderTag, const QMouseEvent* event);
+    /// The tag changed through setSenderTag() or the property.
+    void senderTagChanged(uint32_t senderTag);
+    /// The whole text changed, however it was given.
+    void textChanged(const QString& text);
+    /// The label type changed.
+    void labelTypeChanged(ViewLabel::LabelType labelType);
 
 protected:
-    /// Polishes focusable plain labels without QLabel's text control.
+    /// Polishes focusable plain labels without QLabel's text control; a press on a label Qt
+    /// disabled stops here, as on one the toolkit disabled.
     bool event(QEvent* event) override;
+    /// Qt's enabling and disabling give the toolkit's enabled and disabled looks.
+    void changeEvent(QEvent* event) override;
     /// Takes the focus without building QLabel's text control for plain text.
     void focusInEvent(QFocusEvent* event) override;
     /// Loses the focus without building QLabel's text control for plain text.
@@ -104,37 +143,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Plain text that nobody selects: QLabel's text control (a whole text document) would serve nothing.
-    bool plain_text_only() const;
-    // One line of plain text with none of QLabel's extras (frame, margin, indent, picture): drawn by
-    // the label itself, exactly as QLabel would.
-    bool paints_own_text() const;
-    void apply_elide();
-    // While the text is shortened, the full text is the tooltip (unless the owner set one).
-    void show_full_text_tip(bool shortened);
-
-    QString fullTextTip;  // the tooltip this label set itself, empty when none
-
-public:
-    /// The look of a label type (face, point size, colour), as the constructor applies it.
-    uint32_t label_type() const { return labelTypeValue; }
-    /// Applies the face, point size and colour of labelType.
-    void set_label_type(uint32_t labelType);
-    /// Preferred size, in pixels.
-    QSize sizeHint() const override;
-    /// Smallest useful size, in pixels.
-    QSize minimumSizeHint() const override;
-
-private:
-    void apply_label_type(uint32_t labelType);
-    uint32_t labelTypeValue = 4;
-    // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
-    // effect would, but the copy is made again only when the label changes, not on every frame.
-    bool draws_own_opacity() const;
-    float stillOpacity = 1.0f;
-    QPixmap opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
-    QPointF opaqueCopyOrigin;
-    QString opaqueCopyKey;
-    // The text as QLabel draws it: plain, or as through its text control for focusable labels.
-    void paint_text(QPainter& painter);
+    std::unique_ptr<ViewLabelPrivate> const d;
 };

@@ -2,12 +2,13 @@
 
 #include "FontFaces.h"
 #include "Theme.h"
+#include "ViewTextScrollable_p.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
 
 ViewTextScrollable::ViewTextScrollable(QWidget* parent, QRect geometry)
-    : QPlainTextEdit(parent)
+    : QPlainTextEdit(parent), d(nullptr)
 {
     Theme::set_palette_color(this, QPalette::Base, Theme::panel());
     Theme::set_palette_color(this, QPalette::Text, Theme::text());
@@ -17,6 +18,24 @@ ViewTextScrollable::ViewTextScrollable(QWidget* parent, QRect geometry)
     FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
     verticalScrollBar()->setStyleSheet(QString::fromLatin1(Theme::scrollBarStyleSheet));
     setGeometry(geometry);
+}
+
+ViewTextScrollable::~ViewTextScrollable() = default;
+
+void ViewTextScrollable::setSenderTag(uint32_t tag)
+{
+    if (tag == senderTag)
+        return;
+    senderTag = tag;
+    emit senderTagChanged(senderTag);
+}
+
+void ViewTextScrollable::setEditOnClic(bool value)
+{
+    if (value == editOnClic)
+        return;
+    editOnClic = value;
+    emit editOnClicChanged(editOnClic);
 }
 
 void ViewTextScrollable::append_text(const QString& text, bool newline)

@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QRect>
 #include <cstdint>
+#include <memory>
+
+class ViewTextScrollablePrivate;
 
 /// Frameless dark multi-line text area, read-only when created.
 ///
@@ -13,12 +16,13 @@
 class OSTREVANE_TOOLKIT_EXPORT ViewTextScrollable : public QPlainTextEdit
 {
     Q_OBJECT
-    Q_PROPERTY(uint senderTag MEMBER senderTag)
-    Q_PROPERTY(bool editOnClic MEMBER editOnClic)
+    Q_PROPERTY(uint senderTag MEMBER senderTag WRITE setSenderTag NOTIFY senderTagChanged)
+    Q_PROPERTY(bool editOnClic MEMBER editOnClic WRITE setEditOnClic NOTIFY editOnClicChanged)
 
 public:
     /// Creates the view at geometry (pixels, in the parent's coordinates), owned by parent.
     explicit ViewTextScrollable(QWidget* parent = nullptr, QRect geometry = QRect(0, 0, 10, 10));
+    ~ViewTextScrollable() override;
 
     /// Tag carried by ViewTextScrollable_textDidChange.
     uint32_t senderTag = 0;
@@ -31,13 +35,25 @@ public:
     /// Lets the user edit the text, or not.
     void set_editable(bool editable);
 
+    /// As writing senderTag; senderTagChanged() follows a change.
+    void setSenderTag(uint32_t senderTag);
+    /// As writing editOnClic; editOnClicChanged() follows a change.
+    void setEditOnClic(bool editOnClic);
+
 Q_SIGNALS:
     /// The user edited the text.
     void ViewTextScrollable_textDidChange(uint32_t senderTag);
+    /// The tag changed through setSenderTag() or the property.
+    void senderTagChanged(uint32_t senderTag);
+    /// editOnClic changed through setEditOnClic() or the property.
+    void editOnClicChanged(bool editOnClic);
 
 protected:
     /// A press makes the view editable while editOnClic is on; it places no cursor.
     void mousePressEvent(QMouseEvent* event) override;
     /// Reports a typed key with ViewTextScrollable_textDidChange.
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<ViewTextScrollablePrivate> const d;
 };

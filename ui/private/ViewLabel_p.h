@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+class QPainter;
+class ViewLabel;
+
+// What a label holds beside QLabel's own state and its public members. One allocation per label:
+// labels are made by the thousand.
+class ViewLabelPrivate
+{
+public:
+    // The text the label last handed to QLabel. When QLabel's text is another, it was given through
+    // QLabel's own calls, around the label, and becomes the whole text.
+    QString shown;
+    bool showing = false;  // while the label hands QLabel its text
+    QString fullTextTip;   // the tooltip this label set itself, empty when none
+    uint32_t labelType = 4;
+
+    // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
+    // effect would, but the copy is made again only when the label changes, not on every frame.
+    float stillOpacity = 1.0f;
+    QPixmap opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
+    QPointF opaqueCopyOrigin;
+    QString opaqueCopyKey;
+
+    // Qt's disabling dims the label as disable() does; enabling gives back the opacity it had,
+    // unless an opacity was set in between (the last call wins, as between the toolkit's own calls).
+    float restingOpacity = 1.0f;  // where the last set_opacity() or fade_opacity() ends
+    float opacityBeforeQtDisabled = 1.0f;
+    uint32_t opacityCalls = 0;
+    uint32_t opacityCallsWhenQtDisabled = 0;
+    bool dimmedByQt = false;
+
+    // Plain text that nobody selects: QLabel's text control (a whole text document) would serve nothing.
+    static bool plain_text_only(const ViewLabel* q);
+    // One line of plain text with none of QLabel's extras (frame, margin, indent, picture): drawn by
+    // the label itself, exactly as QLabel would.
+    static bool paints_own_text(const ViewLabel* q);
+    bool draws_own_opacity(const ViewLabel* q) const;
+    // The text as QLabel draws it: plain, or as through its text control for focusable labels.
+    static void paint_text(const ViewLabel* q, QPainter& painter);
+
+    // Hands QLabel the text to show, noting it as the label's own.
+    void show(ViewLabel* q, const QString& text);
+    void apply_elide(ViewLabel* q);
+    // While the text is shortened, the full text is the tooltip (unless the owner set one).
+    void show_full_text_tip(ViewLabel* q, bool shortened);
+    void apply_label_type(ViewLabel* q, uint32_t type);
+    // Takes in a text given through QLabel's own calls.
+    void follow_qlabel_text(ViewLabel* q);
+    void follow_qt_enabled(ViewLabel* q);
+};
