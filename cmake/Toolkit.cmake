@@ -36,8 +36,6 @@ foreach(dir IN LISTS _toolkit_dirs)
   target_include_directories(OstrevaneToolkitHeaders INTERFACE ${PROJECT_SOURCE_DIR}/${dir})
 endforeach()
 target_include_directories(OstrevaneToolkitHeaders INTERFACE ${_generated} ${OSTREVANE_GENERATED_INCLUDE_DIR})
-# TRANSITION: public headers still reach internal ones until every class holds its state privately.
-target_include_directories(OstrevaneToolkitHeaders INTERFACE ${_toolkit_private_dirs})
 target_link_libraries(OstrevaneToolkitHeaders INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets)
 
 add_library(OstrevaneToolkitObjects OBJECT ${_toolkit_sources} ${OSTREVANE_RESOURCE_SOURCES})

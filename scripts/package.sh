@@ -64,6 +64,7 @@ cmake -S "$root/tests/consumer" -B "$scratch/consumer" -G Ninja -DCMAKE_PREFIX_P
 cmake --build "$scratch/consumer" >/dev/null
 "$scratch/consumer/consumer"
 "$scratch/consumer/every_class"
+"$scratch/consumer/every_widget_form"
 cmake -S "$root/examples" -B "$scratch/examples" -G Ninja -DCMAKE_PREFIX_PATH="$rootfs/usr" \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Werror" >/dev/null
 cmake --build "$scratch/examples" >/dev/null

@@ -100,6 +100,13 @@ struct AllSignals
 QVariant nudged(const QMetaProperty& property, const QVariant& current)
 {
     const int step = QByteArray(property.name()) == "minimum" ? -1 : 1;
+    if (property.isEnumType()) {  // the next enumerator, whatever its number
+        const QMetaEnum names = property.enumerator();
+        for (int i = 0; i < names.keyCount(); ++i)
+            if (names.value(i) == current.toInt())
+                return names.value((i + 1) % names.keyCount());
+        return names.value(0);
+    }
     switch (current.metaType().id()) {
     case QMetaType::Bool:
         return !current.toBool();
@@ -200,6 +207,8 @@ private slots:
     void everyPropertyThatChangesSaysSo()
     {
         QWidget parent;
+        // Writes the widget keeps for later, as a form needs: they read as before until then.
+        const QSet<QString> held{QStringLiteral("ViewTabAndContent.currentIndex")};
         for (const ToolkitWidgets::Entry& entry : ToolkitWidgets::entries()) {
             std::unique_ptr<QWidget> widget(ToolkitWidgets::create(QString::fromLatin1(entry.className), &parent));
             for (const QMetaProperty& property : own_properties(widget->metaObject())) {
@@ -212,10 +221,12 @@ private slots:
                 const QVariant after = nudged(property, before);
                 QSignalSpy notify(widget.get(), property.notifySignal());
                 QVERIFY2(property.write(widget.get(), after), qPrintable(where));
-                QVERIFY2(property.read(widget.get()) != before, qPrintable(where + QStringLiteral(" kept its value")));
-                QVERIFY2(notify.size() == 1, qPrintable(where + QStringLiteral(": %1 signals").arg(notify.size())));
+                const bool moved = property.read(widget.get()) != before;
+                QVERIFY2(moved != held.contains(where), qPrintable(where + (moved ? " moved" : " kept its value")));
+                const int wanted = moved ? 1 : 0;
+                QVERIFY2(notify.size() == wanted, qPrintable(where + QStringLiteral(": %1 signals").arg(notify.size())));
                 QVERIFY2(property.write(widget.get(), property.read(widget.get())), qPrintable(where));
-                QVERIFY2(notify.size() == 1, qPrintable(where + QStringLiteral(" signals an unchanged value")));
+                QVERIFY2(notify.size() == wanted, qPrintable(where + QStringLiteral(" signals an unchanged value")));
             }
         }
     }
