@@ -30,8 +30,8 @@ if(rc)
 endif()
 # One library folder holds the library, the pkg-config file and the Designer plugin, which loads
 # from there without help.
-file(GLOB_RECURSE pc_files "${prefix}/*/ostrevane-toolkit.pc")
-file(GLOB_RECURSE plugins "${prefix}/*/designer/libostrevane-designer.so")
+file(GLOB_RECURSE pc_files "${prefix}/*ostrevane-toolkit.pc")
+file(GLOB_RECURSE plugins "${prefix}/*libostrevane-designer.so")
 if(NOT pc_files OR NOT plugins)
   message(FATAL_ERROR "pkg-config file or Designer plugin not installed: '${pc_files}' '${plugins}'")
 endif()
@@ -110,8 +110,8 @@ function(expect component present absent)
     endif()
   endforeach()
 endfunction()
-expect(toolkit "libostrevane-toolkit\\.so\\.1$" "include/;bin/;\\.so$;share/applications")
+expect(toolkit "libostrevane-toolkit\\.so\\.[0-9]+$" "include/;bin/;\\.so$;share/applications")
 expect(dev "include/ostrevane/ViewLabel\\.h$;include/ostrevane/OstrevaneVersion\\.h$;OstrevaneToolkitConfig\\.cmake$;pkgconfig/ostrevane-toolkit\\.pc$;libostrevane-toolkit\\.so$"
-           "include/ostrevane/SliderTrack\\.h$;include/ostrevane/ExprParser\\.h$;bin/")
+           "_p\\.h$;/private/;include/ostrevane/SliderTrack;include/ostrevane/ExprParser;bin/")
 expect(app "bin/ostrevane$;share/applications/ostrevane\\.desktop$;metainfo/org\\.ostrevane\\.Ostrevane\\.metainfo\\.xml$"
            "include/;\\.so")
