@@ -13,11 +13,7 @@ SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     for (QLabel* label : findChildren<QLabel*>())
         Theme::set_palette_color(label, QPalette::WindowText, Theme::text());
 
-    // Designer creates the toolkit widgets with their parent only; ranges and values come here.
-    ui->bitrate->set_all_values(8000, 100, 100000);
-    ui->burnTimecode->set_checked(true);
-    ui->outputFolder->set_path(QStringLiteral("/media/exports"));
-
+    // The toolkit widgets' ranges and values come from the form, through uic's Qt-style setters.
     connect(ui->buttons, &QDialogButtonBox::accepted, this, [this] {
         for (const QString& line : settings())
             qDebug("%s", qPrintable(line));
@@ -31,8 +27,8 @@ SettingsForm::~SettingsForm() = default;
 QStringList SettingsForm::settings() const
 {
     return {QStringLiteral("name=%1").arg(ui->nameEdit->text()),
-            QStringLiteral("bitrate=%1").arg(ui->bitrate->get_value()),
+            QStringLiteral("bitrate=%1").arg(ui->bitrate->value()),
             QStringLiteral("volume=%1").arg(ui->volume->value()),
-            QStringLiteral("burnTimecode=%1").arg(ui->burnTimecode->is_checked()),
+            QStringLiteral("burnTimecode=%1").arg(ui->burnTimecode->isChecked()),
             QStringLiteral("output=%1").arg(ui->outputFolder->path())};
 }
