@@ -39,7 +39,7 @@ public:
         DualMono,       ///< the one channel of a mono programme played on two loudspeakers: counted twice
     };
 
-    static constexpr int maxChannels = 64;
+    static constexpr int maxChannels = 64;  ///< the most channels a meter measures
     static constexpr double minSampleRate = 8000.0;    ///< Hz
     static constexpr double maxSampleRate = 768000.0;  ///< Hz
     /// The longest programme integrated() and loudness_range() keep, which bounds the memory a
