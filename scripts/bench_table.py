@@ -172,6 +172,17 @@ def main(results):
                         ("BM_LevelMeterPaint8Channels", "level meter, painting 8 channels")):
         if name in meter:
             lines.append(row(f"{title} vs the budget of one 60 Hz frame", meter[name]["real_time"], frame_us, "µs", 0.1))
+
+    loudness = gbench(results / "bench_loudness_meter.json")
+    second_us = 1e6
+    for name, title, peer, peer_title, goal in (
+            ("BM_LoudnessMeasureOneSecond8Channels", "loudness, measuring 1 s of 8 channels at 48 kHz", second_us,
+             "the second it stands for", 0.01),
+            ("BM_LoudnessMeterWidgetOneSecond8Channels", "loudness meter widget, 1 s of 8 channels with its readings",
+             second_us, "the second it stands for", None),
+            ("BM_LoudnessMeterPaint", "loudness meter, painting", frame_us, "one 60 Hz frame", 0.1)):
+        if name in loudness:
+            lines.append(row(f"{title} vs {peer_title}", loudness[name]["real_time"], peer, "µs", goal))
     print("\n".join(lines))
 
 
