@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolTip>
@@ -51,6 +53,21 @@ class TestTheme : public QObject
 
 private slots:
     void initTestCase() { Theme::apply(*qApp); }
+
+    // Stock widgets in a toolkit window share the toolkit's face at its default size.
+    void stockWidgetsTakeTheToolkitFace()
+    {
+        QWidget window;
+        auto* label = new QLabel(QStringLiteral("Preset name"), &window);
+        auto* menu = new QMenu(&window);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Export"), QStringLiteral("Done"));
+        for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(menu), static_cast<QWidget*>(&box)}) {
+            const QFontInfo info(widget->font());
+            QCOMPARE(info.family(), QStringLiteral("Roboto"));
+            QCOMPARE(info.styleName(), QStringLiteral("Regular"));
+            QCOMPARE(info.pointSize(), 10);
+        }
+    }
 
     void paletteAndStyleSheetAreApplicationWide_data()
     {

@@ -1,5 +1,7 @@
 #include "Theme.h"
 
+#include "FontFaces.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QStyle>
@@ -56,6 +58,11 @@ void apply(QApplication& app)
     app.setPalette(themed);
     QToolTip::setPalette(themed);
     app.setStyleSheet(QString::fromLatin1(menuStyleSheet));
+    // Stock widgets in the toolkit's windows (labels, menus, message boxes) take its face too, at the
+    // size of its default label type, instead of the system's.
+    QFont face;
+    if (FontFaces::font(QStringLiteral("Roboto-Regular"), 10, &face))
+        app.setFont(face);
 }
 
 void set_palette_color(QWidget* widget, QPalette::ColorRole role, const QColor& color)
