@@ -87,6 +87,23 @@ private slots:
             QVERIFY2(available.contains(QString::fromLatin1(entry.className)), entry.className);
     }
 
+    // Only Designer's own previews take the theme's window colour: a program loading its forms
+    // through the plugin keeps its windows' palettes.
+    void programsLoadingThroughThePluginKeepTheirColours()
+    {
+        QUiLoader loader;
+        loader.clearPluginPaths();
+        loader.addPluginPath(QStringLiteral(OSTREVANE_DESIGNER_BUILD_DIR));
+        QWidget window;
+        const QColor before = window.palette().color(QPalette::Window);
+        QFile file(QStringLiteral(OSTREVANE_FORM_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QWidget* form = loader.load(&file, &window);
+        QVERIFY2(form, qPrintable(loader.errorString()));
+        QCOMPARE(window.palette().color(QPalette::Window), before);
+        QVERIFY(!window.testAttribute(Qt::WA_SetPalette));
+    }
+
     void formWidgetsTakeTheFileSettingsAndShareTheSpace()
     {
         const QList<FormWidget> expected = read_form(QStringLiteral(OSTREVANE_FORM_FILE));
