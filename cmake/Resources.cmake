@@ -10,10 +10,28 @@ foreach(face IN LISTS _faces)
   endif()
   string(APPEND _qrc "  <file alias=\"RESSOURCES_UI/Roboto/Roboto-${face}.ttf\">${_ttf}</file>\n")
 endforeach()
-file(GLOB _art CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/RESSOURCES_UI/*")
-foreach(file IN LISTS _art)
-  get_filename_component(_name "${file}" NAME)
-  string(APPEND _qrc "  <file alias=\"RESSOURCES_UI/${_name}\">${file}</file>\n")
+set(_art
+  CB_BG_DISABLE.png
+  CB_BG_ENABLE_COL1.png
+  CB_BG_ENABLE_COL2.png
+  OSTREVANE.ico
+  OSTREVANE_256x256.png
+  OSTREVANE_512x512.png
+  PROCESS_PAUSE.png
+  PROCESS_PLAY.png
+  PROCESS_STOP.png
+  SOUND_mute.png
+  SOUND_mute_OFF.png
+  SPINBOX_DOWN.png
+  SPINBOX_UP.png
+  STATE_ENDED_ERROR.png
+  STATE_ENDED_SUCCES.png
+  SUBMENU_CHECKED.png
+  SUBMENU_TRIANGLE.png
+  TRIANGLE_CLOSE.png
+  TRIANGLE_OPEN.png)
+foreach(_name IN LISTS _art)
+  string(APPEND _qrc "  <file alias=\"RESSOURCES_UI/${_name}\">${PROJECT_SOURCE_DIR}/resources/RESSOURCES_UI/${_name}</file>\n")
 endforeach()
 string(APPEND _qrc "</qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/resources/ostrevane.qrc" CONTENT "${_qrc}")

@@ -1,5 +1,5 @@
-# The toolkit library: every class of ui/, ui/dialogs/, expr/ and util/, plus the embedded resources.
-# Sources are collected by folder so that adding a class needs no edit here.
+# The toolkit library: every class of ui/, ui/dialogs/, expr/ and util/ (listed in
+# cmake/ToolkitSources.cmake), plus the embedded resources.
 #
 # The sources are compiled once, with hidden visibility, into OstrevaneToolkitObjects. The shipped
 # shared library is made of those objects and exports only what carries OSTREVANE_TOOLKIT_EXPORT;
@@ -8,20 +8,18 @@
 include(GenerateExportHeader)
 include(CMakePackageConfigHelpers)
 
+include(${CMAKE_CURRENT_LIST_DIR}/ToolkitSources.cmake)
 set(_toolkit_dirs ui ui/dialogs expr util)
 # A header is public or internal by where it lives: internal ones sit in a private/ folder beside
 # the public ones, named *_p.h; only the public ones are installed.
-set(_toolkit_sources "")
-set(OSTREVANE_PUBLIC_HEADERS "")
-set(_toolkit_private_dirs "")
-foreach(dir IN LISTS _toolkit_dirs)
-  file(GLOB _cpp CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/${dir}/private/*.cpp")
-  file(GLOB _h CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.h")
-  file(GLOB _private_h CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/private/*.h")
-  list(APPEND _toolkit_sources ${_cpp} ${_h} ${_private_h})
-  list(APPEND OSTREVANE_PUBLIC_HEADERS ${_h})
-  list(APPEND _toolkit_private_dirs ${PROJECT_SOURCE_DIR}/${dir}/private)
-endforeach()
+set(_toolkit_sources ${OSTREVANE_TOOLKIT_FILES})
+list(TRANSFORM _toolkit_sources PREPEND "${PROJECT_SOURCE_DIR}/")
+set_property(GLOBAL APPEND PROPERTY OSTREVANE_LISTED_SOURCES ${_toolkit_sources})
+set(OSTREVANE_PUBLIC_HEADERS ${_toolkit_sources})
+list(FILTER OSTREVANE_PUBLIC_HEADERS INCLUDE REGEX "\\.h$")
+list(FILTER OSTREVANE_PUBLIC_HEADERS EXCLUDE REGEX "/private/")
+set(_toolkit_private_dirs ${_toolkit_dirs})
+list(TRANSFORM _toolkit_private_dirs REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/private")
 
 # Generated headers, reachable as <OstrevaneVersion.h> and <ostrevane/OstrevaneVersion.h>.
 set(OSTREVANE_GENERATED_INCLUDE_DIR "${PROJECT_BINARY_DIR}/include")
@@ -63,8 +61,9 @@ generate_export_header(OstrevaneToolkitObjects
   EXPORT_FILE_NAME ${_generated}/OstrevaneToolkitExport.h)
 
 # The toolkit's catalogues are compiled from translations/ and embedded under ":/i18n/" with the
-# objects, so the shared library and the tests carry them alike; a new language is one more file there.
-file(GLOB _toolkit_catalogues CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/ostrevane-toolkit_*.ts")
+# objects, so the shared library and the tests carry them alike; a new language is one more file there
+# and in this list.
+set(_toolkit_catalogues "${PROJECT_SOURCE_DIR}/translations/ostrevane-toolkit_fr.ts")
 qt_add_lupdate(OstrevaneToolkitObjects TS_FILES ${_toolkit_catalogues} OPTIONS -locations none -no-obsolete)
 qt_add_lrelease(OstrevaneToolkitObjects TS_FILES ${_toolkit_catalogues} QM_FILES_OUTPUT_VARIABLE _toolkit_qm)
 set(_i18n_qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/i18n\">\n")
