@@ -44,6 +44,15 @@ int widest_label(const QFontMetrics& metrics)
     return widest;
 }
 
+// Levels above the scale's top are the top: the bar then falls back in its normal time however
+// loud the block was (the clip is still judged on the real level).
+LevelBallistics channel_ballistics(const LevelBallistics::Settings& settings)
+{
+    LevelBallistics level(settings);
+    level.set_ceiling_db(ViewLevelMeter::topDb);
+    return level;
+}
+
 int clamped_channels(int channels)
 {
     if (channels >= 1 && channels <= ViewLevelMeter::maxChannels)
@@ -56,7 +65,7 @@ int clamped_channels(int channels)
 
 ViewLevelMeterPrivate::ViewLevelMeterPrivate(ViewLevelMeter* widget, int channelCount, Qt::Orientation orientation)
     : q(widget),
-      channels(static_cast<size_t>(clamped_channels(channelCount))),
+      channels(static_cast<size_t>(clamped_channels(channelCount)), channel_ballistics({})),
       levels(channels.size()),
       direction(orientation)
 {
@@ -165,7 +174,7 @@ Qt::Orientation ViewLevelMeter::orientation() const
 
 void ViewLevelMeter::set_ballistics(const LevelBallistics::Settings& settings)
 {
-    std::fill(d->channels.begin(), d->channels.end(), LevelBallistics(settings));
+    std::fill(d->channels.begin(), d->channels.end(), channel_ballistics(settings));
     d->note_clip_change();
     update();
 }
