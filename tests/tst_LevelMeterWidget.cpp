@@ -80,6 +80,8 @@ private slots:
     void reduced_motion_jumps_to_the_level();
     void paints_zones_and_marker_on_the_scale_data();
     void paints_zones_and_marker_on_the_scale();
+    void ticks_keep_clear_of_their_labels_data();
+    void ticks_keep_clear_of_their_labels();
     void channels_are_read_by_assistive_tools();
     void blocks_from_another_thread_arrive_queued();
     void bad_input_is_safe();
@@ -320,6 +322,55 @@ void TestLevelMeterWidget::paints_zones_and_marker_on_the_scale()
         QVERIFY(meter.clip_rect(0).bottom() < bar0.top());
     else
         QVERIFY(meter.clip_rect(0).left() > bar0.right());
+}
+
+void TestLevelMeterWidget::ticks_keep_clear_of_their_labels_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the gallery's") << QRect(0, 0, 60, 180) << 0;
+    QTest::newRow("tall, a larger font") << QRect(0, 0, 90, 400) << 14;
+}
+
+// Beside a vertical scale a tick points at its label's minus sign: the blank between them must be
+// wider than the tick, or "- -12" reads as "--12".
+void TestLevelMeterWidget::ticks_keep_clear_of_their_labels()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(int, pointSize);
+
+    ViewLevelMeter meter(nullptr, geometry, 2);
+    if (pointSize > 0) {
+        QFont font = meter.font();
+        font.setPointSize(pointSize);
+        meter.setFont(font);
+    }
+    const QImage image = meter.grab().toImage();
+    const QColor background = image.pixelColor(image.width() - 1, 0);  // beside the clip lights
+    const auto ink = [&](int x, int y) { return image.pixelColor(x, y) != background; };
+    const int scaleLeft = meter.bar_rect(1).right() + 1;
+    const int reach = QFontMetrics(meter.font()).capHeight();  // rows of the label around its tick
+
+    int labelled = 0;
+    for (int y = meter.bar_rect(1).top(); y <= meter.bar_rect(1).bottom() + 1; ++y) {
+        if (!ink(scaleLeft, y))
+            continue;
+        int tickEnd = scaleLeft;
+        while (tickEnd < image.width() && ink(tickEnd, y))
+            ++tickEnd;
+        int firstInk = image.width();
+        for (int row = std::max(0, y - reach); row <= std::min(image.height() - 1, y + reach); ++row)
+            for (int x = tickEnd; x < firstInk; ++x)
+                if (ink(x, row))
+                    firstInk = x;
+        if (firstInk == image.width())
+            continue;  // a tick left without its label
+        ++labelled;
+        QVERIFY2(firstInk - tickEnd > tickEnd - scaleLeft,
+                 qPrintable(QStringLiteral("tick at row %1: %2 pixels long, %3 blank before its label")
+                                .arg(y).arg(tickEnd - scaleLeft).arg(firstInk - tickEnd)));
+    }
+    QVERIFY2(labelled >= 6, qPrintable(QString::number(labelled)));
 }
 
 void TestLevelMeterWidget::channels_are_read_by_assistive_tools()
