@@ -65,6 +65,7 @@ private slots:
     void ballistics_follow_timed_pushes_data();
     void ballistics_follow_timed_pushes();
     void clip_stays_latched_until_reset();
+    void the_ceiling_bounds_the_levels();
     void bad_settings_take_their_defaults();
     void copies_are_independent();
 };
@@ -237,6 +238,48 @@ void TestLevelMeterLevels::clip_stays_latched_until_reset()
     defaults.push(-infinite, 1.7f);  // 20 dB in 1.7 s
     QVERIFY(close(defaults.bar_db(), -40.0f));
     QCOMPARE(defaults.peak_hold_db(), -20.0f);
+}
+
+void TestLevelMeterLevels::the_ceiling_bounds_the_levels()
+{
+    // Without a ceiling given: the level of the loudest finite sample, so infinity falls back too.
+    LevelBallistics level(quick());
+    const float loudest = level_to_db(std::numeric_limits<float>::max());
+    QVERIFY(close(level.ceiling_db(), loudest));
+    level.push(infinite, 0.0f);
+    QVERIFY(close(level.bar_db(), loudest));
+    level.push(-infinite, 1.0f + (loudest + 60.0f) / 10.0f);  // the hold, then the fall to the floor
+    QVERIFY(level.at_rest());
+
+    // A clip level above the ceiling: the bar stops at the ceiling, the clip is judged on the peak.
+    LevelBallistics::Settings high = quick();
+    high.clipDb = 6.0f;
+    LevelBallistics top(high);
+    top.set_ceiling_db(3.0f);
+    top.push(5.0f, 0.0f);
+    QCOMPARE(top.bar_db(), 3.0f);
+    QVERIFY(!top.clipped());
+    top.push(400.0f, 0.0f);
+    QCOMPARE(top.bar_db(), 3.0f);
+    QCOMPARE(top.peak_hold_db(), 3.0f);
+    QVERIFY(top.clipped());
+    top.push(-infinite, 1.0f + 6.3f);  // 63 dB down at 10 dB a second after the 1 s hold
+    QVERIFY(top.at_rest());
+
+    // Kept by a reset and by copies; a ceiling that is no number puts the default back.
+    top.reset();
+    LevelBallistics copy(top);
+    QCOMPARE(copy.ceiling_db(), 3.0f);
+    copy.set_ceiling_db(std::numeric_limits<float>::quiet_NaN());
+    QVERIFY(close(copy.ceiling_db(), loudest));
+    copy.set_ceiling_db(infinite);
+    QVERIFY(close(copy.ceiling_db(), loudest));
+
+    // Below the floor it is the floor: nothing rises.
+    LevelBallistics low(quick());
+    low.set_ceiling_db(-80.0f);
+    low.push(-10.0f, 0.0f);
+    QVERIFY(low.at_rest());
 }
 
 void TestLevelMeterLevels::bad_settings_take_their_defaults()

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -73,10 +74,14 @@ private slots:
     void full_scale_latches_and_a_click_clears_data();
     void full_scale_latches_and_a_click_clears();
     void falls_on_its_own_then_stops_its_timer();
+    void an_absurd_sample_is_the_top_and_falls_back_data();
+    void an_absurd_sample_is_the_top_and_falls_back();
     void repaints_at_most_once_a_frame();
     void reduced_motion_jumps_to_the_level();
     void paints_zones_and_marker_on_the_scale_data();
     void paints_zones_and_marker_on_the_scale();
+    void ticks_keep_clear_of_their_labels_data();
+    void ticks_keep_clear_of_their_labels();
     void channels_are_read_by_assistive_tools();
     void blocks_from_another_thread_arrive_queued();
     void bad_input_is_safe();
@@ -153,6 +158,67 @@ void TestLevelMeterWidget::falls_on_its_own_then_stops_its_timer()
     // Blocks at the floor change nothing, so they start nothing.
     push(meter, 0.0f);
     QVERIFY(!meter.is_animating());
+}
+
+void TestLevelMeterWidget::an_absurd_sample_is_the_top_and_falls_back_data()
+{
+    QTest::addColumn<float>("sample");
+    QTest::addColumn<float>("shownDb");  // where channel 0's bar goes
+    QTest::addColumn<bool>("clips");
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    QTest::newRow("+inf") << infinity << ViewLevelMeter::topDb << true;
+    QTest::newRow("-inf") << -infinity << ViewLevelMeter::topDb << true;
+    QTest::newRow("FLT_MAX") << FLT_MAX << ViewLevelMeter::topDb << true;
+    QTest::newRow("1e20") << 1e20f << ViewLevelMeter::topDb << true;
+    QTest::newRow("NaN: the rest of the block") << std::numeric_limits<float>::quiet_NaN() << -12.0f << false;
+}
+
+// One absurd sample in channel 0 of a block at -12 dB, then 20 s of silence: the bar shows the
+// scale's top and comes to rest exactly when it does after a sample at the top, and the timer stops.
+void TestLevelMeterWidget::an_absurd_sample_is_the_top_and_falls_back()
+{
+    QFETCH(float, sample);
+    QFETCH(float, shownDb);
+    QFETCH(bool, clips);
+
+    ViewLevelMeter meter(nullptr, QRect(0, 0, 60, 200), 2);
+    ViewLevelMeter reference(nullptr, QRect(0, 0, 60, 200), 2);
+    QVector<float> samples = block(2, amplitude_of(-12.0f));
+    QVector<float> expected = samples;
+    samples[0] = sample;
+    expected[0] = amplitude_of(shownDb);
+    meter.push_samples(samples, rate);
+    reference.push_samples(expected, rate);
+    for (int c = 0; c < 2; ++c) {
+        const float shown = c == 0 ? shownDb : -12.0f;
+        QVERIFY2(std::fabs(meter.bar_db(c) - shown) < 0.01f, qPrintable(QString::number(meter.bar_db(c))));
+        QVERIFY2(std::fabs(meter.peak_hold_db(c) - shown) < 0.01f, qPrintable(QString::number(meter.peak_hold_db(c))));
+    }
+    QCOMPARE(meter.clipped(0), clips);
+    QVERIFY(!meter.clipped(1));
+    QVERIFY(meter.is_animating());
+
+    // 20 s in 20 ms blocks, counted until each meter is down to the floor on both channels.
+    const float floor = meter.ballistics().floorDb;
+    const auto at_rest = [floor](const ViewLevelMeter& m) {
+        return m.bar_db(0) == floor && m.bar_db(1) == floor && m.peak_hold_db(0) == floor && m.peak_hold_db(1) == floor;
+    };
+    const QVector<float> silence = block(2, 0.0f, 960);
+    int restAt = -1;
+    int referenceRestAt = -1;
+    for (int i = 0; i < 1000; ++i) {
+        meter.push_samples(silence, rate);
+        reference.push_samples(silence, rate);
+        if (restAt < 0 && at_rest(meter))
+            restAt = i;
+        if (referenceRestAt < 0 && at_rest(reference))
+            referenceRestAt = i;
+    }
+    QVERIFY2(restAt >= 0, qPrintable(QStringLiteral("still at %1 dB, held %2 dB").arg(meter.bar_db(0)).arg(meter.peak_hold_db(0))));
+    QVERIFY(referenceRestAt >= 0);
+    QVERIFY2(std::abs(restAt - referenceRestAt) <= 1, qPrintable(QStringLiteral("at rest after %1 blocks, not %2").arg(restAt).arg(referenceRestAt)));
+    QCOMPARE(meter.clipped(0), clips);  // the latch outlives the levels
+    QTRY_VERIFY_WITH_TIMEOUT(!meter.is_animating(), 1000);
 }
 
 void TestLevelMeterWidget::repaints_at_most_once_a_frame()
@@ -256,6 +322,55 @@ void TestLevelMeterWidget::paints_zones_and_marker_on_the_scale()
         QVERIFY(meter.clip_rect(0).bottom() < bar0.top());
     else
         QVERIFY(meter.clip_rect(0).left() > bar0.right());
+}
+
+void TestLevelMeterWidget::ticks_keep_clear_of_their_labels_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the gallery's") << QRect(0, 0, 60, 180) << 0;
+    QTest::newRow("tall, a larger font") << QRect(0, 0, 90, 400) << 14;
+}
+
+// Beside a vertical scale a tick points at its label's minus sign: the blank between them must be
+// wider than the tick, or "- -12" reads as "--12".
+void TestLevelMeterWidget::ticks_keep_clear_of_their_labels()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(int, pointSize);
+
+    ViewLevelMeter meter(nullptr, geometry, 2);
+    if (pointSize > 0) {
+        QFont font = meter.font();
+        font.setPointSize(pointSize);
+        meter.setFont(font);
+    }
+    const QImage image = meter.grab().toImage();
+    const QColor background = image.pixelColor(image.width() - 1, 0);  // beside the clip lights
+    const auto ink = [&](int x, int y) { return image.pixelColor(x, y) != background; };
+    const int scaleLeft = meter.bar_rect(1).right() + 1;
+    const int reach = QFontMetrics(meter.font()).capHeight();  // rows of the label around its tick
+
+    int labelled = 0;
+    for (int y = meter.bar_rect(1).top(); y <= meter.bar_rect(1).bottom() + 1; ++y) {
+        if (!ink(scaleLeft, y))
+            continue;
+        int tickEnd = scaleLeft;
+        while (tickEnd < image.width() && ink(tickEnd, y))
+            ++tickEnd;
+        int firstInk = image.width();
+        for (int row = std::max(0, y - reach); row <= std::min(image.height() - 1, y + reach); ++row)
+            for (int x = tickEnd; x < firstInk; ++x)
+                if (ink(x, row))
+                    firstInk = x;
+        if (firstInk == image.width())
+            continue;  // a tick left without its label
+        ++labelled;
+        QVERIFY2(firstInk - tickEnd > tickEnd - scaleLeft,
+                 qPrintable(QStringLiteral("tick at row %1: %2 pixels long, %3 blank before its label")
+                                .arg(y).arg(tickEnd - scaleLeft).arg(firstInk - tickEnd)));
+    }
+    QVERIFY2(labelled >= 6, qPrintable(QString::number(labelled)));
 }
 
 void TestLevelMeterWidget::channels_are_read_by_assistive_tools()

@@ -23,7 +23,10 @@ namespace {
 
 constexpr float scaleTicksDb[] = {0.0f, -6.0f, -12.0f, -18.0f, -24.0f, -36.0f, -48.0f, -60.0f};
 constexpr int tickLength = 4;
-constexpr int labelGap = 2;
+constexpr int labelGapBelow = 2;   // under the ticks of a horizontal scale
+// Beside a vertical scale the tick points at the label's minus sign: a gap wider than the tick keeps
+// "- -12" from reading as "--12".
+constexpr int labelGapBeside = 5;
 constexpr int clipLength = 8;  // of the clip light along the scale
 constexpr int clipGap = 2;
 constexpr int barGap = 2;      // between channels, when the meter is wide enough for it
@@ -44,6 +47,20 @@ int widest_label(const QFontMetrics& metrics)
     return widest;
 }
 
+// Levels above the scale's top are the top: the bar then falls back in its normal time however
+// loud the block was (the clip is still judged on the real level).
+LevelBallistics channel_ballistics(const LevelBallistics::Settings& settings)
+{
+    LevelBallistics level(settings);
+    level.set_ceiling_db(ViewLevelMeter::topDb);
+    return level;
+}
+
+int label_gap(Qt::Orientation orientation)
+{
+    return orientation == Qt::Vertical ? labelGapBeside : labelGapBelow;
+}
+
 int clamped_channels(int channels)
 {
     if (channels >= 1 && channels <= ViewLevelMeter::maxChannels)
@@ -56,7 +73,7 @@ int clamped_channels(int channels)
 
 ViewLevelMeterPrivate::ViewLevelMeterPrivate(ViewLevelMeter* widget, int channelCount, Qt::Orientation orientation)
     : q(widget),
-      channels(static_cast<size_t>(clamped_channels(channelCount))),
+      channels(static_cast<size_t>(clamped_channels(channelCount)), channel_ballistics({})),
       levels(channels.size()),
       direction(orientation)
 {
@@ -165,7 +182,7 @@ Qt::Orientation ViewLevelMeter::orientation() const
 
 void ViewLevelMeter::set_ballistics(const LevelBallistics::Settings& settings)
 {
-    std::fill(d->channels.begin(), d->channels.end(), LevelBallistics(settings));
+    std::fill(d->channels.begin(), d->channels.end(), channel_ballistics(settings));
     d->note_clip_change();
     update();
 }
@@ -287,8 +304,8 @@ QSize ViewLevelMeter::sizeHint() const
     const int n = channel_count();
     const int across = n * 8 + (n - 1) * barGap;
     if (d->direction == Qt::Vertical)
-        return {across + tickLength + labelGap + widest_label(metrics), 160};
-    return {240, across + tickLength + labelGap + metrics.capHeight() + 1};
+        return {across + tickLength + labelGapBeside + widest_label(metrics), 160};
+    return {240, across + tickLength + labelGapBelow + metrics.capHeight() + 1};
 }
 
 QSize ViewLevelMeter::minimumSizeHint() const
@@ -296,8 +313,8 @@ QSize ViewLevelMeter::minimumSizeHint() const
     const QFontMetrics metrics(font());
     const int across = channel_count() * 2;
     if (d->direction == Qt::Vertical)
-        return {across + tickLength + labelGap + widest_label(metrics), 60};
-    return {80, across + tickLength + labelGap + metrics.capHeight() + 1};
+        return {across + tickLength + labelGapBeside + widest_label(metrics), 60};
+    return {80, across + tickLength + labelGapBelow + metrics.capHeight() + 1};
 }
 
 void ViewLevelMeterPrivate::compute_layout()
@@ -306,7 +323,7 @@ void ViewLevelMeterPrivate::compute_layout()
     const int n = channel_count();
     const bool vertical = direction == Qt::Vertical;
     // Across the bars: the room the scale leaves, shared by the channels.
-    const int scaleDepth = tickLength + labelGap + (vertical ? widest_label(metrics) : metrics.capHeight() + 1);
+    const int scaleDepth = tickLength + label_gap(direction) + (vertical ? widest_label(metrics) : metrics.capHeight() + 1);
     const int acrossRoom = std::max(0, (vertical ? q->width() : q->height()) - scaleDepth);
     const int gap = acrossRoom >= n * 4 ? barGap : 0;
     const int thickness = std::max(0, (acrossRoom - (n - 1) * gap) / n);
@@ -377,11 +394,12 @@ void ViewLevelMeterPrivate::paint_scale(QPainter& painter) const
         if (vertical) {
             painter.fillRect(QRect(s.left(), at, tickLength, 1), Theme::text_dimmed());
             const int height = metrics.capHeight();
-            label = QRect(s.left() + tickLength + labelGap, at - height / 2, s.width() - tickLength - labelGap, height);
+            label = QRect(s.left() + tickLength + labelGapBeside, at - height / 2,
+                          s.width() - tickLength - labelGapBeside, height);
         } else {
             painter.fillRect(QRect(at, s.top(), 1, tickLength), Theme::text_dimmed());
             const int w = metrics.horizontalAdvance(text);
-            label = QRect(at - w / 2, s.top() + tickLength + labelGap, w, metrics.capHeight());
+            label = QRect(at - w / 2, s.top() + tickLength + labelGapBelow, w, metrics.capHeight());
         }
         // Labels that would run into the previous one are left out on a short meter.
         if (!lastLabel.isNull() && label.adjusted(-1, -1, 1, 1).intersects(lastLabel))

@@ -39,8 +39,14 @@ LevelBallistics::LevelBallistics()
 }
 
 LevelBallisticsPrivate::LevelBallisticsPrivate(const LevelBallistics::Settings& settings)
-    : config(checked(settings)), bar(config.floorDb), marker(config.floorDb)
+    : config(checked(settings)), bar(config.floorDb), marker(config.floorDb), ceiling(default_ceiling())
 {
+}
+
+float LevelBallisticsPrivate::default_ceiling()
+{
+    static const float level = 20.0f * std::log10(largest);
+    return level;
 }
 
 LevelBallistics::LevelBallistics(const Settings& settings)
@@ -81,6 +87,16 @@ void LevelBallistics::reset_clip()
     d->clip = false;
 }
 
+void LevelBallistics::set_ceiling_db(float db)
+{
+    d->ceiling = std::isfinite(db) ? db : LevelBallisticsPrivate::default_ceiling();
+}
+
+float LevelBallistics::ceiling_db() const
+{
+    return d->ceiling;
+}
+
 const LevelBallistics::Settings& LevelBallistics::settings() const
 {
     return d->config;
@@ -89,12 +105,14 @@ const LevelBallistics::Settings& LevelBallistics::settings() const
 void LevelBallistics::push(float peakDb, float elapsedSeconds)
 {
     const float elapsed = elapsedSeconds > 0.0f ? elapsedSeconds : 0.0f;  // NaN fails the test too
-    const float peak = std::isnan(peakDb) ? -std::numeric_limits<float>::infinity() : std::min(peakDb, largest);
+    const float peak = std::isnan(peakDb) ? -std::numeric_limits<float>::infinity() : peakDb;
+    // An absurd peak (an infinite or huge sample) would hold the bar where it takes ages to fall from.
+    const float reached = std::min(peak, std::max(d->ceiling, d->config.floorDb));
 
     d->bar = std::max(d->config.floorDb, d->bar - fall(d->config.decayDbPerSecond, elapsed));
-    const bool lifted = peak > d->bar;
+    const bool lifted = reached > d->bar;
     if (lifted)
-        d->bar = peak;
+        d->bar = reached;
 
     if (lifted && d->bar >= d->marker) {
         d->marker = d->bar;

@@ -37,13 +37,22 @@ public:
 
     /// One measured block: its peak in dB and the time since the previous push, in seconds
     /// (negative or NaN counts as 0, +infinity as long enough for everything to fall; a NaN peak
-    /// as -infinity, +infinity as the largest finite level, so that the bar can always fall back).
+    /// as -infinity; a peak above ceiling_db(), +infinity too, lifts the bar only to the ceiling,
+    /// so that the bar always falls back in a bounded time).
     /// In this order: the bar falls by decayDbPerSecond × elapsed, never below floorDb; a peak
     /// above the bar lifts it to the peak; the peak marker rises with the bar and restarts its
     /// hold; otherwise its hold time grows by elapsed and, once past peakHoldSeconds, it falls by
     /// decayDbPerSecond × the time past the hold within this push, never below the bar; a peak at
-    /// or above clipDb latches the clip.
+    /// or above clipDb latches the clip, whatever the ceiling.
     void push(float peakDb, float elapsedSeconds);
+
+    /// Highest level the bar and the marker take, in dB: a meter gives the top of its scale.
+    /// Starts at the level of the loudest finite sample, 20·log10(FLT_MAX) (about 770.6 dB); a
+    /// value that is not a finite number puts that back. Below floorDb it counts as floorDb. Kept
+    /// by reset() and by copies; the levels already reached are not changed.
+    void set_ceiling_db(float db);
+    /// The ceiling in use.
+    float ceiling_db() const;
 
     /// Level of the bar, in dB; starts at floorDb.
     float bar_db() const;
