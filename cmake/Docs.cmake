@@ -27,6 +27,7 @@ list(JOIN OSTREVANE_PUBLIC_HEADERS " \\\n  " OSTREVANE_DOXYGEN_INPUT)
 string(APPEND OSTREVANE_DOXYGEN_INPUT " \\\n  ${OSTREVANE_GENERATED_INCLUDE_DIR}/ostrevane/OstrevaneVersion.h")
 set(OSTREVANE_DOXYGEN_OUTPUT "${_docs_dir}")
 set(OSTREVANE_DOXYGEN_PICTURES "${_pictures_dir}")
+set(OSTREVANE_QHP_NAMESPACE "org.ostrevane.toolkit.${PROJECT_VERSION_MAJOR}${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH}")
 find_program(OSTREVANE_QHELPGENERATOR qhelpgenerator
   HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" /usr/lib/qt6/libexec)
 if(OSTREVANE_QHELPGENERATOR)
@@ -44,6 +45,13 @@ add_custom_command(OUTPUT ${_docs_dir}/html/index.html
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Building the API reference")
 add_custom_target(docs DEPENDS ${_docs_dir}/html/index.html)
+
+# Opens the Qt Help file as Qt Creator does (scripts/package.sh runs it).
+find_package(Qt6 QUIET COMPONENTS Help)
+if(TARGET Qt6::Help)
+  add_executable(check_qch EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/docs/check/check_qch.cpp)
+  target_link_libraries(check_qch PRIVATE Ostrevane::Toolkit Qt6::Help)
+endif()
 
 set(OSTREVANE_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/libostrevane-toolkit-doc")
 install(DIRECTORY ${_docs_dir}/html/ DESTINATION ${OSTREVANE_DOC_DIR}/html COMPONENT doc OPTIONAL

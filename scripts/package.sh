@@ -16,8 +16,11 @@ cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" -DCMAKE_INSTALL_PREFIX=/u
   -DCMAKE_SKIP_INSTALL_RPATH=ON -DOSTREVANE_BUILD_TESTS=OFF -DOSTREVANE_DOCS_STRICT=ON >/dev/null
 cmake --build "$build"
 # The reference fails on any Doxygen warning, an undocumented public class or member included.
-cmake --build "$build" --target docs
+cmake --build "$build" --target docs check_qch
 echo "API reference: $build/docs/html/index.html"
+# The Qt Help file opens as Qt Creator opens it, and lists every widget class.
+namespace=$(sed -n 's/^QHP_NAMESPACE *= *//p' "$build/docs/Doxyfile")
+QT_QPA_PLATFORM=offscreen "$build/check_qch" "$build/docs/ostrevane-toolkit.qch" "$namespace"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/libostrevane-toolkit2_*.deb "$build"/libostrevane-toolkit-dev_*.deb "$build"/ostrevane_*.deb
