@@ -20,9 +20,10 @@ class View_SimpleImage;
 /// it stands for (carried, wrapped at 24 hours, skipped drop-frame labels moved forward), text
 /// that is not a time is refused with ViewEntryTimecode_Invalid and the error picture while the
 /// last good value stays. Text the owner sets while no edit is open is read the same way: a time
-/// becomes the last good value and is shown as its label, anything else gives way to the last good
-/// label (unless rewriteOnEndEdit is off). While editing Up/Down step the field under the cursor (Shift: ten),
-/// Home/End and Tab move between fields, the wheel steps the field under the pointer.
+/// becomes the last good value and is shown as its label, anything else gives way to the last
+/// good label (unless rewriteOnEndEdit is off). While editing Up/Down step the field under the
+/// cursor (Shift: ten), Home/End and Tab move between fields, the wheel steps the field under the
+/// pointer.
 class OSTREVANE_TOOLKIT_EXPORT ViewEntryTimecode : public ViewTextEntry
 {
     Q_OBJECT
