@@ -1,9 +1,12 @@
 // A Designer form of toolkit widgets in a layout, loaded through QUiLoader with the built plugin.
 #include "ToolkitWidgets.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUiLoader>
 #include <QXmlStreamReader>
@@ -156,6 +159,40 @@ private slots:
         QVERIFY(form->findChild<QWidget*>("folderChooser")->width() > widthAt["folderChooser"]);
         QVERIFY(form->findChild<QWidget*>("nameEntry")->width() > widthAt["nameEntry"]);
         QCOMPARE(form->findChild<QWidget*>("applyButton")->width(), widthAt["applyButton"]);
+    }
+
+    // A form whose root is a spin box: deleting it with the focus in its entry ends the edit from
+    // within ~QWidget, which must not reach the box (the sanitizer build catches it).
+    void spinBoxRootGoesWithAnOpenEdit_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char* name : {"ViewSpinBoxFloat", "ViewSpinBoxInt", "ViewSpinBoxFloatEval", "ViewSpinBoxIntEval"})
+            QTest::newRow(name) << name;
+    }
+    void spinBoxRootGoesWithAnOpenEdit()
+    {
+        QFETCH(QString, className);
+        QBuffer form;
+        form.setData(QStringLiteral("<ui version=\"4.0\"><class>Form</class><widget class=\"%1\" name=\"box\">"
+                                    "<property name=\"value\"><number>3</number></property></widget></ui>")
+                         .arg(className)
+                         .toUtf8());
+        QVERIFY(form.open(QIODevice::ReadOnly));
+        QUiLoader loader;
+        loader.clearPluginPaths();
+        loader.addPluginPath(QStringLiteral(OSTREVANE_DESIGNER_BUILD_DIR));
+        QWidget* box = loader.load(&form);
+        QVERIFY2(box, qPrintable(loader.errorString()));
+        QCOMPARE(QString::fromLatin1(box->metaObject()->className()), className);
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto* entry = box->findChild<QLineEdit*>();
+        entry->setFocus();
+        QVERIFY(entry->hasFocus());
+        QSignalSpy ended(entry, SIGNAL(end_text_edit(uint32_t)));
+        delete box;
+        QCOMPARE(ended.size(), 1);
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -165,6 +166,7 @@ public:
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
     }
     int warps = 0;
+    bool watchWarps = true;  // off where the pointer cannot be moved: QCursor::pos() is not followed
     QPoint press_global() const { return window->mapToGlobal(pressAt); }
     QPoint pointer() const { return window->mapToGlobal(at); }
 
@@ -178,7 +180,7 @@ private:
         // Only a move into the margin along an edge makes the widget move the pointer.
         const QRect inner = window->screen()->geometry().adjusted(20, 20, -20, -20);
         const QPoint now = QCursor::pos();
-        if (!inner.contains(global) && now != global) {
+        if (watchWarps && !inner.contains(global) && now != global) {
             ++warps;
             at = window->mapFromGlobal(now);
         }
@@ -189,6 +191,20 @@ private:
     int timestamp = 1 << 20;
     QPoint pressAt;
     bool held = true;
+};
+
+// Stands in for a platform that cannot move the pointer, as Wayland: asked to, the pointer stays
+// where the hand keeps it. Counts the requests.
+struct PointerThatStays
+{
+    explicit PointerThatStays(std::function<QPoint()> hand)
+    {
+        ScrubGesture::set_pointer({[this](QScreen*, QPoint) { ++requests; }, std::move(hand)});
+    }
+    ~PointerThatStays() { ScrubGesture::set_pointer({}); }
+    PointerThatStays(const PointerThatStays&) = delete;
+    PointerThatStays& operator=(const PointerThatStays&) = delete;
+    int requests = 0;
 };
 
 void escape()
@@ -231,6 +247,8 @@ private slots:
     void time_scrub_drops_the_entry();
     void press_into_an_open_edit_does_not_scrub();
     void pointer_is_kept_off_screen_edges();
+    void pointer_that_cannot_be_moved_data();
+    void pointer_that_cannot_be_moved();
     void no_override_cursor_left_data();
     void no_override_cursor_left();
     void resize_cursor_only_where_a_value_can_be_scrubbed();
@@ -515,6 +533,51 @@ void TestScrub::pointer_is_kept_off_screen_edges()
     drag.release();
     QCOMPARE(s->value(), 100.0 + (travel + 48) / 4);
     QCOMPARE(QCursor::pos(), press);
+}
+
+void TestScrub::pointer_that_cannot_be_moved_data()
+{
+    add_kind_column();
+    QTest::addColumn<double>("perPixel");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("int") << "int" << 0.25 << true;
+    QTest::newRow("float") << "float" << 0.05 << false;
+    QTest::newRow("time") << "time" << 0.5 << true;
+}
+
+void TestScrub::pointer_that_cannot_be_moved()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, perPixel);
+    QFETCH(bool, whole);
+    auto s = make_subject(kind);
+    const QRect screen = s->window->screen()->geometry();
+    const double origin = s->value();
+    const auto after = [&](int travel) {
+        return origin + (whole ? std::floor(travel * perPixel + 1e-9) : travel * perPixel);
+    };
+    const Drag* drag = nullptr;
+    PointerThatStays pointer([&] { return drag->pointer(); });
+    LogCapture log;
+    {
+        Drag held(s->surface);
+        held.watchWarps = false;
+        drag = &held;
+        const int press = held.press_global().x();
+        // Into the margin of the right edge, then on to 2 pixels short of it: every pixel counts.
+        const int travel = screen.right() - 2 - press;
+        held.by(travel);
+        QCOMPARE(pointer.requests, 1);
+        QVERIFY2(qAbs(s->value() - after(travel)) < 1e-3, qPrintable(QString::number(s->value())));
+        // Back the way it came: the value goes down, by those 10 pixels only.
+        held.by(-10);
+        QVERIFY2(qAbs(s->value() - after(travel - 10)) < 1e-3, qPrintable(QString::number(s->value())));
+        held.release();
+    }
+    QCOMPARE(s->events.last(), QStringLiteral("finished=true"));
+    // Not asked again, neither nearer the edge nor on release.
+    QCOMPARE(pointer.requests, 1);
+    QCOMPARE(log.lines, QStringList());
 }
 
 void TestScrub::no_override_cursor_left_data()

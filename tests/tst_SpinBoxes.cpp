@@ -657,6 +657,34 @@ private slots:
         QCOMPARE(box->property("value").toInt(), 9);
         QCOMPARE(own.size(), 1);
     }
+
+    // Deleting a spin box that is its own window ends the edit in its entry from within ~QWidget;
+    // the box's own slots must not hear of it by then (the sanitizer build catches the call).
+    void deleting_a_window_box_with_an_open_edit_data()
+    {
+        add_all_kinds();
+    }
+    void deleting_a_window_box_with_an_open_edit()
+    {
+        QFETCH(QString, kind);
+        auto* box = make_spin_box(kind, nullptr, QRect(100, 100, 170, 25), 5, 0, 10);
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        ViewTextEntry* entry = entry_of(box);
+        entry->set_focus();
+        QVERIFY(entry->hasFocus());
+        QTest::keyClicks(entry, "7");
+        QSignalSpy own(box, own_signal_of(box));
+        const QMetaObject* meta = box->metaObject();
+        QSignalSpy value(box, meta->property(meta->indexOfProperty("value")).notifySignal());
+        QSignalSpy ended(entry, &ViewTextEntry::end_text_edit);
+        delete box;
+        // The entry still ended its edit: the fault needs that path taken.
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(own.size(), 0);
+        QCOMPARE(value.size(), 0);
+    }
 };
 
 QTEST_MAIN(TestSpinBoxes)

@@ -127,6 +127,8 @@ private slots:
     void made_with_a_parent_alone_in_a_layout();
     void entry_with_rate_shows_labels_that_exist_data();
     void entry_with_rate_shows_labels_that_exist();
+    void entry_takes_the_owners_text_as_the_last_good_label_data();
+    void entry_takes_the_owners_text_as_the_last_good_label();
     void entry_refuses_text_that_is_not_a_time_data();
     void entry_refuses_text_that_is_not_a_time();
     void entry_tooltip_names_format_and_rate_data();
@@ -442,6 +444,52 @@ void TestTimecodeWidgets::entry_with_rate_shows_labels_that_exist()
     QCOMPARE(entry->frame(), frame);
     QCOMPARE(invalid.size(), 0);
     QVERIFY(!entry->error_picture()->isVisible());
+}
+
+void TestTimecodeWidgets::entry_takes_the_owners_text_as_the_last_good_label_data()
+{
+    QTest::addColumn<FrameRate>("rate");
+    QTest::addColumn<bool>("dropFrame");
+    QTest::addColumn<QStringList>("set");  // by the owner, in turn, with no edit open
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<uint32_t>("frame");
+
+    constexpr uint32_t hourDF = 107892;  // 01;00;00;00 at 29.97 drop-frame
+    QTest::newRow("label kept") << ntsc30 << true << QStringList{"01:00:00;00"} << "01;00;00;00" << hourDF;
+    QTest::newRow("skipped label moves forward") << ntsc30 << true << QStringList{"01:01:00;00"} << "01;01;00;02"
+                                                 << hourDF + 1800;
+    QTest::newRow("frames carry") << pal << false << QStringList{"0:0:0:45"} << "00:00:01:20" << 45u;
+    QTest::newRow("no time keeps the last label") << pal << false << QStringList{"0:0:10:0", "abc"} << "00:00:10:00"
+                                                  << 250u;
+    QTest::newRow("empty keeps the last label") << ntsc30 << true << QStringList{"01:00:00;00", ""} << "01;00;00;00"
+                                                << hourDF;
+}
+
+void TestTimecodeWidgets::entry_takes_the_owners_text_as_the_last_good_label()
+{
+    QFETCH(FrameRate, rate);
+    QFETCH(bool, dropFrame);
+    QFETCH(QStringList, set);
+    QFETCH(QString, shown);
+    QFETCH(uint32_t, frame);
+    ViewEntryTimecode entry(&window, QRect(10, 40, 200, 26));
+    entry.show();
+    entry.set_frame_rate(rate, dropFrame);
+    QSignalSpy invalid(&entry, &ViewEntryTimecode::ViewEntryTimecode_Invalid);
+    for (const QString& text : set)
+        entry.set_text(text);
+    QCOMPARE(entry.text(), shown);
+    QCOMPARE(entry.frame(), frame);
+    QCOMPARE(invalid.size(), 0);
+
+    // Typed text that is no time gives the owner's label back, not zeros.
+    entry.set_focus();
+    entry.selectAll();
+    QTest::keyClicks(&entry, "abc");
+    QTest::keyClick(&entry, Qt::Key_Return);
+    QCOMPARE(invalid.size(), 1);
+    QCOMPARE(entry.text(), shown);
+    QCOMPARE(entry.frame(), frame);
 }
 
 void TestTimecodeWidgets::entry_refuses_text_that_is_not_a_time_data()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,9 @@ ViewEntryTimecode::ViewEntryTimecode(QWidget* parent, QRect geometry)
     , d(std::make_unique<ViewEntryTimecodePrivate>())
 {
     connect(this, &ViewTextEntry::end_text_edit, this, &ViewEntryTimecode::end_text_edit);
+    // QLineEdit reports a user's change just before the change itself; the rest is the owner's.
+    connect(this, &QLineEdit::textEdited, this, [this] { d->userEdit = true; });
+    connect(this, &QLineEdit::textChanged, this, &ViewEntryTimecode::text_changed);
     d->errorPicture = ErrorPicture::create(this);
     place_error_picture();
     // The format tooltip exists once a rate is set; it follows the language from then on.
@@ -157,7 +161,7 @@ void ViewEntryTimecode::end_text_edit(uint32_t)
         const ParsedTimecode label = read_label(typed);
         if (label.ok)
             d->lastGood = label.fields;
-        set_text(label_text(d->lastGood));
+        show_label(d->lastGood);
         clearFocus();
         if (label.ok) {
             hide_error();
@@ -196,8 +200,31 @@ void ViewEntryTimecode::set_frame_rate(FrameRate newRate, bool dropFrame)
     hide_error();
     const ParsedTimecode label = read_label(text());
     d->lastGood = label.ok ? label.fields : TimecodeFields{};
-    if (label.ok && rewriteOnEndEdit && !hasFocus())  // what is being typed is read at the end
-        set_text(label_text(d->lastGood));
+    if (rewriteOnEndEdit && !hasFocus())  // what is being typed is read at the end
+        show_label(d->lastGood);
+}
+
+void ViewEntryTimecode::text_changed()
+{
+    if (std::exchange(d->userEdit, false) || d->ownWrite)
+        return;
+    // During an edit the text is what is being edited, read when the edit ends.
+    if (!d->hasRate || hasFocus())
+        return;
+    const ParsedTimecode label = read_label(text());
+    if (label.ok) {
+        d->lastGood = label.fields;
+        hide_error();
+    }
+    if (rewriteOnEndEdit)
+        show_label(d->lastGood);
+}
+
+void ViewEntryTimecode::show_label(const TimecodeFields& label)
+{
+    const bool outer = std::exchange(d->ownWrite, true);
+    set_text(label_text(label));
+    d->ownWrite = outer;
 }
 
 void ViewEntryTimecode::clear_frame_rate()
@@ -317,7 +344,7 @@ void ViewEntryTimecode::step_field_at(int position, int64_t units)
     const int place = qBound(0, int(spans.size()) - 1 - index, 3);  // 0 frames ... 3 hours
     const int offsetInField = position - spans[index].first;
 
-    set_text(label_text(step_label(label.fields, place, units, d->rate, d->dropFrameInUse)));
+    show_label(step_label(label.fields, place, units, d->rate, d->dropFrameInUse));
     const QList<QPair<int, int>> newSpans = field_spans(text());
     const QPair<int, int> field = newSpans[newSpans.size() - 1 - place];
     setCursorPosition(qMin(field.first + qMax(0, offsetInField), field.second));

@@ -19,8 +19,11 @@ class View_SimpleImage;
 /// Given a frame rate, the entry knows which labels exist: a typed time is rewritten as the label
 /// it stands for (carried, wrapped at 24 hours, skipped drop-frame labels moved forward), text
 /// that is not a time is refused with ViewEntryTimecode_Invalid and the error picture while the
-/// last good value stays, and while editing Up/Down step the field under the cursor (Shift: ten),
-/// Home/End and Tab move between fields, the wheel steps the field under the pointer.
+/// last good value stays. Text the owner sets while no edit is open is read the same way: a time
+/// becomes the last good value and is shown as its label, anything else gives way to the last
+/// good label (unless rewriteOnEndEdit is off). While editing Up/Down step the field under the
+/// cursor (Shift: ten), Home/End and Tab move between fields, the wheel steps the field under the
+/// pointer.
 class OSTREVANE_TOOLKIT_EXPORT ViewEntryTimecode : public ViewTextEntry
 {
     Q_OBJECT
@@ -81,6 +84,10 @@ protected:
 
 private:
     QString label_text(const TimecodeFields& label) const;
+    // Shows `label`, as the entry's own write.
+    void show_label(const TimecodeFields& label);
+    // The text changed: read it when the owner set it outside an edit.
+    void text_changed();
     // Steps the field that holds text position `position` by `units` of that field.
     void step_field_at(int position, int64_t units);
     void select_field(int index);

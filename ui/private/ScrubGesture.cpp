@@ -24,7 +24,24 @@ bool near_edge(QPointF global, const QRect& screen)
            global.y() > screen.bottom() - m;
 }
 
+ScrubGesture::Pointer& pointer()
+{
+    static ScrubGesture::Pointer current;
+    return current;
+}
+
+// Wayland gives clients no way to move the pointer: Qt only warns on each attempt.
+bool platform_moves_pointer()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
+
+void ScrubGesture::set_pointer(Pointer replacement)
+{
+    pointer() = std::move(replacement);
+}
 
 ScrubGesture::ScrubGesture(QWidget* scrubSurface, QWidget* editWidget, Target scrubTarget, QObject* parent)
     : QObject(parent),
@@ -182,6 +199,7 @@ void ScrubGesture::begin()
     rate = target.rate();
     lastGlobal = pressGlobal;
     warpPending = false;
+    pointerStays = !platform_moves_pointer();
     hiddenPointer.push();
     emit scrub_started();
 }
@@ -219,6 +237,8 @@ void ScrubGesture::follow(const QMouseEvent* move)
 
 void ScrubGesture::keep_off_edges(QPointF global)
 {
+    if (pointerStays)
+        return;  // the travel ends at the edge
     QScreen* screen = pressScreen ? pressScreen.data() : QGuiApplication::screenAt(global.toPoint());
     if (!screen)
         return;
@@ -227,9 +247,25 @@ void ScrubGesture::keep_off_edges(QPointF global)
     const QRect inner = screen->geometry().adjusted(edgeMargin + 1, edgeMargin + 1, -edgeMargin - 1, -edgeMargin - 1);
     const QPoint back(std::clamp(qRound(pressGlobal.x()), inner.left(), qMax(inner.left(), inner.right())),
                       std::clamp(qRound(pressGlobal.y()), inner.top(), qMax(inner.top(), inner.bottom())));
-    QCursor::setPos(screen, back);
+    if (!move_pointer(screen, back)) {
+        // Counted on from where the pointer really is; asking again would change nothing.
+        pointerStays = true;
+        return;
+    }
     lastGlobal = back;
     warpPending = true;
+}
+
+bool ScrubGesture::move_pointer(QScreen* screen, QPoint to)
+{
+    const Pointer& seam = pointer();
+    if (seam.move)
+        seam.move(screen, to);
+    else
+        QCursor::setPos(screen, to);
+    const QPoint now = seam.position ? seam.position() : QCursor::pos(screen);
+    // A fractional scale may round the position read back by a pixel.
+    return (now - to).manhattanLength() <= 1;
 }
 
 void ScrubGesture::set_value(double wanted)
@@ -257,8 +293,8 @@ void ScrubGesture::finish(bool cancelled)
         emit value_changed();
     }
     hiddenPointer.pop();
-    if (pressScreen)
-        QCursor::setPos(pressScreen, pressGlobal.toPoint());
+    if (pressScreen && !pointerStays)
+        move_pointer(pressScreen, pressGlobal.toPoint());
     if (cancelled)
         state = State::Cancelled;  // the rest of the drag is swallowed until the release
     else

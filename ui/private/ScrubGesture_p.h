@@ -20,7 +20,10 @@ class QWindow;
 // multiplies it by the target's coarse factor, both read at each move. Values are clamped to the
 // target's limits without a word. While scrubbing the pointer is hidden and moved back near the
 // press point whenever it comes close to a screen edge, so the travel has no end; on release it
-// shows again where the press was. Escape puts back the value from before the press.
+// shows again where the press was. Where the platform cannot move the pointer (Wayland, or a move
+// that did not happen) the travel is counted from where the pointer really is and ends at the
+// screen edge, and the pointer is not asked to move again. Escape puts back the value from before
+// the press.
 class ScrubGesture : public QObject
 {
     Q_OBJECT
@@ -56,6 +59,15 @@ public:
     ScrubGesture(QWidget* surface, QWidget* editor, Target target, QObject* parent);
     ~ScrubGesture() override;
 
+    // How the pointer is moved and read: QCursor's, unless a test stands in for a platform that
+    // cannot move it. An empty Pointer puts QCursor's back.
+    struct Pointer
+    {
+        std::function<void(QScreen*, QPoint)> move;
+        std::function<QPoint()> position;
+    };
+    static void set_pointer(Pointer pointer);
+
     bool is_scrubbing() const { return state == State::Scrubbing; }
     // The surface's cursor again: a horizontal resize cursor while a value can be scrubbed.
     void refresh_cursor();
@@ -79,6 +91,8 @@ private:
     void begin();
     void follow(const QMouseEvent* move);
     void keep_off_edges(QPointF global);
+    // Moves the pointer; false when it did not go there.
+    bool move_pointer(QScreen* screen, QPoint to);
     void set_value(double wanted);
     void finish(bool cancelled);
     void stop_tracking();
@@ -101,5 +115,6 @@ private:
     Rate rate;
     QPointF lastGlobal;
     bool warpPending = false;     // moves queued before the pointer was moved back are stale
+    bool pointerStays = false;    // this scrub found the pointer cannot be moved
     HoverCursor hiddenPointer{Qt::BlankCursor};
 };

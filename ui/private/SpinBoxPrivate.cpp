@@ -115,6 +115,11 @@ SpinBoxPrivate<T>::SpinBoxPrivate(QWidget* spinBox, QRect geometry, SpinBoxKind 
 template <typename T>
 SpinBoxPrivate<T>::~SpinBoxPrivate()
 {
+    // The box's destructor has begun, but its children live on until ~QWidget, which still ends an
+    // open edit (a box that is its own window loses the focus as it goes): nothing they send may
+    // reach the box's slots from here on.
+    for (QObject* child : box->children())
+        QObject::disconnect(child, nullptr, box, nullptr);
     // The keys live on as a child of the box until the box's own destructor ends; what they read
     // from here must not outlive this object.
     if (SpinBoxKeys* keys = SpinBoxKeys::of(box))

@@ -22,4 +22,8 @@ public:
     View_SimpleImage* errorPicture = nullptr;
     /// Eighths of a degree of wheel turn not yet stepped.
     int wheelRemainder = 0;
+    /// The text change under way comes from the user (QLineEdit says so just before it).
+    bool userEdit = false;
+    /// The entry is writing its own text: not a text the owner set.
+    bool ownWrite = false;
 };
