@@ -4,8 +4,10 @@
 #include "TestSupport.h"
 
 #include "ToolkitWidgets.h"
+#include "ViewItemReorganisable.h"
 
 #include <QMetaProperty>
+#include <QWheelEvent>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -129,7 +131,8 @@ private slots:
 
     // Every number of a widget written with the same extreme, in the order the class declares them,
     // as a form full of one bad value would; then a range opened to the whole type with the other
-    // numbers at its ends, where a span or a step across the range overflows first.
+    // numbers at its ends, where a span or a step across the range overflows first, stepped by
+    // keys and the wheel.
     void allPropertiesTogether_data()
     {
         QTest::addColumn<QString>("className");
@@ -177,10 +180,54 @@ private slots:
             widget->setProperty("value", low ? lowest : highest);
         }
         show_and_paint(&window, widget);
+        if (which < 0) {  // a step from an end of the widest range, by key and by wheel
+            QList<QWidget*> targets = widget->findChildren<QWidget*>();
+            targets.prepend(widget);
+            for (QWidget* target : targets) {
+                target->setFocus();
+                for (const int key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Down, Qt::Key_Left,
+                                      Qt::Key_PageDown, Qt::Key_Home})
+                    QTest::keyClick(target, Qt::Key(key));
+                for (const int notch : {120, -120}) {
+                    QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, notch),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(target, &wheel);
+                }
+            }
+            show_and_paint(&window, widget);
+        }
         for (const QMetaProperty& property : properties) {
             const QString problem = unreadable(property, widget);
             QVERIFY2(problem.isEmpty(), qPrintable(QString::fromLatin1(property.name()) + QLatin1Char(' ') + problem));
         }
+    }
+
+    // A row's border as drawn: a negative one is none, one past half the smaller side leaves no
+    // more fill than at half.
+    void rowBorderHeldToTheRow_data()
+    {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("drawnAs");
+        QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << 0;
+        QTest::newRow("-1") << -1 << 0;
+        QTest::newRow("half") << 17 << 17;
+        QTest::newRow("past half") << 18 << 17;
+        QTest::newRow("INT_MAX") << std::numeric_limits<int>::max() << 17;
+    }
+    void rowBorderHeldToTheRow()
+    {
+        QFETCH(int, border);
+        QFETCH(int, drawnAs);
+        const auto painted = [](int width) {
+            ViewItemReorganisable row(nullptr, QRect(0, 0, 100, 35));
+            row.setBorderWidth(width);
+            return row.grab().toImage();
+        };
+        const QImage image = painted(border);
+        QCOMPARE(image, painted(drawnAs));
+        const QColor inside = drawnAs == 0 ? QColor(Qt::black) : QColor(0, 255, 0);
+        QCOMPARE(image.pixelColor(0, 0), inside);
+        QCOMPARE(image.pixelColor(50, 17), QColor(Qt::black));  // the fill's last line, or all of it
     }
 };
 
