@@ -1,12 +1,13 @@
 // Every number a form can write into a toolkit widget, the absurd ones included: written, the widget
 // shown and painted, it neither crashes nor hangs (the sanitized suite runs this too, so an overflow
-// fails it) and reads back a finite value.
+// fails it) and every number it has reads back finite.
 #include "TestSupport.h"
 
 #include "ToolkitWidgets.h"
 #include "ViewItemReorganisable.h"
 
 #include <QMetaProperty>
+#include <QSet>
 #include <QWheelEvent>
 #include <QTest>
 #include <cmath>
@@ -15,15 +16,20 @@
 
 namespace {
 
-// The properties a toolkit class adds to the Qt class it derives from.
-QList<QMetaProperty> own_properties(const QMetaObject* meta)
+// The properties a form sets on a toolkit widget beyond QWidget's own: the toolkit class's and
+// those of the Qt class it derives from (a label's margin, a frame's line width), which the
+// toolkit's own hints and paints read as well. QWidget's geometry is Qt's to keep, and so are two
+// numbers that plain Qt widgets mishandle as well, the toolkit not reading them: a splitter's handle
+// width past a widget's size hides it, a text view's tab distance keeps NaN.
+QList<QMetaProperty> form_properties(const QMetaObject* meta)
 {
-    const QMetaObject* qtBase = meta;
-    while (qtBase && !QByteArray(qtBase->className()).startsWith('Q'))
-        qtBase = qtBase->superClass();
+    const QSet<QByteArray> qtsOwn{"QSplitter::handleWidth", "QPlainTextEdit::tabStopDistance"};
     QList<QMetaProperty> properties;
-    for (int i = qtBase ? qtBase->propertyCount() : 0; i < meta->propertyCount(); ++i)
-        properties.append(meta->property(i));
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!qtsOwn.contains(QByteArray(property.enclosingMetaObject()->className()) + "::" + property.name()))
+            properties.append(property);
+    }
     return properties;
 }
 
@@ -101,7 +107,7 @@ private slots:
         QWidget parent;
         for (const ToolkitWidgets::Entry& entry : ToolkitWidgets::entries()) {
             std::unique_ptr<QWidget> widget(ToolkitWidgets::create(QString::fromLatin1(entry.className), &parent));
-            for (const QMetaProperty& property : own_properties(widget->metaObject())) {
+            for (const QMetaProperty& property : form_properties(widget->metaObject())) {
                 if (!is_numeric(property))
                     continue;
                 for (const Extreme& extreme : extremes(property))
@@ -123,7 +129,7 @@ private slots:
         LogCapture log;  // refusals may say why at debug level; nothing else is asked of them here
         written.write(widget, value);
         show_and_paint(&window, widget);
-        for (const QMetaProperty& other : own_properties(meta)) {
+        for (const QMetaProperty& other : form_properties(meta)) {
             const QString problem = unreadable(other, widget);
             QVERIFY2(problem.isEmpty(), qPrintable(QString::fromLatin1(other.name()) + QLatin1Char(' ') + problem));
         }
@@ -141,7 +147,7 @@ private slots:
         for (const ToolkitWidgets::Entry& entry : ToolkitWidgets::entries()) {
             std::unique_ptr<QWidget> widget(ToolkitWidgets::create(QString::fromLatin1(entry.className), &parent));
             int most = 0;
-            for (const QMetaProperty& property : own_properties(widget->metaObject()))
+            for (const QMetaProperty& property : form_properties(widget->metaObject()))
                 if (is_numeric(property))
                     most = std::max(most, int(extremes(property).size()));
             for (int which = 0; which < most; ++which)
@@ -159,7 +165,7 @@ private slots:
         QWidget window;
         window.resize(400, 300);
         QWidget* widget = ToolkitWidgets::create(className, &window);
-        const QList<QMetaProperty> properties = own_properties(widget->metaObject());
+        const QList<QMetaProperty> properties = form_properties(widget->metaObject());
         LogCapture log;
         if (which >= 0) {
             for (const QMetaProperty& property : properties) {
