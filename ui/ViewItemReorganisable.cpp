@@ -47,7 +47,7 @@ void ViewItemReorganisable::paintEvent(QPaintEvent* event)
         if (borderWidth != 0) {
             painter.fillRect(area, borderColor);
             // Owners and forms write the member as they like: a negative border is none (its fill
-            // covers the frame anyway), and one wider than half the row leaves no fill.
+            // covers the frame anyway), and one wider than half the smaller side is drawn at half.
             const int border = std::clamp(borderWidth, 0, std::min(width(), height()) / 2);
             area = QRect(border, border, width() - 2 * border, height() - 2 * border);
         }
