@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -119,13 +121,19 @@ uint32_t ViewBtnImage::image_index() const
 
 void ViewBtnImage::set_animscale(double value)
 {
-    animscale = value;
+    // The animations keep within 0 to 1 (the dip); a form's number is held there, NaN left out.
+    if (std::isnan(value))
+        return;
+    animscale = std::clamp(value, 0.0, 1.0);
     update();
 }
 
 void ViewBtnImage::set_fade_image(double value)
 {
-    fade_image = value;
+    // Past either end the paint shows one picture whole, as at that end.
+    if (std::isnan(value))
+        return;
+    fade_image = std::clamp(value, 0.0, 1.0);
     update();
 }
 

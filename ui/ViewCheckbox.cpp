@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int animationMs = 150;
@@ -111,7 +113,10 @@ double ViewCheckbox::get_anim_state() const
 
 void ViewCheckbox::set_anim_state(double value)
 {
-    anim_state = value;
+    // From the unchecked look (0) to the checked one (1); a form's number beyond is held there.
+    if (std::isnan(value))
+        return;
+    anim_state = std::clamp(value, 0.0, 1.0);
     update();
 }
 

@@ -8,6 +8,7 @@
 #include "ToolkitLog_p.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 ViewItemReorganisable::ViewItemReorganisable(QWidget* parent, QRect geometry)
     : QWidget(parent)
@@ -45,7 +46,10 @@ void ViewItemReorganisable::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         if (borderWidth != 0) {
             painter.fillRect(area, borderColor);
-            area = QRect(borderWidth, borderWidth, width() - 2 * borderWidth, height() - 2 * borderWidth);
+            // Owners and forms write the member as they like: a negative border is none (its fill
+            // covers the frame anyway), and one wider than half the smaller side is drawn at half.
+            const int border = std::clamp(borderWidth, 0, std::min(width(), height()) / 2);
+            area = QRect(border, border, width() - 2 * border, height() - 2 * border);
         }
         painter.fillRect(area, backgroundColor);
     }

@@ -17,6 +17,7 @@
 #include <QPropertyAnimation>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -545,9 +546,12 @@ QSize ViewLabel::sizeHint() const
     // The whole text, not the elided one, in the label's face, each line of it. Text given through
     // QLabel's own calls counts too.
     const QFont& face = font();
-    const int margins = 2 * (margin() + frameWidth()) + 4;
+    // QLabel's margin and frame take any int from a form: worked out wide, held to a widget's size.
+    const qint64 margins = 2 * (qint64(margin()) + frameWidth()) + 4;
+    const auto held = [](qint64 length) { return int(std::clamp<qint64>(length, 0, QWIDGETSIZE_MAX)); };
     const QSize text = measured_text_size(face, wholeText());
-    return QSize(qMax(10, text.width() + margins), qMax(text.height(), QFontMetrics(face).height()) + margins);
+    return QSize(held(qMax<qint64>(10, text.width() + margins)),
+                 held(qMax(text.height(), QFontMetrics(face).height()) + margins));
 }
 
 QSize ViewLabel::minimumSizeHint() const

@@ -35,7 +35,7 @@ class OSTREVANE_TOOLKIT_EXPORT ViewLoudnessMeter : public QWidget
 
 public:
     /// The bars' and the graph's scale, by its top in LU above the target.
-    enum Scale {
+    enum Scale : uint32_t {
         EbuPlus9 = 9,    ///< −18 to +9 LU
         EbuPlus18 = 18,  ///< −36 to +18 LU
     };

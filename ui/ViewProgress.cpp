@@ -57,7 +57,10 @@ double ViewProgress::fraction() const
 
 void ViewProgress::setFraction(double value)
 {
-    // A double beyond a float's range has no float value: it counts as the largest one. NaN stays NaN.
+    // NaN from a form is no share at all and leaves the bar as it is. A double beyond a float's
+    // range has no float value: it counts as the largest one (the paint holds it to the bar).
+    if (std::isnan(value))
+        return;
     constexpr double largest = std::numeric_limits<float>::max();
     set_fraction(static_cast<float>(std::clamp(value, -largest, largest)));
 }
@@ -82,8 +85,10 @@ void ViewProgress::paintEvent(QPaintEvent*)
     clip.addRoundedRect(bar, 2, 2);
     painter.setClipPath(clip);
     painter.fillRect(bar, backgroundBrush);
-    // Held to the bar: a share too large for a float product (infinite) still fills it.
-    const float filled = std::clamp(width() * d->fraction, 0.0f, float(width()));
+    // Held to the bar: a share too large for a float product (infinite) still fills it, and a NaN
+    // share (the owner's set_fraction takes any) fills none of it.
+    const float share = std::isnan(d->fraction) ? 0.0f : d->fraction;
+    const float filled = std::clamp(width() * share, 0.0f, float(width()));
     painter.fillRect(QRectF(0, 0, filled, height()), barBrush);
 }
 

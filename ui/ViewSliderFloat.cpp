@@ -11,12 +11,12 @@
 
 namespace {
 
-// A double from a property into the slider's float: beyond float's range it takes float's largest
-// (a plain conversion would be undefined there); infinities and NaN pass as they are.
+// A double from a property into the slider's float: beyond float's range, the infinities included,
+// it takes float's largest (a plain conversion would be undefined there, and an infinite end leaves
+// no track to place the knob on). NaN passes, and the writes refuse it: no range holds it, and
+// held it would read back as NaN.
 float to_float(double number)
 {
-    if (!std::isfinite(number))
-        return static_cast<float>(number);
     constexpr double largest = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(number, -largest, largest));
 }
@@ -68,7 +68,8 @@ double ViewSliderFloat::minimum() const
 
 void ViewSliderFloat::setMinimum(double number)
 {
-    d->write_range(RangeField::Minimum, to_float(number));
+    if (!std::isnan(number))
+        d->write_range(RangeField::Minimum, to_float(number));
 }
 
 
@@ -80,7 +81,8 @@ double ViewSliderFloat::maximum() const
 
 void ViewSliderFloat::setMaximum(double number)
 {
-    d->write_range(RangeField::Maximum, to_float(number));
+    if (!std::isnan(number))
+        d->write_range(RangeField::Maximum, to_float(number));
 }
 
 
@@ -92,7 +94,8 @@ double ViewSliderFloat::defaultValue() const
 
 void ViewSliderFloat::setDefaultValue(double number)
 {
-    d->write_range(RangeField::Default, to_float(number));
+    if (!std::isnan(number))
+        d->write_range(RangeField::Default, to_float(number));
 }
 
 

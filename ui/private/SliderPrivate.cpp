@@ -53,6 +53,14 @@ void report(ViewSliderFloat* slider, float value)
     emit slider->ViewSliderFloat_Changed(slider->senderTag, value);
 }
 
+// A share of a float range; for ends near float's largest, whose span float cannot hold, taken
+// from each end apart.
+float span_part(float minimum, float maximum, float parts)
+{
+    const float span = maximum - minimum;
+    return std::isfinite(span) ? span / parts : maximum / parts - minimum / parts;
+}
+
 // Arrow keys and wheel notches: 1 for whole numbers, a hundredth of the range for floats; a tenth
 // of that with Shift. The step's type holds value + step without overflow.
 template <typename T>
@@ -61,7 +69,7 @@ auto small_step(T minimum, T maximum, Qt::KeyboardModifiers modifiers)
     if constexpr (std::is_integral_v<T>)
         return SliderTrack::fine_step(int64_t(1), modifiers);
     else
-        return SliderTrack::fine_step((maximum - minimum) / 100.0f, modifiers);
+        return SliderTrack::fine_step(span_part(minimum, maximum, 100.0f), modifiers);
 }
 
 // Page Up/Down: a tenth of the range, at least 1 for whole numbers.
@@ -71,7 +79,7 @@ auto large_step(T minimum, T maximum)
     if constexpr (std::is_integral_v<T>)
         return std::max<int64_t>(1, (int64_t(maximum) - int64_t(minimum)) / 10);
     else
-        return (maximum - minimum) / 10.0f;
+        return span_part(minimum, maximum, 10.0f);
 }
 
 // Into the range without a message: a property write outside it is held, not an error.

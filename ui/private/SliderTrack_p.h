@@ -72,7 +72,10 @@ T value_at(float x, T minimum, T maximum)
     if (f >= 1.0f)
         return maximum;
     // In float, as the range may not fit a 32-bit difference.
-    const float v = (static_cast<float>(maximum) - static_cast<float>(minimum)) * f + static_cast<float>(minimum);
+    const float span = static_cast<float>(maximum) - static_cast<float>(minimum);
+    if (!std::isfinite(span))  // ends near float's largest: the span only fits a double
+        return static_cast<T>((double(maximum) - double(minimum)) * f + double(minimum));
+    const float v = span * f + static_cast<float>(minimum);
     if constexpr (std::is_integral_v<T>) {
         // The clamp keeps the conversion defined.
         return static_cast<T>(std::clamp<double>(std::roundf(v), minimum, maximum));
@@ -111,8 +114,10 @@ float fraction_of(T value, T minimum, T maximum)
 {
     if (maximum == minimum)
         return 0.0f;
-    return (static_cast<float>(value) - static_cast<float>(minimum)) /
-           (static_cast<float>(maximum) - static_cast<float>(minimum));
+    const float span = static_cast<float>(maximum) - static_cast<float>(minimum);
+    if (!std::isfinite(span))  // ends near float's largest: the span only fits a double
+        return static_cast<float>((double(value) - double(minimum)) / (double(maximum) - double(minimum)));
+    return (static_cast<float>(value) - static_cast<float>(minimum)) / span;
 }
 
 // The value moved by `delta` and clamped to the range. `Step` holds the sum without overflow:

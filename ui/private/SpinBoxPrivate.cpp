@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -241,6 +244,12 @@ void SpinBoxPrivate<T>::write_value(T value)
 template <typename T>
 void SpinBoxPrivate<T>::write_range(RangeField which, T number)
 {
+    if constexpr (std::is_floating_point_v<T>) {
+        // No range ends at NaN, and held it would read back as one; an infinite end is float's largest.
+        if (std::isnan(number))
+            return;
+        number = std::clamp(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+    }
     const Range before = shown_range();
     if (const auto range = rangeRequest.write(applied(), which, number)) {
         // A new range puts back the default; a value the form wrote comes back when it fits.
