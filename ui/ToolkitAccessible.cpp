@@ -17,6 +17,7 @@
 #include "ViewItemReorganisable.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
+#include "ViewLabel_p.h"
 #include "ViewLevelMeter.h"
 #include "ViewLoudnessMeter.h"
 #include "ViewParamsColor.h"
@@ -31,8 +32,10 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFormLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextDocumentFragment>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -87,6 +90,8 @@ struct Kind
     bool (*offersActions)(QWidget*) = nullptr;  // null: always, when not disabled
     Range (*range)(QWidget*) = nullptr;        // a value interface when set
     void (*setValue)(QWidget*, double) = nullptr;
+    // A child that stands for the widget (a spin box's entry): it carries the widget's name.
+    QWidget* (*inner)(QWidget*) = nullptr;
     Parts parts;
 };
 
@@ -183,6 +188,65 @@ private:
     const int index;
 };
 
+// The form layout under `layout` that holds `widget`, or null.
+QFormLayout* form_holding(QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::SpanningRole;
+        form->getWidgetPosition(const_cast<QWidget*>(widget), &row, &role);
+        if (row >= 0)
+            return form;
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (QFormLayout* form = form_holding(layout->itemAt(i)->layout(), widget))
+            return form;
+    return nullptr;
+}
+
+// The label that names `field`, as Qt finds one: a sibling label whose buddy it is, else the label
+// of its row when it is the field of a form layout.
+QLabel* label_of(const QWidget* field)
+{
+    QWidget* parent = field->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QObject* child : parent->children())
+        if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy() == field)
+            return label;
+    if (QFormLayout* form = form_holding(parent->layout(), field))
+        return qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+    return nullptr;
+}
+
+// The field a label names: its buddy, else the field of its row in a form layout.
+QWidget* field_of(const QLabel* label)
+{
+    return label->buddy() ? label->buddy() : ToolkitAccessible::form_field_of(label);
+}
+
+// A label's text as a name: the whole text of a toolkit label, without the mnemonic marks.
+QString label_name(const QLabel* label)
+{
+    const auto* toolkitLabel = qobject_cast<const ViewLabel*>(label);
+    QString text = toolkitLabel ? toolkitLabel->wholeText() : label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (label->buddy()) {
+        // "&&" shows one ampersand; a single one marks the mnemonic.
+        QString plain;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+                ++i;
+            plain += text[i];
+        }
+        text = plain;
+    }
+    return text;
+}
+
 class ToolkitInterface : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -242,10 +306,21 @@ public:
     {
         QWidget* w = widget();
         switch (t) {
-        case QAccessible::Name:
-            if (w->accessibleName().isEmpty() && kind.name)
-                return kind.name(w);
-            break;
+        case QAccessible::Name: {
+            // The owner's name first, then the toolkit's own text, then a label naming the widget.
+            if (!w->accessibleName().isEmpty())
+                return w->accessibleName();
+            QString name = kind.name ? kind.name(w) : QString();
+            if (name.isEmpty())
+                if (const QLabel* label = label_of(w))
+                    name = label_name(label);
+            if (name.isEmpty())
+                name = QAccessibleWidget::text(t);
+            if (kind.inner)
+                if (QWidget* part = kind.inner(w); part && part->accessibleName() != name)
+                    part->setAccessibleName(name);
+            return name;
+        }
         case QAccessible::Description:
             if (w->accessibleDescription().isEmpty() && kind.description)
                 return kind.description(w);
@@ -266,6 +341,26 @@ public:
         if (kind.state)
             kind.state(widget(), s);
         return s;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const auto add = [&found](QWidget* other, QAccessible::Relation relation) {
+            QAccessibleInterface* iface = other ? QAccessible::queryAccessibleInterface(other) : nullptr;
+            for (const auto& known : found)
+                if (known.first == iface && known.second == relation)
+                    return;
+            if (iface)
+                found.append({iface, relation});
+        };
+        // Qt finds the labels that have this widget as buddy; a form layout's row label too.
+        if (match & QAccessible::Label)
+            add(label_of(widget()), QAccessible::Label);
+        if (match & QAccessible::Labelled)
+            if (const auto* label = qobject_cast<const QLabel*>(widget()))
+                add(field_of(label), QAccessible::Labelled);
+        return found;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -424,10 +519,18 @@ std::map<QString, Kind> make_kinds()
     Kind& pictureButton = kinds[QStringLiteral("ViewBtnImage")];
     pictureButton.role = QAccessible::Button;
     pictureButton.name = [](QWidget* w) {
-        // The triangle of a parameter group is named after the group.
-        if (w->toolTip().isEmpty())
+        // The triangle of a parameter group is named after the group, a spin box's arrows after
+        // what they do.
+        if (w->toolTip().isEmpty()) {
             if (const ViewClosableParams* group = group_of_triangle(w))
                 return group->titleLabel->fullText;
+            if (const SpinBoxKeys* keys = w->parentWidget() ? SpinBoxKeys::of(w->parentWidget()) : nullptr) {
+                if (const int arrow = keys->arrow_of(w))
+                    //: Accessible names of the arrows of a spin box
+                    return arrow > 0 ? QCoreApplication::translate("ToolkitAccessible", "Increase")
+                                     : QCoreApplication::translate("ToolkitAccessible", "Decrease");
+            }
+        }
         return w->toolTip();
     };
     pictureButton.state = [](QWidget* w, State& s) {
@@ -723,6 +826,7 @@ std::map<QString, Kind> make_kinds()
         return Range{v.value, v.minimum, v.maximum, 1.0};
     };
     spinBox.setValue = [](QWidget* w, double v) { SpinBoxKeys::of(w)->enter_value(v); };
+    spinBox.inner = [](QWidget* w) { return SpinBoxKeys::of(w)->entry_widget(); };
     spinBox.actions = {{&QAccessibleActionInterface::increaseAction, [](QWidget* w) { SpinBoxKeys::of(w)->step(+1); }},
                        {&QAccessibleActionInterface::decreaseAction, [](QWidget* w) { SpinBoxKeys::of(w)->step(-1); }}};
     for (const char* box : {"ViewSpinBoxFloat", "ViewSpinBoxInt", "ViewSpinBoxFloatEval", "ViewSpinBoxIntEval"})
@@ -756,11 +860,32 @@ QAccessibleInterface* toolkit_factory(const QString& className, QObject* object)
 
 namespace ToolkitAccessible {
 
+QWidget* form_field_of(const QLabel* label)
+{
+    QWidget* parent = label->parentWidget();
+    QFormLayout* form = parent ? form_holding(parent->layout(), label) : nullptr;
+    if (!form)
+        return nullptr;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::SpanningRole;
+    form->getWidgetPosition(const_cast<QLabel*>(label), &row, &role);
+    QLayoutItem* item = role == QFormLayout::LabelRole ? form->itemAt(row, QFormLayout::FieldRole) : nullptr;
+    return item ? item->widget() : nullptr;
+}
+
 void value_changed(QObject* widget, const QVariant& value)
 {
     if (!QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void popup_changed(QObject* menu, bool opened)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(menu, opened ? QAccessible::PopupMenuStart : QAccessible::PopupMenuEnd);
     QAccessible::updateAccessibility(&event);
 }
 

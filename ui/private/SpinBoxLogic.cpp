@@ -1,5 +1,7 @@
 #include "SpinBoxLogic_p.h"
 
+#include "ToolkitAccessible.h"
+
 #include "ExprEvaluate.h"
 #include "SpinBoxKeys_p.h"
 
@@ -121,6 +123,10 @@ void SpinBoxLogic<T>::refresh_display()
         parts.hide_error();
     }
     parts.set_arrows(value > minimum, value < maximum);
+    if (value != announced) {
+        announced = value;
+        ToolkitAccessible::value_changed(parts.entry->parentWidget(), double(value));
+    }
 }
 
 template <typename T>
