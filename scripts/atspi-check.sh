@@ -4,6 +4,7 @@
 # AT-SPI (tests/atspi/walk.py) and fails on an interactive control without a name or a value
 # control without its value. Prints the counts of each page.
 # Usage: scripts/atspi-check.sh [page...]   (pages 0..6 by default)
+# Debian's own python3 runs the walk: pyatspi is a Debian package.
 # OSTREVANE_APP runs another build of the application (the installed one, say).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,7 +46,10 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
 
 # The accessibility bus and its registry, answering org.a11y.Bus on the session bus.
-launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1)
+launcher=
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$candidate" ] && { launcher=$candidate; break; }
+done
 [ -n "$launcher" ] || { echo "atspi-check: at-spi-bus-launcher not found" >&2; exit 1; }
 "$launcher" --launch-immediately >"$work/a11y-bus.log" 2>&1 &
 pids+=($!)
@@ -65,7 +69,7 @@ for page in "${pages[@]}"; do
   OSTREVANE_START_PAGE=$page "$app" >"$work/app-$page.log" 2>&1 &
   pid=$!
   status=0
-  python3 "$root/tests/atspi/walk.py" "$page" "$pid" | tee "$work/page-$page.txt" || status=${PIPESTATUS[0]}
+  /usr/bin/python3 "$root/tests/atspi/walk.py" "$page" "$pid" | tee "$work/page-$page.txt" || status=${PIPESTATUS[0]}
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [ "$status" -eq 0 ] || failed=1

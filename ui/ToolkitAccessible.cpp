@@ -308,9 +308,9 @@ public:
         switch (t) {
         case QAccessible::Name: {
             // The owner's name first, then the toolkit's own text, then a label naming the widget.
-            if (!w->accessibleName().isEmpty())
-                return w->accessibleName();
-            QString name = kind.name ? kind.name(w) : QString();
+            QString name = w->accessibleName();
+            if (name.isEmpty() && kind.name)
+                name = kind.name(w);
             if (name.isEmpty())
                 if (const QLabel* label = label_of(w))
                     name = label_name(label);
@@ -593,6 +593,11 @@ std::map<QString, Kind> make_kinds()
 
     Kind& slider = kinds[QStringLiteral("ViewSlider")];
     slider.role = QAccessible::Slider;
+    // The slider of a volume strip is the strip's own control.
+    slider.name = [](QWidget* w) {
+        return qobject_cast<ViewVolumeControls*>(w->parentWidget()) ? QCoreApplication::translate("ToolkitAccessible", "Volume")
+                                                                     : QString();
+    };
     slider.value = [](QWidget* w) {
         // The slider of a volume strip is in percent.
         if (const auto* volume = qobject_cast<ViewVolumeControls*>(w->parentWidget()))
@@ -642,6 +647,11 @@ std::map<QString, Kind> make_kinds()
 
     Kind& bar = kinds[QStringLiteral("ViewProgress")];
     bar.role = QAccessible::ProgressBar;
+    // The bar inside a task's progress bar goes by the task's name.
+    bar.name = [](QWidget* w) {
+        QWidget* task = qobject_cast<ViewTaskProgressBar*>(w->parentWidget());
+        return task ? QAccessible::queryAccessibleInterface(task)->text(QAccessible::Name) : QString();
+    };
     bar.range = [](QWidget* w) {
         return Range{std::round(double(as<ViewProgress>(w)->get_fraction()) * 100.0), 0, 100, 1};
     };

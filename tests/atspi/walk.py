@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Walks the accessible tree of the running gallery over AT-SPI, as a screen reader sees it.
 
 Usage: walk.py <page label> <application pid>
@@ -45,11 +45,16 @@ def find_application(pid, seconds=20.0):
 
 
 def path_of(node):
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        where = f" at {box.x},{box.y} {box.width}x{box.height}"
+    except Exception:
+        where = ""
     parts = []
     while node is not None and node.getRole() != pyatspi.ROLE_APPLICATION:
         parts.append(f"{node.getRoleName()}[{node.name}]" if node.name else node.getRoleName())
         node = node.parent
-    return " / ".join(reversed(parts))
+    return " / ".join(reversed(parts)) + where
 
 
 def showing(node):
