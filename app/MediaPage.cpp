@@ -167,6 +167,7 @@ void MediaPage::build_audio()
 {
     captions.append(add_caption(tr("Volume (Ctrl+click on the percentage resets) and clip indicator")));
     volume = new ViewVolumeControls(content(), QRect(0, 0, 180, 32));
+    volume->setAccessibleName(tr("Volume"));
     clip = new ViewAudioMeterRedClip(content(), QRect(0, 0, 12, 12));
     log_signals(volume);
     log_signals(clip);

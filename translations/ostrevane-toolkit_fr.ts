@@ -170,15 +170,6 @@
         <source>Within the limit</source>
         <translation>Sous la limite</translation>
     </message>
-    <message>
-        <source>Increase</source>
-        <extracomment>Accessible names of the arrows of a spin box</extracomment>
-        <translation>Augmenter</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>Diminuer</translation>
-    </message>
 </context>
 <context>
     <name>ViewBtnMuteSolo</name>

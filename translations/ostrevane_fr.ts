@@ -594,6 +594,10 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
         <source>Progress</source>
         <translation>Avancement</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>ValueEntryPage</name>

@@ -1,4 +1,5 @@
 #include "ToolkitAccessible.h"
+#include "ToolkitAccessible_p.h"
 
 #include "CustomItem.h"
 #include "KeyboardFocus_p.h"
@@ -519,18 +520,10 @@ std::map<QString, Kind> make_kinds()
     Kind& pictureButton = kinds[QStringLiteral("ViewBtnImage")];
     pictureButton.role = QAccessible::Button;
     pictureButton.name = [](QWidget* w) {
-        // The triangle of a parameter group is named after the group, a spin box's arrows after
-        // what they do.
-        if (w->toolTip().isEmpty()) {
+        // The triangle of a parameter group is named after the group.
+        if (w->toolTip().isEmpty())
             if (const ViewClosableParams* group = group_of_triangle(w))
                 return group->titleLabel->fullText;
-            if (const SpinBoxKeys* keys = w->parentWidget() ? SpinBoxKeys::of(w->parentWidget()) : nullptr) {
-                if (const int arrow = keys->arrow_of(w))
-                    //: Accessible names of the arrows of a spin box
-                    return arrow > 0 ? QCoreApplication::translate("ToolkitAccessible", "Increase")
-                                     : QCoreApplication::translate("ToolkitAccessible", "Decrease");
-            }
-        }
         return w->toolTip();
     };
     pictureButton.state = [](QWidget* w, State& s) {
@@ -593,10 +586,15 @@ std::map<QString, Kind> make_kinds()
 
     Kind& slider = kinds[QStringLiteral("ViewSlider")];
     slider.role = QAccessible::Slider;
-    // The slider of a volume strip is the strip's own control.
+    // The slider of a volume strip goes by the name its owner or a label gives the strip.
     slider.name = [](QWidget* w) {
-        return qobject_cast<ViewVolumeControls*>(w->parentWidget()) ? QCoreApplication::translate("ToolkitAccessible", "Volume")
-                                                                     : QString();
+        QWidget* strip = qobject_cast<ViewVolumeControls*>(w->parentWidget());
+        if (!strip)
+            return QString();
+        if (!strip->accessibleName().isEmpty())
+            return strip->accessibleName();
+        const QLabel* label = label_of(strip);
+        return label ? label_name(label) : QString();
     };
     slider.value = [](QWidget* w) {
         // The slider of a volume strip is in percent.
@@ -870,6 +868,23 @@ QAccessibleInterface* toolkit_factory(const QString& className, QObject* object)
 
 namespace ToolkitAccessible {
 
+namespace {
+QAccessible::UpdateHandler testListener = nullptr;
+}  // namespace
+
+void listen_for_tests(QAccessible::UpdateHandler listener)
+{
+    testListener = listener;
+}
+
+void send(QAccessibleEvent& event)
+{
+    if (testListener)
+        testListener(&event);
+    else if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+}
+
 QWidget* form_field_of(const QLabel* label)
 {
     QWidget* parent = label->parentWidget();
@@ -885,31 +900,27 @@ QWidget* form_field_of(const QLabel* label)
 
 void value_changed(QObject* widget, const QVariant& value)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() && !testListener)
         return;
     QAccessibleValueChangeEvent event(widget, value);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void popup_changed(QObject* menu, bool opened)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent event(menu, opened ? QAccessible::PopupMenuStart : QAccessible::PopupMenuEnd);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void description_changed(QObject* widget)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void state_changed(QObject* widget, Changed what)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() && !testListener)
         return;
     State changed;
     switch (what) {
@@ -925,7 +936,7 @@ void state_changed(QObject* widget, Changed what)
         break;
     }
     QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 }  // namespace ToolkitAccessible

@@ -4,6 +4,7 @@
 #include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitLog_p.h"
+#include "ToolkitAccessible_p.h"
 #include "ToolkitMotion.h"
 #include "ViewLabel_p.h"
 
@@ -290,9 +291,9 @@ void ViewLabel::set_text(const QString& text)
     if (changed) {
         emit textChanged(fullText);
         // The buddy's name is this text.
-        if (buddy() && QAccessible::isActive()) {
+        if (buddy()) {
             QAccessibleEvent renamed(buddy(), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
+            ToolkitAccessible::send(renamed);
         }
     }
 }

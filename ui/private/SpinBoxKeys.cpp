@@ -39,11 +39,6 @@ QWidget* SpinBoxKeys::entry_widget() const
     return entry;
 }
 
-int SpinBoxKeys::arrow_of(const QWidget* button) const
-{
-    return button == upButton ? 1 : button == downButton ? -1 : 0;
-}
-
 QString SpinBoxKeys::value_text() const
 {
     const double value = read().value;

@@ -36,8 +36,6 @@ public:
     Values values() const { return read(); }
     // The entry, which assistive tools see inside the spin box under the spin box's name.
     QWidget* entry_widget() const;
-    // +1 for the up arrow, -1 for the down arrow, 0 for any other widget.
-    int arrow_of(const QWidget* button) const;
     QString value_text() const;
 
     // One press of the up (+1) or down (-1) arrow.
