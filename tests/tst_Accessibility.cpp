@@ -729,6 +729,11 @@ void TestAccessibility::changes_are_announced_data()
         auto* item = new CustomItem(p, QRect(0, 0, 150, 20), "Left");
         return Subject{item, [item] { item->set_checked(true); return 0; }};
     }) << QAccessible::StateChanged;
+    QTest::newRow("time read-out") << Build([](QWidget* p) {
+        auto* t = new ViewEditableTimeSpendTotal(p, QRect(0, 0, 200, 20));
+        t->set_total_value(1000);
+        return Subject{t, [t] { t->set_time_value(250); return 0; }};
+    }) << QAccessible::NameChanged;
     QTest::newRow("menu opens") << Build([](QWidget* p) {
         auto* source = new DataSourceSubMenu;
         source->anchorRect = QRect(10, 10, 100, 20);
