@@ -2,6 +2,7 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "DesktopLauncherSpy.h"
+#include "LayoutsPage.h"
 #include "ToolkitAccessible_p.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnImage.h"
@@ -165,6 +166,7 @@ private slots:
     void names_from_labels_data();
     void names_from_labels();
     void spin_box_parts_carry_its_name();
+    void designer_form_fields_named_by_their_rows();
     void changes_are_announced_data();
     void changes_are_announced();
 };
@@ -687,6 +689,32 @@ void TestAccessibility::spin_box_parts_carry_its_name()
     QCOMPARE(iface->text(QAccessible::Name), "Level");
     label->set_buddy(nullptr);
     QCOMPARE(iface->text(QAccessible::Name), QString());
+}
+
+void TestAccessibility::designer_form_fields_named_by_their_rows()
+{
+    LayoutsPage page(nullptr);
+    page.resize(700, 600);
+    page.show();
+    page.ensure_built();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(page.form);
+    auto* rows = page.form->findChild<QFormLayout*>();
+    QVERIFY(rows);
+    // The fields with no text of their own take their row's label: the text entry (Qt's own
+    // interface), the spin boxes and the slider.
+    int checked = 0;
+    for (auto* type : {"ViewTextEntry", "ViewSpinBoxFloatEval", "ViewSpinBoxInt", "ViewSpinBoxIntEval", "ViewSlider"}) {
+        for (QWidget* field : page.form->findChildren<QWidget*>()) {
+            if (QString::fromLatin1(field->metaObject()->className()) != QLatin1String(type) || field->parentWidget() != page.form)
+                continue;
+            auto* label = qobject_cast<ViewLabel*>(rows->labelForField(field));
+            QVERIFY2(label, type);
+            QCOMPARE(interface_of(field)->text(QAccessible::Name), label->wholeText());
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 5);
 }
 
 void TestAccessibility::changes_are_announced_data()
