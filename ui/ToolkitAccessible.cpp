@@ -18,7 +18,6 @@
 #include "ViewItemReorganisable.h"
 #include "ViewItemsSubMenu.h"
 #include "ViewLabel.h"
-#include "ViewLabel_p.h"
 #include "ViewLevelMeter.h"
 #include "ViewLoudnessMeter.h"
 #include "ViewParamsColor.h"

@@ -3,8 +3,8 @@
 #include "FontFaces.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
-#include "ToolkitLog_p.h"
 #include "ToolkitAccessible_p.h"
+#include "ToolkitLog_p.h"
 #include "ToolkitMotion.h"
 #include "ViewLabel_p.h"
 

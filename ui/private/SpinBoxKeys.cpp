@@ -113,8 +113,7 @@ bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
             // The entry carries the spin box's name, brought up to date before tools read it.
             if (QAccessible::isActive())
                 QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
-        }
-        else if (event->type() == QEvent::KeyPress)
+        } else if (event->type() == QEvent::KeyPress)
             return entry_key(static_cast<QKeyEvent*>(event)->key());
         return false;
     }

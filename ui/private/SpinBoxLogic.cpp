@@ -1,9 +1,8 @@
 #include "SpinBoxLogic_p.h"
 
-#include "ToolkitAccessible.h"
-
 #include "ExprEvaluate.h"
 #include "SpinBoxKeys_p.h"
+#include "ToolkitAccessible.h"
 
 #include "ToolkitLog_p.h"
 #include <type_traits>

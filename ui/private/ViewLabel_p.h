@@ -61,9 +61,3 @@ public:
     void follow_form_row(ViewLabel* q);
 };
 
-class QLabel;
-class QWidget;
-namespace ToolkitAccessible {
-// The field of the row whose label is `label` in a form layout, or null.
-QWidget* form_field_of(const QLabel* label);
-}  // namespace ToolkitAccessible
