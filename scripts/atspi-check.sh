@@ -2,7 +2,9 @@
 # What a screen reader sees of the gallery: starts the application on a virtual X display with a
 # private session bus and the accessibility bus, walks the accessible tree of every gallery page over
 # AT-SPI (tests/atspi/walk.py) and fails on an interactive control without a name or a value
-# control without its value. Prints the counts of each page.
+# control without its value; on each page it also drives the first slider, spin box and checkbox by
+# keyboard and fails when their focus, value or state events do not arrive. Prints the counts of
+# each page.
 # Usage: scripts/atspi-check.sh [page...]   (pages 0..6 by default)
 # Debian's own python3 runs the walk: pyatspi is a Debian package.
 # OSTREVANE_APP runs another build of the application (the installed one, say).
@@ -68,8 +70,11 @@ start=$SECONDS
 for page in "${pages[@]}"; do
   OSTREVANE_START_PAGE=$page "$app" >"$work/app-$page.log" 2>&1 &
   pid=$!
+  # Keys go to the window with the X focus; there is no window manager to give it.
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Ostrevane' | head -n 1 || true)
+  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null || true
   status=0
-  /usr/bin/python3 "$root/tests/atspi/walk.py" "$page" "$pid" | tee "$work/page-$page.txt" || status=${PIPESTATUS[0]}
+  /usr/bin/python3 "$root/tests/atspi/walk.py" "$page" "$pid" --keys | tee "$work/page-$page.txt" || status=${PIPESTATUS[0]}
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [ "$status" -eq 0 ] || failed=1

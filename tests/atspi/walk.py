@@ -1,13 +1,20 @@
 #!/usr/bin/python3
 """Walks the accessible tree of the running gallery over AT-SPI, as a screen reader sees it.
 
-Usage: walk.py <page label> <application pid>
+Usage: walk.py <page label> <application pid> [--keys]
 Prints one line per problem (an interactive control without a name, a value control without its
 value) and a last line "page <label>: <controls> controls, <unnamed> unnamed, <valueless> without value".
+With --keys it then drives the first slider, spin button and check box of the page by keyboard
+(xdotool, into the focused window) and checks that focus, value and state events arrive.
+ATSPI_DEBUG=1 prints the events each key brought.
 Exits 1 when a problem was found, 2 when the application never appeared on the bus.
 """
+import os
+import subprocess
 import sys
 import time
+
+from gi.repository import GLib
 
 import pyatspi
 
@@ -88,8 +95,82 @@ def walk(node, problems, counts, depth=0):
             walk(child, problems, counts, depth + 1)
 
 
+def first_of(node, role, depth=0):
+    try:
+        if node.getRole() == role and showing(node):
+            return node
+        for i in range(node.childCount if depth < 60 else 0):
+            child = node.getChildAtIndex(i)
+            found = first_of(child, role, depth + 1) if child is not None else None
+            if found is not None:
+                return found
+    except Exception:
+        pass
+    return None
+
+
+def events_of(app, steps):
+    """Runs the steps (control to focus, key, expected event types, the object that must send one)
+    and returns the problems found."""
+    received = []
+
+    def record(event):
+        received.append((event.type, event.source))
+
+    types = ["object:state-changed:focused", "object:property-change:accessible-value",
+             "object:state-changed:checked", "object:value-changed"]
+    pyatspi.Registry.registerEventListener(record, *types)
+    problems = []
+    loop = GLib.MainLoop()
+
+    def wait(seconds):
+        GLib.timeout_add(int(seconds * 1000), loop.quit)
+        loop.run()
+
+    for control, key, expected, announcer in steps:
+        received.clear()
+        name = f"{control.getRoleName()}[{control.name}]"
+        try:
+            control.queryComponent().grabFocus()
+        except Exception as error:
+            problems.append(f"{name}: cannot take the focus ({error})")
+            continue
+        wait(0.4)
+        focused = any(t.startswith("object:state-changed:focused") for t, _ in received)
+        if not focused:
+            problems.append(f"{name}: no focus event")
+        received.clear()
+        subprocess.run(["xdotool", "key", key], check=False)
+        wait(0.5)
+        if os.environ.get("ATSPI_DEBUG"):
+            print("   ", name, [(t, s.getRoleName(), s.name) for t, s in received])
+        if not any(t.startswith(e) and source == announcer for t, source in received for e in expected):
+            got = sorted({f"{t} on {source.getRoleName()}" for t, source in received})
+            problems.append(f"{name}: {key} sent none of {', '.join(expected)}; got {got}")
+    pyatspi.Registry.deregisterEventListener(record, *types)
+    return problems
+
+
+def key_steps(app):
+    steps = []
+    value = ("object:property-change:accessible-value", "object:value-changed")
+    slider = first_of(app, pyatspi.ROLE_SLIDER)
+    if slider is not None:
+        steps.append((slider, "Right", value, slider))
+    spin = first_of(app, pyatspi.ROLE_SPIN_BUTTON)
+    if spin is not None:
+        # The Tab stop of a spin box is its entry; the new value is the spin box's.
+        entry = first_of(spin, pyatspi.ROLE_TEXT) or spin
+        steps.append((entry, "Up", value, spin))
+    check = first_of(app, pyatspi.ROLE_CHECK_BOX)
+    if check is not None:
+        steps.append((check, "space", ("object:state-changed:checked",), check))
+    return steps
+
+
 def main():
     label, pid = sys.argv[1], int(sys.argv[2])
+    keys = "--keys" in sys.argv[3:]
     app = find_application(pid)
     if app is None:
         print(f"page {label}: the application did not appear on the accessibility bus")
@@ -99,10 +180,16 @@ def main():
     problems = []
     counts = {"controls": 0, "unnamed": 0, "valueless": 0}
     walk(app, problems, counts)
+    driven = ""
+    if keys:
+        steps = key_steps(app)
+        key_problems = events_of(app, steps)
+        problems += key_problems
+        driven = f", {len(steps)} driven by keyboard, {len(key_problems)} without their events"
     for line in problems:
         print(f"  {line}")
     print(f"page {label}: {counts['controls']} controls, {counts['unnamed']} unnamed, "
-          f"{counts['valueless']} without value")
+          f"{counts['valueless']} without value{driven}")
     return 1 if problems else 0
 
 
