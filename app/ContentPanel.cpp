@@ -39,6 +39,7 @@ void ContentPanel::start_up()
             [this](uint32_t, uint32_t index) { show_page(static_cast<int>(index)); });
 
     logView = new ViewTextScrollable(this, QRect());
+    logView->setAccessibleName(tr("Signal log"));
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setMaximumBlockCount(viewLineLimit);
     open_event_log_file();

@@ -93,9 +93,13 @@ void LabelsPage::build_picture_buttons()
         {{picturePath + "STATE_ENDED_SUCCES.png"}, 2},
         {{picturePath + "SOUND_mute.png"}, 0},
     };
+    // What a screen reader says of each picture, in the order above.
+    const QStringList pictureNames = {tr("Play, pause, stop"), tr("Sound on or muted"), tr("Stop"), tr("Done"),
+                                      tr("Muted, disabled")};
     uint32_t tag = firstPictureTag;
     for (const auto& sample : samples) {
         auto* button = new ViewBtnImage(content(), pictureButtonRect, sample.pictures);
+        button->setAccessibleName(pictureNames.value(int(tag - firstPictureTag)));
         button->pressStyle = sample.pressStyle;
         button->senderTag = tag++;
         log_signals(button, [button] { return QStringLiteral("image=%1").arg(button->image_index()); });

@@ -36,6 +36,7 @@ void ValueEntryPage::build_entry()
     captions.append(add_caption(tr("Text entry (Return or a click elsewhere ends the edit)")));
     entry = new ViewTextEntry(content(), QRect(0, 0, 300, 25));
     entry->senderTag = 1;
+    entry->setAccessibleName(tr("Text entry"));
     entry->set_text(tr("Type here"));
     log_signals(entry, [this] { return QStringLiteral("text=%1").arg(entry->text()); });
 }
@@ -46,8 +47,10 @@ void ValueEntryPage::build_spin_boxes()
                                    "to scrub, Shift fine, Ctrl coarse)")));
     // These report without a tag or a value: the owner reads the value back.
     spinFloat = new ViewSpinBoxFloat(content(), spinBoxRect, 2.5f, 0.0f, 10.0f);
+    spinFloat->setAccessibleName(tr("Float spin box"));
     log_signals(spinFloat, [this] { return QStringLiteral("ViewSpinBoxFloat value=%1").arg(spinFloat->get_value()); });
     spinInt = new ViewSpinBoxInt(content(), spinBoxRect, 5, -10, 100);
+    spinInt->setAccessibleName(tr("Integer spin box"));
     log_signals(spinInt, [this] { return QStringLiteral("ViewSpinBoxInt value=%1").arg(spinInt->get_value()); });
 }
 
@@ -58,9 +61,11 @@ void ValueEntryPage::build_evaluating_spin_boxes()
            "Escape puts the value back)")));
     spinFloatEval = new ViewSpinBoxFloatEval(content(), evalSpinBoxRect, 1.0f, 0.0f, 10.0f);
     spinFloatEval->senderTag = 3;
+    spinFloatEval->setAccessibleName(tr("Evaluating float spin box"));
     log_signals(spinFloatEval);
     spinIntEval = new ViewSpinBoxIntEval(content(), evalSpinBoxRect, 0, -1000, 1000);
     spinIntEval->senderTag = 4;
+    spinIntEval->setAccessibleName(tr("Evaluating integer spin box"));
     log_signals(spinIntEval);
 }
 
@@ -70,9 +75,11 @@ void ValueEntryPage::build_sliders()
                                    "Page Up/Down, Home/End and the wheel step; Shift drags and steps finely)")));
     slider = new ViewSlider(content(), sliderRect, 0, 100, 50);
     slider->senderTag = 5;
+    slider->setAccessibleName(tr("Integer slider"));
     log_signals(slider);
     sliderFloat = new ViewSliderFloat(content(), sliderRect, -1.0f, 1.0f, 0.0f);
     sliderFloat->senderTag = 6;
+    sliderFloat->setAccessibleName(tr("Float slider"));
     log_signals(sliderFloat);
 }
 

@@ -2,6 +2,8 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "DesktopLauncherSpy.h"
+#include "LayoutsPage.h"
+#include "ToolkitAccessible_p.h"
 #include "ViewAudioMeterRedClip.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnMuteSolo.h"
@@ -32,6 +34,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFormLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -85,9 +89,64 @@ ViewClosableParams* make_group(QWidget* parent)
     return group;
 }
 
+// What assistive tools were told, while an instance lives: each event's type and the object it is about.
+class EventLog
+{
+public:
+    struct Entry
+    {
+        QAccessible::Event type;
+        QObject* object;
+        QAccessible::State changed;
+    };
+
+    EventLog()
+    {
+        current = this;
+        ToolkitAccessible::listen_for_tests(&record);
+    }
+    ~EventLog()
+    {
+        ToolkitAccessible::listen_for_tests(nullptr);
+        current = nullptr;
+    }
+
+    int count(QAccessible::Event type, const QObject* object) const
+    {
+        return int(std::count_if(entries.begin(), entries.end(),
+                                 [&](const Entry& e) { return e.type == type && e.object == object; }));
+    }
+
+    QList<Entry> entries;
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        if (!current)
+            return;
+        QAccessible::State changed;
+        if (event->type() == QAccessible::StateChanged)
+            changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        current->entries.append({event->type(), event->object(), changed});
+    }
+
+    static inline EventLog* current = nullptr;
+};
+
+// A field and the label that should name it, in a window.
+struct Labelled
+{
+    QWidget* field = nullptr;
+    QLabel* label = nullptr;
+};
+
+using Place = Labelled (*)(QWidget* window);
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(QAccessible::Event)
 
 class TestAccessibility : public QObject
 {
@@ -104,6 +163,12 @@ private slots:
     void overlay_menu_and_its_rows();
     void owner_names_win();
     void elided_label_shows_its_whole_text_as_tooltip();
+    void names_from_labels_data();
+    void names_from_labels();
+    void spin_box_parts_carry_its_name();
+    void designer_form_fields_named_by_their_rows();
+    void changes_are_announced_data();
+    void changes_are_announced();
 };
 
 void TestAccessibility::interfaces_data()
@@ -534,6 +599,201 @@ void TestAccessibility::elided_label_shows_its_whole_text_as_tooltip()
     ViewLabel plain(nullptr, QRect(0, 0, 60, 20), text);
     plain.set_text(text + text);
     QCOMPARE(plain.toolTip(), QString());
+}
+
+void TestAccessibility::names_from_labels_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("toolkit label as buddy") << Place([](QWidget* w) {
+        auto* label = new ViewLabel(w, QRect(0, 0, 100, 20), "Frame rate");
+        auto* spin = new ViewSpinBoxInt(w, QRect(0, 30, 150, 26), 25, 1, 120);
+        label->set_buddy(spin);
+        return Labelled{spin, label};
+    }) << "Frame rate";
+    QTest::newRow("QLabel as buddy, mnemonic left out") << Place([](QWidget* w) {
+        auto* label = new QLabel("&Sharpness", w);
+        auto* slider = new ViewSlider(w, QRect(0, 30, 85, 11), 0, 10, 5);
+        label->setBuddy(slider);
+        return Labelled{slider, label};
+    }) << "Sharpness";
+    QTest::newRow("toolkit field of a form row") << Place([](QWidget* w) {
+        auto* form = new QFormLayout(w);
+        auto* label = new ViewLabel(nullptr, QRect(0, 0, 100, 20), "Quality");
+        auto* spin = new ViewSpinBoxFloat(nullptr, QRect(0, 0, 150, 26), 5, 0, 10);
+        form->addRow(label, spin);
+        return Labelled{spin, label};
+    }) << "Quality";
+    QTest::newRow("Qt's own field of a form row, under a toolkit label") << Place([](QWidget* w) {
+        auto* form = new QFormLayout(w);
+        auto* label = new ViewLabel(nullptr, QRect(0, 0, 100, 20), "Output name");
+        auto* entry = new ViewTextEntry(nullptr, QRect(0, 0, 150, 26));
+        form->addRow(label, entry);
+        return Labelled{entry, label};
+    }) << "Output name";
+    QTest::newRow("form row in a nested layout, QLabel") << Place([](QWidget* w) {
+        auto* outer = new QVBoxLayout(w);
+        auto* form = new QFormLayout;
+        outer->addLayout(form);
+        auto* label = new QLabel("Threads");
+        auto* check = new ViewCheckbox(nullptr, QRect(0, 0, 150, 20));
+        form->addRow(label, check);
+        return Labelled{check, label};
+    }) << "Threads";
+}
+
+void TestAccessibility::names_from_labels()
+{
+    QFETCH(Place, place);
+    QFETCH(QString, name);
+    QWidget window;
+    const Labelled placed = place(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface* field = interface_of(placed.field);
+    QAccessibleInterface* label = interface_of(placed.label);
+    QCOMPARE(field->text(QAccessible::Name), name);
+    // Exposed both ways: the field is labelled by the label, the label labels the field.
+    const auto labels = field->relations(QAccessible::Label);
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const auto& r) { return r.first == label; }));
+    // (A QLabel keeps Qt's own interface, which knows only its buddy.)
+    if (qobject_cast<ViewLabel*>(placed.label) || placed.label->buddy()) {
+        const auto labelled = label->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(labelled.begin(), labelled.end(), [&](const auto& r) { return r.first == field; }));
+    }
+
+    // The owner's name wins over the label's.
+    placed.field->setAccessibleName("Owner's name");
+    QCOMPARE(field->text(QAccessible::Name), "Owner's name");
+}
+
+void TestAccessibility::spin_box_parts_carry_its_name()
+{
+    QWidget window;
+    auto* label = new ViewLabel(&window, QRect(0, 0, 100, 20), "Gain");
+    auto* spin = new ViewSpinBoxInt(&window, QRect(0, 30, 150, 26), 0, -10, 10);
+    label->set_buddy(spin);
+    QAccessibleInterface* iface = interface_of(spin);
+    QCOMPARE(iface->text(QAccessible::Name), "Gain");
+    QStringList parts;
+    for (int i = 0; i < iface->childCount(); ++i)
+        parts << QStringLiteral("%1:%2").arg(int(iface->child(i)->role())).arg(iface->child(i)->text(QAccessible::Name));
+    QVERIFY2(parts.contains(QStringLiteral("%1:Gain").arg(int(QAccessible::EditableText))), qPrintable(parts.join(", ")));
+
+    // A new text of the label is the spin box's new name, and its entry's.
+    EventLog log;
+    label->set_text("Level");
+    QCOMPARE(log.count(QAccessible::NameChanged, spin), 1);
+    QCOMPARE(iface->text(QAccessible::Name), "Level");
+    label->set_buddy(nullptr);
+    QCOMPARE(iface->text(QAccessible::Name), QString());
+}
+
+void TestAccessibility::designer_form_fields_named_by_their_rows()
+{
+    LayoutsPage page(nullptr);
+    page.resize(700, 600);
+    page.show();
+    page.ensure_built();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(page.form);
+    auto* rows = page.form->findChild<QFormLayout*>();
+    QVERIFY(rows);
+    // The fields with no text of their own take their row's label: the text entry (Qt's own
+    // interface), the spin boxes and the slider.
+    int checked = 0;
+    for (auto* type : {"ViewTextEntry", "ViewSpinBoxFloatEval", "ViewSpinBoxInt", "ViewSpinBoxIntEval", "ViewSlider"}) {
+        for (QWidget* field : page.form->findChildren<QWidget*>()) {
+            if (QString::fromLatin1(field->metaObject()->className()) != QLatin1String(type) || field->parentWidget() != page.form)
+                continue;
+            auto* label = qobject_cast<ViewLabel*>(rows->labelForField(field));
+            QVERIFY2(label, type);
+            QCOMPARE(interface_of(field)->text(QAccessible::Name), label->wholeText());
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 5);
+}
+
+void TestAccessibility::changes_are_announced_data()
+{
+    QTest::addColumn<Build>("build");  // reactions() makes the change, returning 0
+    QTest::addColumn<QAccessible::Event>("event");
+
+    QTest::newRow("slider, owner") << Build([](QWidget* p) {
+        auto* s = new ViewSlider(p, QRect(0, 0, 85, 11), 0, 10, 5);
+        return Subject{s, [s] { s->set_value(7); return 0; }};
+    }) << QAccessible::ValueChanged;
+    QTest::newRow("slider, user") << Build([](QWidget* p) {
+        auto* s = new ViewSlider(p, QRect(0, 0, 85, 11), 0, 10, 5);
+        return Subject{s, [s] { QTest::keyClick(s, Qt::Key_Right); return 0; }};
+    }) << QAccessible::ValueChanged;
+    QTest::newRow("spin box, owner") << Build([](QWidget* p) {
+        auto* b = new ViewSpinBoxInt(p, QRect(0, 0, 150, 26), 5, 0, 10);
+        return Subject{b, [b] { b->set_value(8); return 0; }};
+    }) << QAccessible::ValueChanged;
+    QTest::newRow("spin box, user step") << Build([](QWidget* p) {
+        auto* b = new ViewSpinBoxFloat(p, QRect(0, 0, 150, 26), 5, 0, 10);
+        return Subject{b, [b] {
+            interface_of(b)->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+            return 0;
+        }};
+    }) << QAccessible::ValueChanged;
+    QTest::newRow("progress bar") << Build([](QWidget* p) {
+        auto* b = new ViewProgress(p, QRect(0, 0, 200, 7));
+        return Subject{b, [b] { b->set_fraction(0.5f); return 0; }};
+    }) << QAccessible::ValueChanged;
+    QTest::newRow("checkbox") << Build([](QWidget* p) {
+        auto* c = new ViewCheckbox(p, QRect(0, 0, 150, 20), "Loop");
+        return Subject{c, [c] { c->user_toggle(); return 0; }};
+    }) << QAccessible::StateChanged;
+    QTest::newRow("mute") << Build([](QWidget* p) {
+        auto* m = new ViewBtnMuteSolo(p, QRect(0, 0, 20, 20), 1, 0);
+        return Subject{m, [m] { m->set_on(true); return 0; }};
+    }) << QAccessible::StateChanged;
+    QTest::newRow("list row check mark") << Build([](QWidget* p) {
+        auto* item = new CustomItem(p, QRect(0, 0, 150, 20), "Left");
+        return Subject{item, [item] { item->set_checked(true); return 0; }};
+    }) << QAccessible::StateChanged;
+    QTest::newRow("time read-out") << Build([](QWidget* p) {
+        auto* t = new ViewEditableTimeSpendTotal(p, QRect(0, 0, 200, 20));
+        t->set_total_value(1000);
+        return Subject{t, [t] { t->set_time_value(250); return 0; }};
+    }) << QAccessible::NameChanged;
+    QTest::newRow("menu opens") << Build([](QWidget* p) {
+        auto* source = new DataSourceSubMenu;
+        source->anchorRect = QRect(10, 10, 100, 20);
+        source->add_item("H.264");
+        auto* holder = new QObject(p);
+        QObject::connect(holder, &QObject::destroyed, [source] { delete source; });
+        auto* menu = new ViewItemsSubMenu(p, QRect(0, 0, 400, 300), source);
+        menu->hide();
+        return Subject{menu, [menu] { menu->show(); return 0; }};
+    }) << QAccessible::PopupMenuStart;
+}
+
+void TestAccessibility::changes_are_announced()
+{
+    QFETCH(Build, build);
+    QFETCH(QAccessible::Event, event);
+    QWidget window;
+    window.resize(400, 300);
+    const Subject subject = build(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    subject.widget->setFocus();
+
+    EventLog log;
+    subject.reactions();
+    QCOMPARE(log.count(event, subject.widget), 1);
+    if (event == QAccessible::ValueChanged) {
+        // Announced with the value the tools then read.
+        QAccessibleValueInterface* value = interface_of(subject.widget)->valueInterface();
+        QVERIFY(value);
+        QVERIFY(value->currentValue() != QVariant());
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

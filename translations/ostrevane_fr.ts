@@ -47,6 +47,10 @@
         <source>Layouts</source>
         <translation>Formulaire</translation>
     </message>
+    <message>
+        <source>Signal log</source>
+        <translation>Journal des signaux</translation>
+    </message>
 </context>
 <context>
     <name>DialogsPage</name>
@@ -294,6 +298,26 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
         <source>Picture buttons: press style 0 steps through its pictures with a cross-fade, style 1 dips briefly, style 2 dips without a change; the last one is disabled. Pictures on the right scale to fit.</source>
         <translation>Boutons image : le style 0 passe d’une image à l’autre en fondu enchaîné, le style 1 s’enfonce brièvement, le style 2 s’enfonce sans changer ; le dernier est désactivé. Les images de droite s’adaptent à leur cadre.</translation>
     </message>
+    <message>
+        <source>Play, pause, stop</source>
+        <translation>Lecture, pause, arrêt</translation>
+    </message>
+    <message>
+        <source>Sound on or muted</source>
+        <translation>Son actif ou coupé</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Muted, disabled</source>
+        <translation>Son coupé, désactivé</translation>
+    </message>
 </context>
 <context>
     <name>LayoutsForm</name>
@@ -471,6 +495,18 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
         <source>Right surround</source>
         <translation>Surround droit</translation>
     </message>
+    <message>
+        <source>File list</source>
+        <translation>Liste de fichiers</translation>
+    </message>
+    <message>
+        <source>Frame rates</source>
+        <translation>Fréquences d’images</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -546,6 +582,22 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
         <source>Loudness meter: the same tone, measured to EBU R 128 against the target chosen; the light shows true peaks over -1 dBTP, Reset starts the measurement again</source>
         <translation>Loudness-mètre : le même son, mesuré selon la R 128 de l’UER par rapport à la cible choisie ; le témoin signale les crêtes vraies au-dessus de -1 dBTP, Remise à zéro recommence la mesure</translation>
     </message>
+    <message>
+        <source>Timecode</source>
+        <translation>Timecode</translation>
+    </message>
+    <message>
+        <source>Task progress</source>
+        <translation>Avancement de la tâche</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avancement</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>ValueEntryPage</name>
@@ -568,6 +620,34 @@ Le texte défile quand il est plus long que la boîte de dialogue.</translation>
     <message>
         <source>Sliders: integer 0 to 100, float -1 to 1 (Ctrl+click resets; arrows, Page Up/Down, Home/End and the wheel step; Shift drags and steps finely)</source>
         <translation>Curseurs : entier de 0 à 100, décimal de -1 à 1 (Ctrl+clic rétablit ; flèches, Page préc./suiv., Début/Fin et la molette font un pas ; avec Maj, glisser et les pas sont plus fins)</translation>
+    </message>
+    <message>
+        <source>Text entry</source>
+        <translation>Saisie de texte</translation>
+    </message>
+    <message>
+        <source>Float spin box</source>
+        <translation>Champ numérique décimal</translation>
+    </message>
+    <message>
+        <source>Integer spin box</source>
+        <translation>Champ numérique entier</translation>
+    </message>
+    <message>
+        <source>Evaluating float spin box</source>
+        <translation>Champ numérique décimal à expressions</translation>
+    </message>
+    <message>
+        <source>Evaluating integer spin box</source>
+        <translation>Champ numérique entier à expressions</translation>
+    </message>
+    <message>
+        <source>Integer slider</source>
+        <translation>Curseur entier</translation>
+    </message>
+    <message>
+        <source>Float slider</source>
+        <translation>Curseur décimal</translation>
     </message>
 </context>
 </TS>

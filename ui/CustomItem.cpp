@@ -1,4 +1,6 @@
 #include "CustomItem.h"
+
+#include "ToolkitAccessible.h"
 #include "CustomItem_p.h"
 
 #include "KeyboardFocus_p.h"
@@ -48,8 +50,11 @@ CustomItem::~CustomItem() = default;
 
 void CustomItem::set_checked(bool value)
 {
+    const bool changed = checked != value;
     checked = value;
     checkMark->setVisible(value);
+    if (changed)
+        ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Checked);
 }
 
 void CustomItem::mousePressEvent(QMouseEvent* event)

@@ -1,4 +1,5 @@
 #include "ToolkitAccessible.h"
+#include "ToolkitAccessible_p.h"
 
 #include "CustomItem.h"
 #include "KeyboardFocus_p.h"
@@ -31,8 +32,10 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFormLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextDocumentFragment>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -87,6 +90,8 @@ struct Kind
     bool (*offersActions)(QWidget*) = nullptr;  // null: always, when not disabled
     Range (*range)(QWidget*) = nullptr;        // a value interface when set
     void (*setValue)(QWidget*, double) = nullptr;
+    // A child that stands for the widget (a spin box's entry): it carries the widget's name.
+    QWidget* (*inner)(QWidget*) = nullptr;
     Parts parts;
 };
 
@@ -183,6 +188,65 @@ private:
     const int index;
 };
 
+// The form layout under `layout` that holds `widget`, or null.
+QFormLayout* form_holding(QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::SpanningRole;
+        form->getWidgetPosition(const_cast<QWidget*>(widget), &row, &role);
+        if (row >= 0)
+            return form;
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (QFormLayout* form = form_holding(layout->itemAt(i)->layout(), widget))
+            return form;
+    return nullptr;
+}
+
+// The label that names `field`, as Qt finds one: a sibling label whose buddy it is, else the label
+// of its row when it is the field of a form layout.
+QLabel* label_of(const QWidget* field)
+{
+    QWidget* parent = field->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QObject* child : parent->children())
+        if (auto* label = qobject_cast<QLabel*>(child); label && label->buddy() == field)
+            return label;
+    if (QFormLayout* form = form_holding(parent->layout(), field))
+        return qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+    return nullptr;
+}
+
+// The field a label names: its buddy, else the field of its row in a form layout.
+QWidget* field_of(const QLabel* label)
+{
+    return label->buddy() ? label->buddy() : ToolkitAccessible::form_field_of(label);
+}
+
+// A label's text as a name: the whole text of a toolkit label, without the mnemonic marks.
+QString label_name(const QLabel* label)
+{
+    const auto* toolkitLabel = qobject_cast<const ViewLabel*>(label);
+    QString text = toolkitLabel ? toolkitLabel->wholeText() : label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (label->buddy()) {
+        // "&&" shows one ampersand; a single one marks the mnemonic.
+        QString plain;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+                ++i;
+            plain += text[i];
+        }
+        text = plain;
+    }
+    return text;
+}
+
 class ToolkitInterface : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -242,10 +306,21 @@ public:
     {
         QWidget* w = widget();
         switch (t) {
-        case QAccessible::Name:
-            if (w->accessibleName().isEmpty() && kind.name)
-                return kind.name(w);
-            break;
+        case QAccessible::Name: {
+            // The owner's name first, then the toolkit's own text, then a label naming the widget.
+            QString name = w->accessibleName();
+            if (name.isEmpty() && kind.name)
+                name = kind.name(w);
+            if (name.isEmpty())
+                if (const QLabel* label = label_of(w))
+                    name = label_name(label);
+            if (name.isEmpty())
+                name = QAccessibleWidget::text(t);
+            if (kind.inner)
+                if (QWidget* part = kind.inner(w); part && part->accessibleName() != name)
+                    part->setAccessibleName(name);
+            return name;
+        }
         case QAccessible::Description:
             if (w->accessibleDescription().isEmpty() && kind.description)
                 return kind.description(w);
@@ -266,6 +341,26 @@ public:
         if (kind.state)
             kind.state(widget(), s);
         return s;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        const auto add = [&found](QWidget* other, QAccessible::Relation relation) {
+            QAccessibleInterface* iface = other ? QAccessible::queryAccessibleInterface(other) : nullptr;
+            for (const auto& known : found)
+                if (known.first == iface && known.second == relation)
+                    return;
+            if (iface)
+                found.append({iface, relation});
+        };
+        // Qt finds the labels that have this widget as buddy; a form layout's row label too.
+        if (match & QAccessible::Label)
+            add(label_of(widget()), QAccessible::Label);
+        if (match & QAccessible::Labelled)
+            if (const auto* label = qobject_cast<const QLabel*>(widget()))
+                add(field_of(label), QAccessible::Labelled);
+        return found;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -490,6 +585,16 @@ std::map<QString, Kind> make_kinds()
 
     Kind& slider = kinds[QStringLiteral("ViewSlider")];
     slider.role = QAccessible::Slider;
+    // The slider of a volume strip goes by the name its owner or a label gives the strip.
+    slider.name = [](QWidget* w) {
+        QWidget* strip = qobject_cast<ViewVolumeControls*>(w->parentWidget());
+        if (!strip)
+            return QString();
+        if (!strip->accessibleName().isEmpty())
+            return strip->accessibleName();
+        const QLabel* label = label_of(strip);
+        return label ? label_name(label) : QString();
+    };
     slider.value = [](QWidget* w) {
         // The slider of a volume strip is in percent.
         if (const auto* volume = qobject_cast<ViewVolumeControls*>(w->parentWidget()))
@@ -539,6 +644,11 @@ std::map<QString, Kind> make_kinds()
 
     Kind& bar = kinds[QStringLiteral("ViewProgress")];
     bar.role = QAccessible::ProgressBar;
+    // The bar inside a task's progress bar goes by the task's name.
+    bar.name = [](QWidget* w) {
+        QWidget* task = qobject_cast<ViewTaskProgressBar*>(w->parentWidget());
+        return task ? QAccessible::queryAccessibleInterface(task)->text(QAccessible::Name) : QString();
+    };
     bar.range = [](QWidget* w) {
         return Range{std::round(double(as<ViewProgress>(w)->get_fraction()) * 100.0), 0, 100, 1};
     };
@@ -723,6 +833,7 @@ std::map<QString, Kind> make_kinds()
         return Range{v.value, v.minimum, v.maximum, 1.0};
     };
     spinBox.setValue = [](QWidget* w, double v) { SpinBoxKeys::of(w)->enter_value(v); };
+    spinBox.inner = [](QWidget* w) { return SpinBoxKeys::of(w)->entry_widget(); };
     spinBox.actions = {{&QAccessibleActionInterface::increaseAction, [](QWidget* w) { SpinBoxKeys::of(w)->step(+1); }},
                        {&QAccessibleActionInterface::decreaseAction, [](QWidget* w) { SpinBoxKeys::of(w)->step(-1); }}};
     for (const char* box : {"ViewSpinBoxFloat", "ViewSpinBoxInt", "ViewSpinBoxFloatEval", "ViewSpinBoxIntEval"})
@@ -756,25 +867,59 @@ QAccessibleInterface* toolkit_factory(const QString& className, QObject* object)
 
 namespace ToolkitAccessible {
 
+namespace {
+QAccessible::UpdateHandler testListener = nullptr;
+}  // namespace
+
+void listen_for_tests(QAccessible::UpdateHandler listener)
+{
+    testListener = listener;
+}
+
+void send(QAccessibleEvent& event)
+{
+    if (testListener)
+        testListener(&event);
+    else if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+}
+
+QWidget* form_field_of(const QLabel* label)
+{
+    QWidget* parent = label->parentWidget();
+    QFormLayout* form = parent ? form_holding(parent->layout(), label) : nullptr;
+    if (!form)
+        return nullptr;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::SpanningRole;
+    form->getWidgetPosition(const_cast<QLabel*>(label), &row, &role);
+    QLayoutItem* item = role == QFormLayout::LabelRole ? form->itemAt(row, QFormLayout::FieldRole) : nullptr;
+    return item ? item->widget() : nullptr;
+}
+
 void value_changed(QObject* widget, const QVariant& value)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() && !testListener)
         return;
     QAccessibleValueChangeEvent event(widget, value);
-    QAccessible::updateAccessibility(&event);
+    send(event);
+}
+
+void popup_changed(QObject* menu, bool opened)
+{
+    QAccessibleEvent event(menu, opened ? QAccessible::PopupMenuStart : QAccessible::PopupMenuEnd);
+    send(event);
 }
 
 void description_changed(QObject* widget)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void state_changed(QObject* widget, Changed what)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() && !testListener)
         return;
     State changed;
     switch (what) {
@@ -790,7 +935,7 @@ void state_changed(QObject* widget, Changed what)
         break;
     }
     QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 }  // namespace ToolkitAccessible

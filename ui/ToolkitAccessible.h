@@ -26,6 +26,8 @@ enum class Changed { Selected, Checked, Expanded };
 OSTREVANE_TOOLKIT_EXPORT void value_changed(QObject* widget, const QVariant& value);
 /// Tells listening tools that one state of widget changed.
 OSTREVANE_TOOLKIT_EXPORT void state_changed(QObject* widget, Changed what);
+/// Tells listening tools that a popup menu opened (opened true) or closed.
+OSTREVANE_TOOLKIT_EXPORT void popup_changed(QObject* menu, bool opened);
 /// Tells listening tools that the description of widget changed.
 OSTREVANE_TOOLKIT_EXPORT void description_changed(QObject* widget);
 

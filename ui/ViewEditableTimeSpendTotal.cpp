@@ -3,6 +3,7 @@
 
 #include "KeyboardFocus_p.h"
 #include "ScrubGesture_p.h"
+#include "ToolkitAccessible_p.h"
 #include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
 #include "ViewTextEntry.h"
@@ -104,6 +105,24 @@ void ViewEditableTimeSpendTotal::create_scrub()
     connect(d->scrub, &ScrubGesture::scrub_finished, this, &ViewEditableTimeSpendTotal::scrub_finished);
 }
 
+namespace {
+
+// Sets one of the read-out's texts; a new text is a new name and value for assistive tools.
+void show_text(ViewLabel* label, const QString& text)
+{
+    const bool changed = label->fullText != text;
+    label->set_text(text);
+    if (!changed)
+        return;
+    QWidget* readOut = label->parentWidget();
+    QAccessibleEvent renamed(readOut, QAccessible::NameChanged);
+    ToolkitAccessible::send(renamed);
+    QAccessibleEvent revalued(readOut, QAccessible::ValueChanged);
+    ToolkitAccessible::send(revalued);
+}
+
+}  // namespace
+
 void ViewEditableTimeSpendTotal::set_total_value(uint32_t nFrame)
 {
     totalFrames = nFrame;
@@ -180,7 +199,7 @@ void ViewEditableTimeSpendTotal::show_time()
         text = frames_to_hmsf_text(currentFrames, floatRate);
         break;
     }
-    currentLabel->set_text(text);
+    show_text(currentLabel, text);
 }
 
 void ViewEditableTimeSpendTotal::show_total()
@@ -199,7 +218,7 @@ void ViewEditableTimeSpendTotal::show_total()
         text = frames_to_hmsf_text(totalFrames, floatRate);
         break;
     }
-    totalLabel->set_text(QStringLiteral("/ %1").arg(text));
+    show_text(totalLabel, QStringLiteral("/ %1").arg(text));
 }
 
 void ViewEditableTimeSpendTotal::ViewLabel_Clic(uint32_t senderTag, Qt::KeyboardModifiers flags)

@@ -3,6 +3,7 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "MemberWrite_p.h"
+#include "ToolkitAccessible.h"
 #include "ViewItemMenu.h"
 #include "ViewItemsSubMenu_p.h"
 
@@ -334,6 +335,7 @@ void ViewItemsSubMenu::keyPressEvent(QKeyEvent* event)
 void ViewItemsSubMenu::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ToolkitAccessible::popup_changed(this, true);
     if (QWidget* focused = window()->focusWidget(); focused != this)
         d->focusBeforeShow = focused;
     setFocus(Qt::OtherFocusReason);
@@ -344,6 +346,7 @@ void ViewItemsSubMenu::hideEvent(QHideEvent* event)
     // Give the keyboard back to whoever had it before the menu opened.
     if (hasFocus() && d->focusBeforeShow && d->focusBeforeShow->isVisible())
         d->focusBeforeShow->setFocus(Qt::OtherFocusReason);
+    ToolkitAccessible::popup_changed(this, false);
     QWidget::hideEvent(event);
 }
 

@@ -3,10 +3,12 @@
 #include "FontFaces.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
+#include "ToolkitAccessible_p.h"
 #include "ToolkitLog_p.h"
 #include "ToolkitMotion.h"
 #include "ViewLabel_p.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -287,8 +289,40 @@ void ViewLabel::set_text(const QString& text)
         d->apply_elide(this);
     }
     updateGeometry();
-    if (changed)
+    if (changed) {
         emit textChanged(fullText);
+        // The buddy's name is this text.
+        if (buddy()) {
+            QAccessibleEvent renamed(buddy(), QAccessible::NameChanged);
+            ToolkitAccessible::send(renamed);
+        }
+    }
+}
+
+void ViewLabel::set_buddy(QWidget* buddy)
+{
+    d->buddyChosen = true;
+    d->buddyFromForm = false;
+    QLabel::setBuddy(buddy);
+}
+
+void ViewLabel::setBuddy(QWidget* buddy)
+{
+    set_buddy(buddy);
+}
+
+void ViewLabelPrivate::follow_form_row(ViewLabel* q)
+{
+    if (buddyChosen || (q->buddy() && !buddyFromForm))
+        return;
+    // A mnemonic would change how the text is drawn: such a label keeps to what its owner set.
+    if (q->wholeText().contains(QLatin1Char('&')))
+        return;
+    QWidget* field = ToolkitAccessible::form_field_of(q);
+    if (field != q->buddy()) {
+        q->QLabel::setBuddy(field);
+        buddyFromForm = field != nullptr;
+    }
 }
 
 void ViewLabel::setText(const QString& text)
@@ -407,6 +441,8 @@ void ViewLabel::fade_opacity(float from, float to, float durationMs)
 bool ViewLabel::event(QEvent* event)
 {
     d->follow_qlabel_text(this);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
+        d->follow_form_row(this);
     // A label Qt disabled takes presses as one the toolkit disabled: silently, never passing them on.
     if (!isEnabled() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         event->accept();

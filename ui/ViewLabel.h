@@ -102,6 +102,14 @@ public:
     /// QLabel::text() is the text shown.
     QString wholeText() const;
 
+    /// Makes this label name `buddy` for assistive tools (both ways: the label is the buddy's label,
+    /// the buddy is labelled by it) and, as QLabel::setBuddy does, gives it the focus on the
+    /// label's mnemonic. Null clears it. A label in the label column of a form layout names the
+    /// field of its row until a buddy is set.
+    void set_buddy(QWidget* buddy);
+    /// As set_buddy(); uic calls it for the `buddy` set in Designer.
+    void setBuddy(QWidget* buddy);
+
     /// Preferred size, in pixels.
     QSize sizeHint() const override;
     /// Smallest useful size, in pixels.

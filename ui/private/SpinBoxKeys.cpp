@@ -6,6 +6,7 @@
 #include "ViewBtnImage.h"
 #include "ViewTextEntry.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -31,6 +32,11 @@ SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& parts, bool whole
 SpinBoxKeys* SpinBoxKeys::of(const QWidget* box)
 {
     return box->findChild<SpinBoxKeys*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* SpinBoxKeys::entry_widget() const
+{
+    return entry;
 }
 
 QString SpinBoxKeys::value_text() const
@@ -102,9 +108,12 @@ void SpinBoxKeys::freeze()
 bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == entry) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             textBeforeEdit = entry->text();
-        else if (event->type() == QEvent::KeyPress)
+            // The entry carries the spin box's name, brought up to date before tools read it.
+            if (QAccessible::isActive())
+                QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        } else if (event->type() == QEvent::KeyPress)
             return entry_key(static_cast<QKeyEvent*>(event)->key());
         return false;
     }

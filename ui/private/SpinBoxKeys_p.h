@@ -34,6 +34,8 @@ public:
     static SpinBoxKeys* of(const QWidget* box);
 
     Values values() const { return read(); }
+    // The entry, which assistive tools see inside the spin box under the spin box's name.
+    QWidget* entry_widget() const;
     QString value_text() const;
 
     // One press of the up (+1) or down (-1) arrow.

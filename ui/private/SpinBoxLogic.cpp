@@ -2,6 +2,7 @@
 
 #include "ExprEvaluate.h"
 #include "SpinBoxKeys_p.h"
+#include "ToolkitAccessible.h"
 
 #include "ToolkitLog_p.h"
 #include <type_traits>
@@ -121,6 +122,10 @@ void SpinBoxLogic<T>::refresh_display()
         parts.hide_error();
     }
     parts.set_arrows(value > minimum, value < maximum);
+    if (value != announced) {
+        announced = value;
+        ToolkitAccessible::value_changed(parts.entry->parentWidget(), double(value));
+    }
 }
 
 template <typename T>

@@ -31,6 +31,7 @@ public:
     static constexpr T step = 1;
     bool blankDisplay = false;  // an evaluating spin box clears it on every accepted value
     bool clearOnClick = false;  // evaluating only: a click empties the entry until the next edit
+    T announced = 0;            // the value assistive tools were last told of
 
     // Checks and stores the range and the default; true when the default was stored, in which
     // case the value is the default and the display is refreshed.

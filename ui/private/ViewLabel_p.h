@@ -19,6 +19,10 @@ public:
     bool showing = false;  // while the label hands QLabel its text
     QString fullTextTip;   // the tooltip this label set itself, empty when none
     uint32_t labelType = 4;
+    // The owner chose the buddy (null included); until then a label of a form layout's row is
+    // the buddy of the row's field, so that Qt's own widgets find their name there too.
+    bool buddyChosen = false;
+    bool buddyFromForm = false;
 
     // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
     // effect would, but the copy is made again only when the label changes, not on every frame.
@@ -53,4 +57,7 @@ public:
     // Takes in a text given through QLabel's own calls.
     void follow_qlabel_text(ViewLabel* q);
     void follow_qt_enabled(ViewLabel* q);
+    // Takes the field of the label's form row as buddy, unless the owner chose one.
+    void follow_form_row(ViewLabel* q);
 };
+
