@@ -92,6 +92,66 @@ struct ListFixture
         }
         list->refresh_rows();
     }
+    // `count` entries for lists taller than a widget can be, cheap to make: all share one text and
+    // identifier but the marked ones (the first and last 64, every 1000th), which are as fill() makes.
+    void fill_tall(int count)
+    {
+        const QString text("/media/shot/frame.exr");
+        const QString uuid("shared");
+        list->entries.clear();
+        list->entries.reserve(size_t(count));
+        for (int j = 0; j < count; ++j) {
+            auto entry = std::make_unique<FileListEntry>();
+            if (j < 64 || j >= count - 64 || j % 1000 == 0) {
+                entry->text = QString("/media/shot/frame_%1.exr").arg(j);
+                entry->uuid = QString("u%1").arg(j);
+            } else {
+                entry->text = text;
+                entry->uuid = uuid;
+            }
+            list->entries.push_back(std::move(entry));
+        }
+        list->refresh_rows();
+    }
+    // As check_rows_in_view, in the view's coordinates (the content widget of a tall list is a window
+    // onto part of the content): every entry in view has its row, where the bar says, painted there.
+    void check_rows_in_view_of_tall()
+    {
+        const int top = bar()->value();
+        QWidget* viewport = list->scrollArea->viewport();
+        const int viewHeight = viewport->height();
+        const QImage image = list->grab().toImage();
+        const int count = int(list->entries.size());
+        QVERIFY(list->rows.size() <= list->height() / 37 + 2);
+        QCOMPARE(list->first_shown_entry(), top / 37);
+        for (int j = top / 37; j < count && 2 + 37 * qint64(j) < top + viewHeight; ++j) {
+            ViewItemLabelReorganisable* row = list->row_for_entry(j);
+            QVERIFY2(row, qPrintable(QString("entry %1 has no row").arg(j)));
+            QCOMPARE(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size()), QRect(2, 2 + 37 * j - top, 296, 35));
+            QCOMPARE(row->uuidScene, list->entries[size_t(j)]->uuid);
+            QCOMPARE(row->label->text(), list->entries[size_t(j)]->text);
+            QVERIFY(row->isVisible());
+            const QColor expected = j % 2 ? odd : even;
+            QCOMPARE(row->backgroundColor, expected);
+            const int y = 2 + 37 * j + 17 - top;
+            if (y >= 0 && y < viewHeight)
+                QCOMPARE(image.pixelColor(4, y), expected);
+        }
+    }
+    // Scrolled to its end, the list shows its last entry whole above the bottom margin.
+    void check_end_shown()
+    {
+        const int last = int(list->entries.size()) - 1;
+        QCOMPARE(bar()->value(), bar()->maximum());
+        ViewItemLabelReorganisable* row = list->row_for_entry(last);
+        QVERIFY(row);
+        QCOMPARE(row->uuidScene, QString("u%1").arg(last));
+        QWidget* viewport = list->scrollArea->viewport();
+        QCOMPARE(row->mapTo(viewport, QPoint(0, 35)).y(), viewport->height() - 2);
+        check_rows_in_view_of_tall();
+        const QImage image = list->grab().toImage();
+        QCOMPARE(image.pixelColor(4, viewport->height() - 1), QColor(50, 64, 77));
+    }
     QScrollBar* bar() const { return list->scrollArea->verticalScrollBar(); }
     // Every entry in view has its row, in its place and colour, showing it, and painted there.
     void check_rows_in_view()
@@ -337,6 +397,84 @@ private slots:
         f.check_rows_in_view();
         // One page on, then back: the rows are bound again each time.
         f.bar()->setValue(f.bar()->value() - f.bar()->pageStep());
+        f.check_rows_in_view();
+    }
+
+    // Lists taller than a widget can be (16,777,215 pixels, about 453,000 entries): the bar spans
+    // the whole content in pixels and every entry can be reached with the bar, the keys and the wheel.
+    void tallListsReachEveryEntry_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("1,000,000") << 1000000;
+        QTest::newRow("5,000,000") << 5000000;
+    }
+
+    void tallListsReachEveryEntry()
+    {
+        QFETCH(int, count);
+        ListFixture f;
+        f.fill_tall(count);
+        QWidget* viewport = f.list->scrollArea->viewport();
+        QCOMPARE(f.bar()->maximum(), 37 * count + 2 - viewport->height());
+        QCOMPARE(f.bar()->pageStep(), viewport->height());
+        QCOMPARE(f.list->content_height(), 37 * count + 2);
+        QCOMPARE(f.list->scrollArea->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        f.check_rows_in_view_of_tall();
+
+        f.bar()->setValue(f.bar()->maximum());
+        f.check_end_shown();
+
+        // Keys: Home and End from the focused list, then pages down to the end.
+        f.window.activateWindow();
+        f.list->scrollArea->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::keyClick(f.list->scrollArea, Qt::Key_Home);
+        QCOMPARE(f.bar()->value(), 0);
+        f.check_rows_in_view_of_tall();
+        QTest::keyClick(f.list->scrollArea, Qt::Key_End);
+        f.check_end_shown();
+        f.bar()->setValue(f.bar()->maximum() - 2 * f.bar()->pageStep() - 7);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(f.list->scrollArea, Qt::Key_PageDown);
+            QCOMPARE(f.bar()->value(), f.bar()->maximum() - (1 - i) * f.bar()->pageStep() - 7);  // one page each
+        }
+        QTest::keyClick(f.list->scrollArea, Qt::Key_PageDown);
+        f.check_end_shown();
+
+        // The wheel: three lines of 20 pixels a notch, to the end.
+        const int start = f.bar()->maximum() - 100;
+        f.bar()->setValue(start);
+        for (int i = 0; i < 2; ++i) {
+            QWheelEvent wheel(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            QCOMPARE(f.bar()->value(), qMin(start + 60 * (i + 1), f.bar()->maximum()));
+        }
+        f.check_end_shown();
+
+        // Across the list and pixel by pixel where the content widget's window moves.
+        for (int k = 1; k < 8; ++k) {
+            f.bar()->setValue(int(qint64(f.bar()->maximum()) * k / 8));
+            f.check_rows_in_view_of_tall();
+        }
+        for (int position = (1 << 23) - 40; position < (1 << 23) + 40; position += 3) {
+            f.bar()->setValue(position);
+            f.check_rows_in_view_of_tall();
+        }
+        f.bar()->setValue(37 * 3000 - 100);  // a marked entry comes into view
+        QCOMPARE(f.list->row_for_entry(3000)->label->text(), QString("/media/shot/frame_3000.exr"));
+        f.check_rows_in_view_of_tall();
+
+        // Back to a list of ordinary height, its content widget the content again.
+        f.bar()->setValue(f.bar()->maximum());
+        f.list->truncate_entries(100000);
+        QCOMPARE(f.list->contentWidget->height(), 37 * 100000 + 2);
+        QCOMPARE(f.list->content_top(), 0);
+        QCOMPARE(f.bar()->maximum(), 37 * 100000 + 2 - viewport->height());
+        QCOMPARE(f.bar()->value(), f.bar()->maximum());
+        f.check_rows_in_view_of_tall();
+        f.list->truncate_entries(3);
+        QCOMPARE(f.list->contentWidget->height(), 113);
         f.check_rows_in_view();
     }
 

@@ -9,6 +9,7 @@
 
 #include "ToolkitLog_p.h"
 #include <QDir>
+#include <climits>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -24,9 +25,11 @@ constexpr int rowPitch = 37;  // the row and the 2-pixel gap below it
 constexpr int margin = 2;
 constexpr int spareRows = 2;  // beyond the rows that fit, for a view scrolled between two rows
 
-int content_height_for(int count)
+// Past about 58 million entries the content's height would leave the range of a scroll bar: the
+// bar then ends there.
+int content_height_for(size_t count)
 {
-    return rowPitch * count + margin;
+    return static_cast<int>(qMin<int64_t>(int64_t(rowPitch) * int64_t(count) + margin, INT_MAX));
 }
 
 QStringList local_paths(const QMimeData* mime)
@@ -77,10 +80,10 @@ void ViewDragAndDropFilesList::update_scroll_layout()
 
 void ViewDragAndDropFilesList::refresh_rows()
 {
-    const int count = static_cast<int>(entries.size());
+    const int count = static_cast<int>(qMin<size_t>(entries.size(), INT_MAX));
     // Shrinking the content may move the bar; the rows are bound once, below.
     d->refreshing = true;
-    set_content_height(content_height_for(count));
+    set_content_height(content_height_for(entries.size()));
     d->refreshing = false;
 
     d->bind_rows(true);
@@ -93,14 +96,14 @@ void ViewDragAndDropFilesList::refresh_rows()
 
 ViewDragAndDropFilesListPrivate::Span ViewDragAndDropFilesListPrivate::visible_entries() const
 {
-    const int count = static_cast<int>(q->entries.size());
+    const int64_t count = static_cast<int64_t>(q->entries.size());
     if (count == 0)
         return {};
     // Entry j covers [2 + 37j, 37 + 37j) of the content; the view shows [top, top + height).
-    const int top = qMax(0, q->scrollArea->verticalScrollBar()->value());
-    const int first = qMin(top / rowPitch, count - 1);
-    const int last = qMin((top + q->height() - margin - 1) / rowPitch, count - 1);
-    return {first, qMax(0, last - first + 1)};
+    const int64_t top = qMax(0, q->scrollArea->verticalScrollBar()->value());
+    const int64_t first = qMin(top / rowPitch, count - 1);
+    const int64_t last = qMin((top + q->height() - margin - 1) / rowPitch, count - 1);
+    return {static_cast<int>(first), static_cast<int>(qMax<int64_t>(0, last - first + 1))};
 }
 
 int ViewDragAndDropFilesListPrivate::row_capacity() const
@@ -111,10 +114,14 @@ int ViewDragAndDropFilesListPrivate::row_capacity() const
 void ViewDragAndDropFilesListPrivate::bind_rows(bool rebindAll)
 {
     QList<ViewItemLabelReorganisable*>& rows = q->rows;
-    const int count = static_cast<int>(q->entries.size());
+    const int count = static_cast<int>(qMin<size_t>(q->entries.size(), INT_MAX));
     const Span shown = visible_entries();
     const int first = shown.first;
     const int wanted = qMax(shown.count, qMin(count - first, row_capacity()));
+    // The content widget of a very long list is a window that moves now and then: the rows that
+    // stay in view keep their place in the content, not in the window.
+    const bool moved = q->content_top() != placedTop;
+    placedTop = q->content_top();
 
     QList<ViewItemLabelReorganisable*> next(wanted, nullptr);
     QList<ViewItemLabelReorganisable*> freed;
@@ -123,6 +130,8 @@ void ViewDragAndDropFilesListPrivate::bind_rows(bool rebindAll)
         const int index = firstEntry + k;
         if (!rebindAll && index >= first && index < first + wanted && index < count) {
             next[index - first] = row;  // still in view: keeps its entry
+            if (moved)
+                place(row, index);
             continue;
         }
         // The owner may have marked the row selected: that belongs to the entry it showed.
@@ -168,7 +177,8 @@ void ViewDragAndDropFilesListPrivate::bind(ViewItemLabelReorganisable* row, int 
 
 void ViewDragAndDropFilesListPrivate::place(ViewItemLabelReorganisable* row, int index)
 {
-    row->setGeometry(margin, margin + rowPitch * index, q->contentWidget->width() - 2 * margin, rowHeight);
+    const int64_t y = margin + int64_t(rowPitch) * index - q->content_top();
+    row->setGeometry(margin, static_cast<int>(y), q->contentWidget->width() - 2 * margin, rowHeight);
     row->layout_label();
 }
 

@@ -31,6 +31,7 @@ public:
 
     ViewDragAndDropFilesList* const q;
     int firstEntry = 0;       // the entry rows[0] shows
+    int placedTop = 0;        // the content_top() the rows were placed for
     bool refreshing = false;  // the rows are about to be bound to changed entries
     QMetaObject::Connection scrolled;  // the bar's moves rebind the rows
 };
