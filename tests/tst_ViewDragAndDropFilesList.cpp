@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 const QColor even(0x0F, 0x1C, 0x24);
@@ -643,6 +646,51 @@ private slots:
         QCOMPARE(drag_and_drop(f.list, urls), qMakePair(true, true));  // nothing new: nothing changed
         QCOMPARE(f.list->entries.size(), size_t(3));
         QCOMPARE(changes.size(), 2);
+    }
+
+    // A name that is not valid UTF-8 has no QString that opens its file: such a file is refused and
+    // reported, never listed under another name; the other files of the drop, whatever their
+    // characters, are listed under names that open them.
+    void namesNotInUtf8AreRefused()
+    {
+        QTemporaryDir folder;
+        const QByteArray base = QFile::encodeName(folder.path()) + '/';
+        const QByteArray bad = base + "take\xff\xfe 1.wav";
+        const QByteArray good = base + "caf\xc3\xa9 \xf0\x9f\x8e\xac 2.wav";  // é and a clapper board
+        for (const QByteArray& name : {bad, good}) {
+            const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY2(fd >= 0, name.constData());
+            ::close(fd);
+        }
+        QVERIFY(!QFile::exists(QFile::decodeName(bad)));  // what U+FFFD in its place would name
+        const auto url_of = [](const QByteArray& name) { return QUrl::fromEncoded("file://" + name.toPercentEncoding("/")); };
+
+        ListFixture f;
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        QSignalSpy refused(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_DropRefused);
+        LogCapture log;
+        QCOMPARE(drag_and_drop(f.list, {url_of(bad), url_of(good)}), qMakePair(true, true));
+        QCOMPARE(f.list->paths(), QStringList({QFile::decodeName(good)}));
+        for (const QString& path : f.list->paths()) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        }
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused[0][0].toUInt(), 9u);
+        const QString shown = folder.path() + "/take%FF%FE 1.wav";
+        QCOMPARE(refused[0][1].toStringList(), QStringList({shown}));
+        QCOMPARE(log.lines, QStringList({"Refused file, name not valid UTF-8 :  \"" + shown + "\""}));
+
+        // Alone, it is refused all the same: the drag was taken, the drop is not and nothing changes.
+        QCOMPARE(drag_and_drop(f.list, {url_of(bad)}), qMakePair(true, false));
+        QCOMPARE(f.list->entries.size(), size_t(1));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(refused.size(), 2);
+        // A NUL cannot be part of a file's name either.
+        QCOMPARE(drag_and_drop(f.list, {QUrl::fromEncoded("file:///tmp/a%00b.wav")}), qMakePair(true, false));
+        QCOMPARE(refused.size(), 3);
+        QCOMPARE(f.list->entries.size(), size_t(1));
     }
 
     void longPathsAreElidedInTheMiddle()

@@ -9,8 +9,10 @@
 
 #include "ToolkitLog_p.h"
 #include <QDir>
+#include <algorithm>
 #include <climits>
 #include <QDropEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -32,16 +34,38 @@ int content_height_for(size_t count)
     return static_cast<int>(qMin<int64_t>(int64_t(rowPitch) * int64_t(count) + margin, INT_MAX));
 }
 
-QStringList local_paths(const QMimeData* mime)
+bool has_local_file(const QMimeData* mime)
 {
-    QStringList paths;
     if (!mime || !mime->hasUrls())
-        return paths;
+        return false;
+    const QList<QUrl> urls = mime->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+struct Dropped
+{
+    QStringList paths;    // the files the list can name
+    QStringList refused;  // the others, as dropped
+};
+
+// A file whose name is not valid UTF-8 has no QString that names it: its bad bytes would be decoded
+// as U+FFFD, the name of another file (or of none). Such files, and names holding a NUL, are
+// refused and shown with their bad bytes as %XX.
+Dropped local_files(const QMimeData* mime)
+{
+    Dropped dropped;
+    if (!mime || !mime->hasUrls())
+        return dropped;
     for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile())
-            paths.append(QDir::toNativeSeparators(url.toLocalFile()));
+        if (!url.isLocalFile())
+            continue;
+        const QByteArray name = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (name.contains('\0') || QFile::encodeName(url.path(QUrl::FullyDecoded)) != name)
+            dropped.refused.append(QDir::toNativeSeparators(url.path(QUrl::PrettyDecoded)));
+        else
+            dropped.paths.append(QDir::toNativeSeparators(url.toLocalFile()));
     }
-    return paths;
+    return dropped;
 }
 }  // namespace
 
@@ -303,21 +327,26 @@ void ViewDragAndDropFilesList::setSenderTag(uint32_t tag)
 
 void ViewDragAndDropFilesList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!local_paths(event->mimeData()).isEmpty())
+    if (has_local_file(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void ViewDragAndDropFilesList::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!local_paths(event->mimeData()).isEmpty())
+    if (has_local_file(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void ViewDragAndDropFilesList::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = local_paths(event->mimeData());
-    if (paths.isEmpty())
+    const Dropped dropped = local_files(event->mimeData());
+    if (!dropped.paths.isEmpty()) {
+        event->acceptProposedAction();
+        add_files(dropped.paths);
+    }
+    if (dropped.refused.isEmpty())
         return;
-    event->acceptProposedAction();
-    add_files(paths);
+    for (const QString& name : dropped.refused)
+        qCDebug(lcOstrevane) << "Refused file, name not valid UTF-8 : " << name;
+    emit ViewDragAndDropFilesListDelegate_DropRefused(senderTag, dropped.refused);
 }

@@ -79,6 +79,10 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The list changed: files added, removed or cleared; read paths().
     void ViewDragAndDropFilesListDelegate_ListChanged(uint32_t senderTag);
+    /// Files of a drop that the list left out: their names are not valid UTF-8 (or hold a NUL), so
+    /// no path it could give back would open them. Each is named as dropped, its invalid bytes
+    /// written %XX; the files it could name were added (and reported) first.
+    void ViewDragAndDropFilesListDelegate_DropRefused(uint32_t senderTag, QStringList names);
     /// senderTag changed through setSenderTag.
     void senderTagChanged(uint32_t senderTag);
 
@@ -87,7 +91,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     /// Keeps accepting such a drag while it moves over the list.
     void dragMoveEvent(QDragMoveEvent* event) override;
-    /// Adds the dropped local files the list does not hold yet (add_files).
+    /// Adds the dropped local files the list does not hold yet (add_files); refuses those it cannot
+    /// name (ViewDragAndDropFilesListDelegate_DropRefused).
     void dropEvent(QDropEvent* event) override;
 
 private:
