@@ -1,5 +1,6 @@
 #include "FileListRelease_p.h"
 #include "TestSupport.h"
+#include "ToolkitTranslations.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
@@ -215,6 +216,29 @@ QPair<bool, bool> drag_and_drop(QWidget* target, const QList<QUrl>& urls)
     drop.ignore();
     QApplication::sendEvent(target, &drop);
     return {enter.isAccepted(), drop.isAccepted()};
+}
+
+// The pixels of the view's middle band (where the hint of an empty list is) that are neither the
+// scroll area's background nor a row's colour: the text drawn there.
+int text_pixels(ViewDragAndDropFilesList* list, QColor* brightest = nullptr)
+{
+    const QImage image = list->grab().toImage();
+    const QList<QColor> plain{QColor(50, 64, 77), even, odd};
+    int count = 0;
+    int best = -1;
+    for (int y = image.height() / 2 - 20; y < image.height() / 2 + 20; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (plain.contains(colour))
+                continue;
+            ++count;
+            if (brightest && colour.lightness() > best) {
+                best = colour.lightness();
+                *brightest = colour;
+            }
+        }
+    }
+    return count;
 }
 
 void flush_deletions()
@@ -691,6 +715,39 @@ private slots:
         QCOMPARE(drag_and_drop(f.list, {QUrl::fromEncoded("file:///tmp/a%00b.wav")}), qMakePair(true, false));
         QCOMPARE(refused.size(), 3);
         QCOMPARE(f.list->entries.size(), size_t(1));
+    }
+
+    // An empty list says where files go, in the dimmed text colour and in the user's language; the
+    // hint goes with the first entry and comes back with Clear All.
+    void emptyListShowsWhereToDrop()
+    {
+        ListFixture f;
+        QColor brightest;
+        const int english = text_pixels(f.list, &brightest);
+        QVERIFY(english > 50);
+        QCOMPARE(brightest, QColor(213, 213, 213));
+        const QImage englishImage = f.list->grab().toImage();
+
+        const auto english_again = qScopeGuard([] { ToolkitTranslations::install(QLocale(QLocale::English)); });
+        QVERIFY(ToolkitTranslations::install(QLocale(QLocale::French, QLocale::France)));
+        QCOMPARE(QCoreApplication::translate("ViewDragAndDropFilesList", "Drop files here"),
+                 QString("Déposez des fichiers ici"));
+        QVERIFY(f.list->grab().toImage() != englishImage);
+        QVERIFY(text_pixels(f.list) > 50);
+        ToolkitTranslations::install(QLocale(QLocale::English));
+        QCOMPARE(f.list->grab().toImage(), englishImage);
+
+        f.list->add_files({"/tmp/take 1.wav"});
+        QCOMPARE(text_pixels(f.list), 0);
+        f.list->act_context_menu_clear_all();
+        QCOMPARE(text_pixels(f.list), english);
+        f.set_entries({"/a.wav:u0"});  // the owner's way: entries, then refresh_rows()
+        QCOMPARE(text_pixels(f.list), 0);
+        f.fill(100);
+        f.list->truncate_entries(1);
+        QCOMPARE(text_pixels(f.list), 0);
+        f.list->act_context_menu_clear_all();
+        QCOMPARE(text_pixels(f.list), english);
     }
 
     void longPathsAreElidedInTheMiddle()

@@ -4,22 +4,25 @@
 #include "FileListRelease_p.h"
 #include "MemberWrite_p.h"
 
+#include "FontFaces.h"
+#include "Theme.h"
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
 
 #include "ToolkitLog_p.h"
 #include <QDir>
-#include <algorithm>
-#include <climits>
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
+#include <climits>
 
 namespace {
 constexpr int rowHeight = 35;
@@ -78,6 +81,7 @@ ViewDragAndDropFilesList::ViewDragAndDropFilesList(QWidget* parent, QRect geomet
     set_content_height(content_height_for(0));
     connect(this, &ViewSimpleScroll::ViewSimpleScroll_RightClicOutside_for_scroll, this,
             &ViewDragAndDropFilesList::ViewSimpleScroll_RightClicOutside_for_scroll_Slot);
+    d->hint = new FileListHint(this, scrollArea->viewport());
     d->scrolled = connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!d->refreshing)
             d->bind_rows(false);
@@ -116,6 +120,47 @@ void ViewDragAndDropFilesList::refresh_rows()
         qCDebug(lcOstrevane, "Invalid nb view : %lu : Items : %lu", static_cast<unsigned long>(rows.size()),
                static_cast<unsigned long>(count));
     ViewSimpleScroll::update_scroll_layout();
+    d->hint->follow_entries();
+}
+
+FileListHint::FileListHint(ViewDragAndDropFilesList* owner, QWidget* viewport)
+    : QObject(owner)
+    , list(owner)
+    , view(viewport)
+{
+    view->installEventFilter(this);
+}
+
+void FileListHint::follow_entries()
+{
+    const bool empty = list->entries.empty();
+    if (empty != shown) {
+        shown = empty;
+        view->update();
+    }
+}
+
+bool FileListHint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view)
+        return false;
+    if (event->type() == QEvent::LanguageChange && shown) {
+        view->update();
+    } else if (event->type() == QEvent::Paint && shown) {
+        // Before the view's own painting, which draws nothing over its background; the content
+        // of an empty list is the 2-pixel margin at the top.
+        if (!fontChosen) {
+            font = view->font();
+            FontFaces::font(QStringLiteral("Roboto-Regular"), 10, &font);
+            fontChosen = true;
+        }
+        QPainter painter(view);
+        painter.setFont(font);
+        painter.setPen(Theme::text_dimmed());
+        painter.drawText(view->rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
+                         ViewDragAndDropFilesList::tr("Drop files here"));
+    }
+    return false;
 }
 
 ViewDragAndDropFilesListPrivate::Span ViewDragAndDropFilesListPrivate::visible_entries() const
