@@ -12,7 +12,6 @@
 #include "ToolkitLog_p.h"
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -51,9 +50,10 @@ struct Dropped
     QStringList refused;  // the others, as dropped
 };
 
-// A file whose name is not valid UTF-8 has no QString that names it: its bad bytes would be decoded
-// as U+FFFD, the name of another file (or of none). Such files, and names holding a NUL, are
-// refused and shown with their bad bytes as %XX.
+// A file URL carries its name's bytes, as UTF-8 where the name is text. A name that is not valid
+// UTF-8 has no QString that names it (QFile encodes names as UTF-8): its bad bytes would be decoded
+// as U+FFFD, the name of another file or of none. Such files, and names holding a NUL, are refused
+// and shown with their bad bytes as %XX.
 Dropped local_files(const QMimeData* mime)
 {
     Dropped dropped;
@@ -63,7 +63,7 @@ Dropped local_files(const QMimeData* mime)
         if (!url.isLocalFile())
             continue;
         const QByteArray name = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (name.contains('\0') || QFile::encodeName(url.path(QUrl::FullyDecoded)) != name)
+        if (name.contains('\0') || url.path(QUrl::FullyDecoded).toUtf8() != name)
             dropped.refused.append(QDir::toNativeSeparators(url.path(QUrl::PrettyDecoded)));
         else
             dropped.paths.append(QDir::toNativeSeparators(url.toLocalFile()));

@@ -21,8 +21,13 @@ class ViewDragAndDropFilesListPrivate;
 /// reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
 /// that changes entries itself calls refresh_rows() and then call_delegate_changed().
 ///
+/// An empty list says where files can be dropped. A dropped file whose name is not valid UTF-8 is
+/// refused (ViewDragAndDropFilesListDelegate_DropRefused): no path would open it.
+///
 /// Row widgets exist only for the entries in view (and a few more): they are bound to entries by
-/// position and rebound as the list scrolls, so a list of any length costs what its view shows.
+/// position and rebound as the list scrolls, so a list of any length costs what its view shows. A list
+/// taller than a widget can be (about 453,000 entries) scrolls whole all the same: contentWidget is
+/// then a window onto the entries around the view (see ViewSimpleScroll::content_top()).
 class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
     Q_OBJECT
