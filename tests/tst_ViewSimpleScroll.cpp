@@ -256,6 +256,15 @@ private slots:
         tall.bar()->setValue(tall.bar()->maximum());
         QCOMPARE(shown_at(height - 1), 249);
 
+        // Given before the container is first shown, the height is there once it is.
+        ViewSimpleScroll unshown;
+        unshown.resize(300, 200);
+        unshown.set_content_height(height);
+        unshown.update_scroll_layout();
+        unshown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&unshown));
+        QCOMPARE(unshown.scrollArea->verticalScrollBar()->maximum(), height - 200);
+
         tall.scroll.set_content_height(1250);
         QCOMPARE(tall.scroll.content_top(), 0);
         QCOMPARE(tall.scroll.content_height(), 1250);
