@@ -479,7 +479,7 @@ private slots:
         }
         f.check_end_shown();
 
-        // Across the list and pixel by pixel where the content widget's window moves.
+        // Across the list, and in small steps where the content widget's window moves (every 2^23 pixels).
         for (int k = 1; k < 8; ++k) {
             f.bar()->setValue(int(qint64(f.bar()->maximum()) * k / 8));
             f.check_rows_in_view_of_tall();
@@ -687,7 +687,9 @@ private slots:
             ::close(fd);
         }
         QVERIFY(!QFile::exists(QFile::decodeName(bad)));  // what U+FFFD in its place would name
-        const auto url_of = [](const QByteArray& name) { return QUrl::fromEncoded("file://" + name.toPercentEncoding("/")); };
+        const auto url_of = [](const QByteArray& name) {
+            return QUrl::fromEncoded("file://" + name.toPercentEncoding("/"));
+        };
 
         ListFixture f;
         QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
