@@ -1,6 +1,7 @@
 // The file list shown in a 400 x 300 window against a QListView with a string model, at 1,000, 10,000
 // and 100,000 entries, each figure up to the frame the user sees: filling from empty, a refresh at
-// the same count, one page of scrolling and shrinking to 10. The item view is measured as it comes
+// the same count, one page of scrolling and shrinking to 10; refresh and scrolling of ours also at
+// 1,000,000. The item view is measured as it comes
 // and with uniform item sizes, its fastest setting. Memory is measured by file_list_memory_probe.
 #include "BenchSupport.h"
 #include "FileListEntry.h"
@@ -169,6 +170,13 @@ void register_all()
             if (function == fill || function == shrink)
                 b->Iterations(3);
         }
+    }
+    // A list taller than a widget can be, ours alone: its content widget is a window onto the part
+    // in view.
+    for (const auto& [figure, function] : {figures[1], figures[2]}) {
+        benchmark::RegisterBenchmark((std::string("file_list_") + figure + "/ours").c_str(), function, 0)
+            ->Unit(benchmark::kMillisecond)
+            ->Arg(1000000);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "FileListRelease_p.h"
 #include "TestSupport.h"
+#include "ToolkitTranslations.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +96,66 @@ struct ListFixture
         }
         list->refresh_rows();
     }
+    // `count` entries for lists taller than a widget can be, cheap to make: all share one text and
+    // identifier but the marked ones (the first and last 64, every 1000th), which are as fill() makes.
+    void fill_tall(int count)
+    {
+        const QString text("/media/shot/frame.exr");
+        const QString uuid("shared");
+        list->entries.clear();
+        list->entries.reserve(size_t(count));
+        for (int j = 0; j < count; ++j) {
+            auto entry = std::make_unique<FileListEntry>();
+            if (j < 64 || j >= count - 64 || j % 1000 == 0) {
+                entry->text = QString("/media/shot/frame_%1.exr").arg(j);
+                entry->uuid = QString("u%1").arg(j);
+            } else {
+                entry->text = text;
+                entry->uuid = uuid;
+            }
+            list->entries.push_back(std::move(entry));
+        }
+        list->refresh_rows();
+    }
+    // As check_rows_in_view, in the view's coordinates (the content widget of a tall list is a window
+    // onto part of the content): every entry in view has its row, where the bar says, painted there.
+    void check_rows_in_view_of_tall()
+    {
+        const int top = bar()->value();
+        QWidget* viewport = list->scrollArea->viewport();
+        const int viewHeight = viewport->height();
+        const QImage image = list->grab().toImage();
+        const int count = int(list->entries.size());
+        QVERIFY(list->rows.size() <= list->height() / 37 + 2);
+        QCOMPARE(list->first_shown_entry(), top / 37);
+        for (int j = top / 37; j < count && 2 + 37 * qint64(j) < top + viewHeight; ++j) {
+            ViewItemLabelReorganisable* row = list->row_for_entry(j);
+            QVERIFY2(row, qPrintable(QString("entry %1 has no row").arg(j)));
+            QCOMPARE(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size()), QRect(2, 2 + 37 * j - top, 296, 35));
+            QCOMPARE(row->uuidScene, list->entries[size_t(j)]->uuid);
+            QCOMPARE(row->label->text(), list->entries[size_t(j)]->text);
+            QVERIFY(row->isVisible());
+            const QColor expected = j % 2 ? odd : even;
+            QCOMPARE(row->backgroundColor, expected);
+            const int y = 2 + 37 * j + 17 - top;
+            if (y >= 0 && y < viewHeight)
+                QCOMPARE(image.pixelColor(4, y), expected);
+        }
+    }
+    // Scrolled to its end, the list shows its last entry whole above the bottom margin.
+    void check_end_shown()
+    {
+        const int last = int(list->entries.size()) - 1;
+        QCOMPARE(bar()->value(), bar()->maximum());
+        ViewItemLabelReorganisable* row = list->row_for_entry(last);
+        QVERIFY(row);
+        QCOMPARE(row->uuidScene, QString("u%1").arg(last));
+        QWidget* viewport = list->scrollArea->viewport();
+        QCOMPARE(row->mapTo(viewport, QPoint(0, 35)).y(), viewport->height() - 2);
+        check_rows_in_view_of_tall();
+        const QImage image = list->grab().toImage();
+        QCOMPARE(image.pixelColor(4, viewport->height() - 1), QColor(50, 64, 77));
+    }
     QScrollBar* bar() const { return list->scrollArea->verticalScrollBar(); }
     // Every entry in view has its row, in its place and colour, showing it, and painted there.
     void check_rows_in_view()
@@ -152,6 +216,29 @@ QPair<bool, bool> drag_and_drop(QWidget* target, const QList<QUrl>& urls)
     drop.ignore();
     QApplication::sendEvent(target, &drop);
     return {enter.isAccepted(), drop.isAccepted()};
+}
+
+// The pixels of the view's middle band (where the hint of an empty list is) that are neither the
+// scroll area's background nor a row's colour: the text drawn there.
+int text_pixels(ViewDragAndDropFilesList* list, QColor* brightest = nullptr)
+{
+    const QImage image = list->grab().toImage();
+    const QList<QColor> plain{QColor(50, 64, 77), even, odd};
+    int count = 0;
+    int best = -1;
+    for (int y = image.height() / 2 - 20; y < image.height() / 2 + 20; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (plain.contains(colour))
+                continue;
+            ++count;
+            if (brightest && colour.lightness() > best) {
+                best = colour.lightness();
+                *brightest = colour;
+            }
+        }
+    }
+    return count;
 }
 
 void flush_deletions()
@@ -340,6 +427,84 @@ private slots:
         f.check_rows_in_view();
     }
 
+    // Lists taller than a widget can be (16,777,215 pixels, about 453,000 entries): the bar spans
+    // the whole content in pixels and every entry can be reached with the bar, the keys and the wheel.
+    void tallListsReachEveryEntry_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("1,000,000") << 1000000;
+        QTest::newRow("5,000,000") << 5000000;
+    }
+
+    void tallListsReachEveryEntry()
+    {
+        QFETCH(int, count);
+        ListFixture f;
+        f.fill_tall(count);
+        QWidget* viewport = f.list->scrollArea->viewport();
+        QCOMPARE(f.bar()->maximum(), 37 * count + 2 - viewport->height());
+        QCOMPARE(f.bar()->pageStep(), viewport->height());
+        QCOMPARE(f.list->content_height(), 37 * count + 2);
+        QCOMPARE(f.list->scrollArea->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        f.check_rows_in_view_of_tall();
+
+        f.bar()->setValue(f.bar()->maximum());
+        f.check_end_shown();
+
+        // Keys: Home and End from the focused list, then pages down to the end.
+        f.window.activateWindow();
+        f.list->scrollArea->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::keyClick(f.list->scrollArea, Qt::Key_Home);
+        QCOMPARE(f.bar()->value(), 0);
+        f.check_rows_in_view_of_tall();
+        QTest::keyClick(f.list->scrollArea, Qt::Key_End);
+        f.check_end_shown();
+        f.bar()->setValue(f.bar()->maximum() - 2 * f.bar()->pageStep() - 7);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(f.list->scrollArea, Qt::Key_PageDown);
+            QCOMPARE(f.bar()->value(), f.bar()->maximum() - (1 - i) * f.bar()->pageStep() - 7);  // one page each
+        }
+        QTest::keyClick(f.list->scrollArea, Qt::Key_PageDown);
+        f.check_end_shown();
+
+        // The wheel: three lines of 20 pixels a notch, to the end.
+        const int start = f.bar()->maximum() - 100;
+        f.bar()->setValue(start);
+        for (int i = 0; i < 2; ++i) {
+            QWheelEvent wheel(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            QCOMPARE(f.bar()->value(), qMin(start + 60 * (i + 1), f.bar()->maximum()));
+        }
+        f.check_end_shown();
+
+        // Across the list, and in small steps where the content widget's window moves (every 2^23 pixels).
+        for (int k = 1; k < 8; ++k) {
+            f.bar()->setValue(int(qint64(f.bar()->maximum()) * k / 8));
+            f.check_rows_in_view_of_tall();
+        }
+        for (int position = (1 << 23) - 40; position < (1 << 23) + 40; position += 3) {
+            f.bar()->setValue(position);
+            f.check_rows_in_view_of_tall();
+        }
+        f.bar()->setValue(37 * 3000 - 100);  // a marked entry comes into view
+        QCOMPARE(f.list->row_for_entry(3000)->label->text(), QString("/media/shot/frame_3000.exr"));
+        f.check_rows_in_view_of_tall();
+
+        // Back to a list of ordinary height, its content widget the content again.
+        f.bar()->setValue(f.bar()->maximum());
+        f.list->truncate_entries(100000);
+        QCOMPARE(f.list->contentWidget->height(), 37 * 100000 + 2);
+        QCOMPARE(f.list->content_top(), 0);
+        QCOMPARE(f.bar()->maximum(), 37 * 100000 + 2 - viewport->height());
+        QCOMPARE(f.bar()->value(), f.bar()->maximum());
+        f.check_rows_in_view_of_tall();
+        f.list->truncate_entries(3);
+        QCOMPARE(f.list->contentWidget->height(), 113);
+        f.check_rows_in_view();
+    }
+
     void lastOfHundredThousandRemovedThenAllCleared()
     {
         ListFixture f;
@@ -505,6 +670,86 @@ private slots:
         QCOMPARE(drag_and_drop(f.list, urls), qMakePair(true, true));  // nothing new: nothing changed
         QCOMPARE(f.list->entries.size(), size_t(3));
         QCOMPARE(changes.size(), 2);
+    }
+
+    // A name that is not valid UTF-8 has no QString that opens its file: such a file is refused and
+    // reported, never listed under another name; the other files of the drop, whatever their
+    // characters, are listed under names that open them.
+    void namesNotInUtf8AreRefused()
+    {
+        QTemporaryDir folder;
+        const QByteArray base = QFile::encodeName(folder.path()) + '/';
+        const QByteArray bad = base + "take\xff\xfe 1.wav";
+        const QByteArray good = base + "caf\xc3\xa9 \xf0\x9f\x8e\xac 2.wav";  // é and a clapper board
+        for (const QByteArray& name : {bad, good}) {
+            const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY2(fd >= 0, name.constData());
+            ::close(fd);
+        }
+        QVERIFY(!QFile::exists(QFile::decodeName(bad)));  // what U+FFFD in its place would name
+        const auto url_of = [](const QByteArray& name) {
+            return QUrl::fromEncoded("file://" + name.toPercentEncoding("/"));
+        };
+
+        ListFixture f;
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        QSignalSpy refused(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_DropRefused);
+        LogCapture log;
+        QCOMPARE(drag_and_drop(f.list, {url_of(bad), url_of(good)}), qMakePair(true, true));
+        QCOMPARE(f.list->paths(), QStringList({QFile::decodeName(good)}));
+        for (const QString& path : f.list->paths()) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        }
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused[0][0].toUInt(), 9u);
+        const QString shown = folder.path() + "/take%FF%FE 1.wav";
+        QCOMPARE(refused[0][1].toStringList(), QStringList({shown}));
+        QCOMPARE(log.lines, QStringList({"Refused file, name not valid UTF-8 :  \"" + shown + "\""}));
+
+        // Alone, it is refused all the same: the drag was taken, the drop is not and nothing changes.
+        QCOMPARE(drag_and_drop(f.list, {url_of(bad)}), qMakePair(true, false));
+        QCOMPARE(f.list->entries.size(), size_t(1));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(refused.size(), 2);
+        // A NUL cannot be part of a file's name either.
+        QCOMPARE(drag_and_drop(f.list, {QUrl::fromEncoded("file:///tmp/a%00b.wav")}), qMakePair(true, false));
+        QCOMPARE(refused.size(), 3);
+        QCOMPARE(f.list->entries.size(), size_t(1));
+    }
+
+    // An empty list says where files go, in the dimmed text colour and in the user's language; the
+    // hint goes with the first entry and comes back with Clear All.
+    void emptyListShowsWhereToDrop()
+    {
+        ListFixture f;
+        QColor brightest;
+        const int english = text_pixels(f.list, &brightest);
+        QVERIFY(english > 50);
+        QCOMPARE(brightest, QColor(213, 213, 213));
+        const QImage englishImage = f.list->grab().toImage();
+
+        const auto english_again = qScopeGuard([] { ToolkitTranslations::install(QLocale(QLocale::English)); });
+        QVERIFY(ToolkitTranslations::install(QLocale(QLocale::French, QLocale::France)));
+        QCOMPARE(QCoreApplication::translate("ViewDragAndDropFilesList", "Drop files here"),
+                 QString("Déposez des fichiers ici"));
+        QVERIFY(f.list->grab().toImage() != englishImage);
+        QVERIFY(text_pixels(f.list) > 50);
+        ToolkitTranslations::install(QLocale(QLocale::English));
+        QCOMPARE(f.list->grab().toImage(), englishImage);
+
+        f.list->add_files({"/tmp/take 1.wav"});
+        QCOMPARE(text_pixels(f.list), 0);
+        f.list->act_context_menu_clear_all();
+        QCOMPARE(text_pixels(f.list), english);
+        f.set_entries({"/a.wav:u0"});  // the owner's way: entries, then refresh_rows()
+        QCOMPARE(text_pixels(f.list), 0);
+        f.fill(100);
+        f.list->truncate_entries(1);
+        QCOMPARE(text_pixels(f.list), 0);
+        f.list->act_context_menu_clear_all();
+        QCOMPARE(text_pixels(f.list), english);
     }
 
     void longPathsAreElidedInTheMiddle()

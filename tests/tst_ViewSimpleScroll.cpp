@@ -217,6 +217,80 @@ private slots:
         QCOMPARE(tall.scroll.contentWidget->pos(), QPoint(0, -200));
     }
 
+    // Past the tallest a widget can be, the bar spans the content in pixels whatever the scroll area
+    // goes through (resizes, bar policies, style and layout requests); back to an ordinary height,
+    // the content widget is the content again.
+    void contentTallerThanAWidget()
+    {
+        TallScroll tall;
+        const int height = 100000000;
+        QWidget* viewport = tall.scroll.scrollArea->viewport();
+        // Where content offset y shows in the view.
+        const auto shown_at = [&](int y) {
+            return tall.scroll.contentWidget->mapTo(viewport, QPoint(0, y - tall.scroll.content_top())).y();
+        };
+        tall.scroll.set_content_height(height);
+        tall.scroll.update_scroll_layout();
+        QCOMPARE(tall.scroll.content_height(), height);
+        QCOMPARE(tall.bar()->maximum(), height - 200);
+        QCOMPARE(tall.bar()->pageStep(), 200);
+        tall.bar()->setValue(90000000);
+        QCOMPARE(shown_at(90000050), 50);
+
+        tall.scroll.resize(300, 250);
+        QCOMPARE(tall.bar()->maximum(), height - 250);
+        tall.scroll.fit_content_width();
+        QEvent style(QEvent::StyleChange);
+        QApplication::sendEvent(tall.scroll.scrollArea, &style);
+        QEvent layout(QEvent::LayoutRequest);
+        QApplication::sendEvent(tall.scroll.scrollArea, &layout);
+        tall.scroll.scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        tall.scroll.scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QApplication::processEvents();
+        QCOMPARE(tall.bar()->maximum(), height - 250);
+        QCOMPARE(tall.bar()->value(), 90000000);
+        QCOMPARE(shown_at(90000050), 50);
+        tall.scroll.auto_scroll(-30);
+        QCOMPARE(tall.bar()->value(), 90000000 - 30);
+        tall.scroll.auto_scroll(0);
+        tall.bar()->setValue(tall.bar()->maximum());
+        QCOMPARE(shown_at(height - 1), 249);
+
+        // Given before the container is first shown, the height is there once it is.
+        ViewSimpleScroll unshown;
+        unshown.resize(300, 200);
+        unshown.set_content_height(height);
+        unshown.update_scroll_layout();
+        unshown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&unshown));
+        QCOMPARE(unshown.scrollArea->verticalScrollBar()->maximum(), height - 200);
+
+        tall.scroll.set_content_height(1250);
+        QCOMPARE(tall.scroll.content_top(), 0);
+        QCOMPARE(tall.scroll.content_height(), 1250);
+        QCOMPARE(tall.bar()->maximum(), 1000);
+        QCOMPARE(tall.bar()->value(), 1000);
+        QCOMPARE(tall.scroll.contentWidget->geometry(), QRect(0, -1000, 300, 1250));
+    }
+
+    // Home and End take a focused container to the ends of its content; the other keys are
+    // QScrollArea's.
+    void homeAndEndKeys()
+    {
+        TallScroll tall;
+        tall.scroll.activateWindow();
+        tall.scroll.scrollArea->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&tall.scroll));
+        QTest::keyClick(tall.scroll.scrollArea, Qt::Key_End);
+        QCOMPARE(tall.bar()->value(), 1000);
+        QTest::keyClick(tall.scroll.scrollArea, Qt::Key_PageUp);
+        QCOMPARE(tall.bar()->value(), 800);
+        QTest::keyClick(tall.scroll.scrollArea, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(tall.bar()->value(), 0);
+        QTest::keyClick(tall.scroll.scrollArea, Qt::Key_End, Qt::ShiftModifier);  // a selection key: not ours
+        QCOMPARE(tall.bar()->value(), 0);
+    }
+
     void autoScrollMovesAtOnceThenClampsAndStops()
     {
         TallScroll tall;

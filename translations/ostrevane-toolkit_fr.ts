@@ -240,6 +240,10 @@
         <source>Clear All</source>
         <translation>Tout retirer</translation>
     </message>
+    <message>
+        <source>Drop files here</source>
+        <translation>Déposez des fichiers ici</translation>
+    </message>
 </context>
 <context>
     <name>ViewEditableTimeSpendTotal</name>

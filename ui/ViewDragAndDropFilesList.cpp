@@ -4,6 +4,8 @@
 #include "FileListRelease_p.h"
 #include "MemberWrite_p.h"
 
+#include "FontFaces.h"
+#include "Theme.h"
 #include "ViewItemLabelReorganisable.h"
 #include "ViewLabel.h"
 
@@ -12,11 +14,14 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
+#include <climits>
 
 namespace {
 constexpr int rowHeight = 35;
@@ -24,21 +29,46 @@ constexpr int rowPitch = 37;  // the row and the 2-pixel gap below it
 constexpr int margin = 2;
 constexpr int spareRows = 2;  // beyond the rows that fit, for a view scrolled between two rows
 
-int content_height_for(int count)
+// Past about 58 million entries the content's height would leave the range of a scroll bar: the
+// bar then ends there.
+int content_height_for(size_t count)
 {
-    return rowPitch * count + margin;
+    return static_cast<int>(qMin<int64_t>(int64_t(rowPitch) * int64_t(count) + margin, INT_MAX));
 }
 
-QStringList local_paths(const QMimeData* mime)
+bool has_local_file(const QMimeData* mime)
 {
-    QStringList paths;
     if (!mime || !mime->hasUrls())
-        return paths;
+        return false;
+    const QList<QUrl> urls = mime->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+struct Dropped
+{
+    QStringList paths;    // the files the list can name
+    QStringList refused;  // the others, as dropped
+};
+
+// A file URL carries its name's bytes, as UTF-8 where the name is text. A name that is not valid
+// UTF-8 has no QString that names it (QFile encodes names as UTF-8): its bad bytes would be decoded
+// as U+FFFD, the name of another file or of none. Such files, and names holding a NUL, are refused
+// and shown with their bad bytes as %XX.
+Dropped local_files(const QMimeData* mime)
+{
+    Dropped dropped;
+    if (!mime || !mime->hasUrls())
+        return dropped;
     for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile())
-            paths.append(QDir::toNativeSeparators(url.toLocalFile()));
+        if (!url.isLocalFile())
+            continue;
+        const QByteArray name = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (name.contains('\0') || url.path(QUrl::FullyDecoded).toUtf8() != name)
+            dropped.refused.append(QDir::toNativeSeparators(url.path(QUrl::PrettyDecoded)));
+        else
+            dropped.paths.append(QDir::toNativeSeparators(url.toLocalFile()));
     }
-    return paths;
+    return dropped;
 }
 }  // namespace
 
@@ -51,6 +81,7 @@ ViewDragAndDropFilesList::ViewDragAndDropFilesList(QWidget* parent, QRect geomet
     set_content_height(content_height_for(0));
     connect(this, &ViewSimpleScroll::ViewSimpleScroll_RightClicOutside_for_scroll, this,
             &ViewDragAndDropFilesList::ViewSimpleScroll_RightClicOutside_for_scroll_Slot);
+    d->hint = new FileListHint(this, scrollArea->viewport());
     d->scrolled = connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!d->refreshing)
             d->bind_rows(false);
@@ -77,10 +108,10 @@ void ViewDragAndDropFilesList::update_scroll_layout()
 
 void ViewDragAndDropFilesList::refresh_rows()
 {
-    const int count = static_cast<int>(entries.size());
+    const int count = static_cast<int>(qMin<size_t>(entries.size(), INT_MAX));
     // Shrinking the content may move the bar; the rows are bound once, below.
     d->refreshing = true;
-    set_content_height(content_height_for(count));
+    set_content_height(content_height_for(entries.size()));
     d->refreshing = false;
 
     d->bind_rows(true);
@@ -89,18 +120,59 @@ void ViewDragAndDropFilesList::refresh_rows()
         qCDebug(lcOstrevane, "Invalid nb view : %lu : Items : %lu", static_cast<unsigned long>(rows.size()),
                static_cast<unsigned long>(count));
     ViewSimpleScroll::update_scroll_layout();
+    d->hint->follow_entries();
+}
+
+FileListHint::FileListHint(ViewDragAndDropFilesList* owner, QWidget* viewport)
+    : QObject(owner)
+    , list(owner)
+    , view(viewport)
+{
+    view->installEventFilter(this);
+}
+
+void FileListHint::follow_entries()
+{
+    const bool empty = list->entries.empty();
+    if (empty != shown) {
+        shown = empty;
+        view->update();
+    }
+}
+
+bool FileListHint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view)
+        return false;
+    if (event->type() == QEvent::LanguageChange && shown) {
+        view->update();
+    } else if (event->type() == QEvent::Paint && shown) {
+        // Before the view's own painting, which draws nothing over its background; the content
+        // of an empty list is the 2-pixel margin at the top.
+        if (!fontChosen) {
+            font = view->font();
+            FontFaces::font(QStringLiteral("Roboto-Regular"), 10, &font);
+            fontChosen = true;
+        }
+        QPainter painter(view);
+        painter.setFont(font);
+        painter.setPen(Theme::text_dimmed());
+        painter.drawText(view->rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
+                         ViewDragAndDropFilesList::tr("Drop files here"));
+    }
+    return false;
 }
 
 ViewDragAndDropFilesListPrivate::Span ViewDragAndDropFilesListPrivate::visible_entries() const
 {
-    const int count = static_cast<int>(q->entries.size());
+    const int64_t count = static_cast<int64_t>(q->entries.size());
     if (count == 0)
         return {};
     // Entry j covers [2 + 37j, 37 + 37j) of the content; the view shows [top, top + height).
-    const int top = qMax(0, q->scrollArea->verticalScrollBar()->value());
-    const int first = qMin(top / rowPitch, count - 1);
-    const int last = qMin((top + q->height() - margin - 1) / rowPitch, count - 1);
-    return {first, qMax(0, last - first + 1)};
+    const int64_t top = qMax(0, q->scrollArea->verticalScrollBar()->value());
+    const int64_t first = qMin(top / rowPitch, count - 1);
+    const int64_t last = qMin((top + q->height() - margin - 1) / rowPitch, count - 1);
+    return {static_cast<int>(first), static_cast<int>(qMax<int64_t>(0, last - first + 1))};
 }
 
 int ViewDragAndDropFilesListPrivate::row_capacity() const
@@ -111,10 +183,14 @@ int ViewDragAndDropFilesListPrivate::row_capacity() const
 void ViewDragAndDropFilesListPrivate::bind_rows(bool rebindAll)
 {
     QList<ViewItemLabelReorganisable*>& rows = q->rows;
-    const int count = static_cast<int>(q->entries.size());
+    const int count = static_cast<int>(qMin<size_t>(q->entries.size(), INT_MAX));
     const Span shown = visible_entries();
     const int first = shown.first;
     const int wanted = qMax(shown.count, qMin(count - first, row_capacity()));
+    // The content widget of a very long list is a window that moves now and then: the rows that
+    // stay in view keep their place in the content, not in the window.
+    const bool moved = q->content_top() != placedTop;
+    placedTop = q->content_top();
 
     QList<ViewItemLabelReorganisable*> next(wanted, nullptr);
     QList<ViewItemLabelReorganisable*> freed;
@@ -123,6 +199,8 @@ void ViewDragAndDropFilesListPrivate::bind_rows(bool rebindAll)
         const int index = firstEntry + k;
         if (!rebindAll && index >= first && index < first + wanted && index < count) {
             next[index - first] = row;  // still in view: keeps its entry
+            if (moved)
+                place(row, index);
             continue;
         }
         // The owner may have marked the row selected: that belongs to the entry it showed.
@@ -168,7 +246,8 @@ void ViewDragAndDropFilesListPrivate::bind(ViewItemLabelReorganisable* row, int 
 
 void ViewDragAndDropFilesListPrivate::place(ViewItemLabelReorganisable* row, int index)
 {
-    row->setGeometry(margin, margin + rowPitch * index, q->contentWidget->width() - 2 * margin, rowHeight);
+    const int64_t y = margin + int64_t(rowPitch) * index - q->content_top();
+    row->setGeometry(margin, static_cast<int>(y), q->contentWidget->width() - 2 * margin, rowHeight);
     row->layout_label();
 }
 
@@ -293,21 +372,26 @@ void ViewDragAndDropFilesList::setSenderTag(uint32_t tag)
 
 void ViewDragAndDropFilesList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!local_paths(event->mimeData()).isEmpty())
+    if (has_local_file(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void ViewDragAndDropFilesList::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!local_paths(event->mimeData()).isEmpty())
+    if (has_local_file(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void ViewDragAndDropFilesList::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = local_paths(event->mimeData());
-    if (paths.isEmpty())
+    const Dropped dropped = local_files(event->mimeData());
+    if (!dropped.paths.isEmpty()) {
+        event->acceptProposedAction();
+        add_files(dropped.paths);
+    }
+    if (dropped.refused.isEmpty())
         return;
-    event->acceptProposedAction();
-    add_files(paths);
+    for (const QString& name : dropped.refused)
+        qCDebug(lcOstrevane) << "Refused file, name not valid UTF-8 : " << name;
+    emit ViewDragAndDropFilesListDelegate_DropRefused(senderTag, dropped.refused);
 }

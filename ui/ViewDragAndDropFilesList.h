@@ -21,8 +21,13 @@ class ViewDragAndDropFilesListPrivate;
 /// reported with ViewDragAndDropFilesListDelegate_ListChanged. The list owns its entries; an owner
 /// that changes entries itself calls refresh_rows() and then call_delegate_changed().
 ///
+/// An empty list says where files can be dropped. A dropped file whose name is not valid UTF-8 is
+/// refused (ViewDragAndDropFilesListDelegate_DropRefused): no path would open it.
+///
 /// Row widgets exist only for the entries in view (and a few more): they are bound to entries by
-/// position and rebound as the list scrolls, so a list of any length costs what its view shows.
+/// position and rebound as the list scrolls, so a list of any length costs what its view shows. A list
+/// taller than a widget can be (about 453,000 entries) scrolls whole all the same: contentWidget is
+/// then a window onto the entries around the view (see ViewSimpleScroll::content_top()).
 class OSTREVANE_TOOLKIT_EXPORT ViewDragAndDropFilesList : public ViewSimpleScroll
 {
     Q_OBJECT
@@ -79,6 +84,10 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The list changed: files added, removed or cleared; read paths().
     void ViewDragAndDropFilesListDelegate_ListChanged(uint32_t senderTag);
+    /// Files of a drop that the list left out: their names are not valid UTF-8 (or hold a NUL), so
+    /// no path it could give back would open them. Each is named as dropped, its invalid bytes
+    /// written %XX; the files it could name were added (and reported) first.
+    void ViewDragAndDropFilesListDelegate_DropRefused(uint32_t senderTag, QStringList names);
     /// senderTag changed through setSenderTag.
     void senderTagChanged(uint32_t senderTag);
 
@@ -87,7 +96,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     /// Keeps accepting such a drag while it moves over the list.
     void dragMoveEvent(QDragMoveEvent* event) override;
-    /// Adds the dropped local files the list does not hold yet (add_files).
+    /// Adds the dropped local files the list does not hold yet (add_files); refuses those it cannot
+    /// name (ViewDragAndDropFilesListDelegate_DropRefused).
     void dropEvent(QDropEvent* event) override;
 
 private:

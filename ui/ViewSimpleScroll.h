@@ -42,8 +42,16 @@ public:
     /// larger than the container shows no bar.
     virtual void update_scroll_layout();
 
-    /// Content of the container's width and that height, at the current scroll position.
+    /// Content of the container's width and that height, at the current scroll position. A content
+    /// taller than a widget can be (QWIDGETSIZE_MAX) is scrolled whole, in pixels: the content widget
+    /// is then a window onto the part around the view, its top at content_top().
     void set_content_height(int height);
+    /// The content's height: the content widget's, or the one set_content_height() gave when that
+    /// was taller than a widget can be.
+    int content_height() const;
+    /// The offset in the content of the content widget's top edge: 0 unless the content is taller
+    /// than a widget can be. A row at content offset y sits at y - content_top() in contentWidget.
+    int content_top() const;
     /// Makes the content as wide as the visible area.
     void fit_content_width();
     /// For lists of lines: gives the content the height and the container's width, less the

@@ -1,9 +1,33 @@
 #pragma once
 
+#include <QFont>
 #include <QMetaObject>
+#include <QObject>
 
 class ViewDragAndDropFilesList;
 class ViewItemLabelReorganisable;
+class QWidget;
+
+// Paints the hint of an empty list ("Drop files here") on the view, below the content; it follows
+// the language at every paint.
+class FileListHint : public QObject
+{
+public:
+    FileListHint(ViewDragAndDropFilesList* list, QWidget* view);
+
+    // Repaints the view when the list becomes empty or stops being so.
+    void follow_entries();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ViewDragAndDropFilesList* const list;
+    QWidget* const view;
+    bool shown = true;
+    QFont font;  // label type 0's, chosen at the first paint
+    bool fontChosen = false;
+};
 
 // The binding of the few row widgets to the entries in view. One object per list: nothing here
 // grows with the entries.
@@ -31,6 +55,8 @@ public:
 
     ViewDragAndDropFilesList* const q;
     int firstEntry = 0;       // the entry rows[0] shows
+    int placedTop = 0;        // the content_top() the rows were placed for
     bool refreshing = false;  // the rows are about to be bound to changed entries
     QMetaObject::Connection scrolled;  // the bar's moves rebind the rows
+    FileListHint* hint = nullptr;      // a child of the list
 };
