@@ -327,12 +327,13 @@ scenario_wayland() {
   wait "$weston_pid" 2>/dev/null || true
 }
 
-# What the second half of the soak may add to the resident memory: the event log keeps every line
-# (ContentPanel::fullLogLineLimit, far above a soak's count) and its view the newest
-# ContentPanel::viewLineLimit, so each line logged may take its place in both, at most
-# soak_bytes_per_line bytes (measured: about 0.7 KB), plus soak_slack_kb for the allocator's
-# granularity. Anything else that grows from cycle to cycle is a leak.
-soak_bytes_per_line=1024
+# What the second half of the soak may add to the resident memory: the event log's lines and
+# nothing else. The panel keeps every line (up to ContentPanel::fullLogLineLimit, far above a
+# soak's count), its view the newest ContentPanel::viewLineLimit, and the full log, opened once a
+# cycle, shows them all again: measured on X, about 2.1 KB a line of the walk's (0.35 in the list,
+# 0.8 in each view). Each line may take soak_bytes_per_line, plus soak_slack_kb once for the
+# allocator's granularity; without the log the walk grows by under 3 KB a cycle.
+soak_bytes_per_line=2560
 soak_slack_kb=512
 scenario_soak() {
   begin soak
