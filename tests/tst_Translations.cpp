@@ -13,6 +13,9 @@
 #include "ViewEditableTimeSpendTotal.h"
 #include "LabelsPage.h"
 #include "ListsPage.h"
+#include "MediaPage.h"
+#include "ViewCombobox.h"
+#include "ViewItemsSubMenu.h"
 #include "ValueEntryPage.h"
 #include "ViewCheckbox.h"
 #include "ViewLabel.h"
@@ -182,10 +185,15 @@ private slots:
         const size_t entryCount = lists->files->entries.size();
         QVERIFY(entryCount > 1);
         panel->show_page(3);
+        // A menu open over the window.
+        auto* media = static_cast<MediaPage*>(panel->page(3));
+        QTest::mousePress(media->entryRate->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const QPointer<ViewItemsSubMenu> menu = window.findChild<ViewItemsSubMenu*>();
+        QVERIFY(menu && menu->isVisible());
         const QStringList logBefore = panel->eventLines;
         QVERIFY(!logBefore.isEmpty());
         const QPointer<QWidget> entry = values->entry;
-        const QPointer<QWidget> media = panel->page(3);
+        const QPointer<QWidget> mediaPage = media;
 
         const auto switchTo = [&](const QLocale& locale, const QString& logButton) {
             AppTranslations::install(locale);
@@ -198,7 +206,8 @@ private slots:
         QCOMPARE(panel->tabs->buttons[0]->selectedLabel->fullText, QStringLiteral("Labels"));
 
         QCOMPARE(window.contentPanel, panel);
-        QVERIFY(entry && media);
+        QVERIFY(entry && mediaPage);
+        QVERIFY(menu && menu->isVisible());
         QCOMPARE(panel->current_page(), 3);
         QCOMPARE(panel->tabs->currentIndex, 3u);
         QCOMPARE(values->entry->text(), QStringLiteral("half typed"));
