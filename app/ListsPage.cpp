@@ -73,18 +73,18 @@ void ListsPage::build_lists()
 
     lines = new ViewListLabel(splitter->firstPane, QRect(0, 0, 150, minSplitterHeight));
     lines->senderTag = linesTag;
-    lines->set_lines({"23.976", "24", "25", QString(), "29.97", "30", "48", "50", "59.94", "60"});
-    keep_translated([this] { lines->lines[3]->set_text(tr("29.97 drop frame")); });
+    lines->set_lines({"23.976", "24", "25", tr("29.97 drop frame"), "29.97", "30", "48", "50", "59.94", "60"});
     log_signals(lines);
+    keep_translated([this] { lines->lines[3]->set_text(tr("29.97 drop frame")); });
 
     channels = new ViewListCheckbox(splitter->secondPane, QRect(0, 0, 150, minSplitterHeight), tr("All channels"));
     channels->senderTag = channelsTag;
-    keep_translated([this] { channels->allCheckbox->set_label_text(tr("All channels")); });
     for (const char* name : {QT_TR_NOOP("Left"), QT_TR_NOOP("Right"), QT_TR_NOOP("Centre"), QT_TR_NOOP("LFE"),
                              QT_TR_NOOP("Left surround"), QT_TR_NOOP("Right surround")}) {
         ViewCheckbox* row = channels->add_row(tr(name), true);
         keep_translated([row, name] { row->set_label_text(tr(name)); });
     }
+    keep_translated([this] { channels->allCheckbox->set_label_text(tr("All channels")); });
     channels->allCheckbox->set_checked(true);
     log_signals(channels, [this] {
         QString states;
