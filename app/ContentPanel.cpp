@@ -12,10 +12,14 @@
 #include "ViewBtnText.h"
 #include "ViewSimpleScroll.h"
 #include "ViewTabAndContent.h"
+#include "ViewLabel.h"
 #include "ViewTabBtn.h"
 #include "ViewTextScrollable.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QResizeEvent>
+#include <iterator>
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,26 +47,51 @@ void ContentPanel::start_up()
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setMaximumBlockCount(viewLineLimit);
     open_event_log_file();
-    logView->setPlaceholderText(tr("Every signal of the widgets above is written here, one line each"));
-    fullLogButton = new ViewBtnText(this, QRect(0, 0, buttonWidth, buttonHeight), tr("Full log"));
+    fullLogButton = new ViewBtnText(this, QRect(0, 0, buttonWidth, buttonHeight));
     fullLogButton->set_default_colors();
     connect(fullLogButton, &ViewBtnText::ViewBtnText_Clic, this, &ContentPanel::act_full_log);
-    clearLogButton = new ViewBtnText(this, QRect(0, 0, buttonWidth, buttonHeight), tr("Clear"));
+    clearLogButton = new ViewBtnText(this, QRect(0, 0, buttonWidth, buttonHeight));
     clearLogButton->set_default_colors();
     connect(clearLogButton, &ViewBtnText::ViewBtnText_Clic, this, &ContentPanel::act_clear_log);
 
-    // Short titles, so that the tab row fits the window's minimum width.
-    add_page(tr("Labels"), new LabelsPage(this));
-    add_page(tr("Values"), new ValueEntryPage(this));
-    add_page(tr("Lists"), new ListsPage(this));
-    add_page(tr("Media"), new MediaPage(this));
-    add_page(tr("Files"), new FilesPage(this));
-    add_page(tr("Dialogs"), new DialogsPage(this));
-    add_page(tr("Layouts"), new LayoutsPage(this));
+    add_page(QString(), new LabelsPage(this));
+    add_page(QString(), new ValueEntryPage(this));
+    add_page(QString(), new ListsPage(this));
+    add_page(QString(), new MediaPage(this));
+    add_page(QString(), new FilesPage(this));
+    add_page(QString(), new DialogsPage(this));
+    add_page(QString(), new LayoutsPage(this));
+    retranslate_panel();
     show_page(0);
     add_page_shortcuts();
     // The keyboard starts on the tab row, once the window is active.
     tabs->buttons[tabs->currentIndex]->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ContentPanel::retranslate()
+{
+    if (!tabs)
+        return;
+    retranslate_panel();
+    for (GalleryPage* each : std::as_const(pages))
+        each->retranslate();
+}
+
+void ContentPanel::retranslate_panel()
+{
+    logView->setPlaceholderText(tr("Every signal of the widgets above is written here, one line each"));
+    fullLogButton->set_text(tr("Full log"));
+    clearLogButton->set_text(tr("Clear"));
+    // Short titles, so that the tab row fits the window's minimum width.
+    const char* const titles[] = {QT_TR_NOOP("Labels"), QT_TR_NOOP("Values"), QT_TR_NOOP("Lists"), QT_TR_NOOP("Media"),
+                                  QT_TR_NOOP("Files"),  QT_TR_NOOP("Dialogs"), QT_TR_NOOP("Layouts")};
+    for (int i = 0; i < tabs->buttons.size() && i < int(std::size(titles)); ++i) {
+        tabs->buttons[i]->selectedLabel->set_text(tr(titles[i]));
+        tabs->buttons[i]->unselectedLabel->set_text(tr(titles[i]));
+    }
+    // The tab row sizes its buttons by their texts when it is resized.
+    QResizeEvent resize(tabs->size(), tabs->size());
+    QCoreApplication::sendEvent(tabs, &resize);
 }
 
 void ContentPanel::add_page_shortcuts()
@@ -115,13 +144,6 @@ void ContentPanel::show_page(int index)
     relayout();
 }
 
-void ContentPanel::restore_log(const QStringList& lines)
-{
-    eventLines = lines;
-    logView->clear_text();
-    logView->append_text(lines.join(QLatin1Char('\n')), false);
-}
-
 void ContentPanel::log_event(const QString& line)
 {
     QScrollBar* bar = logView->verticalScrollBar();
@@ -146,7 +168,7 @@ void ContentPanel::open_event_log_file()
     if (path.isEmpty())
         return;
     eventLogFile = new QFile(path, this);
-    // A panel rebuilt after a change of language goes on with the file its predecessor began.
+    // A later window of the same process goes on with the file the first one began.
     static bool begun = false;
     const QIODevice::OpenMode mode = begun ? QIODevice::Append : QIODevice::Truncate;
     begun = true;

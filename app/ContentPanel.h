@@ -37,8 +37,9 @@ public:
     int page_count() const { return static_cast<int>(pages.size()); }
     GalleryPage* page(int index) const { return pages.value(index); }
     int current_page() const { return currentPage; }
-    // Shows the lines of an earlier panel's event log as this one's.
-    void restore_log(const QStringList& lines);
+    // Puts every text of the panel and its pages in the installed language, in place: the widgets,
+    // what was typed or chosen in them, open menus and the page shown all stay.
+    void retranslate();
 
     QStringList eventLines;
     ViewTabAndContent* tabs = nullptr;
@@ -56,6 +57,8 @@ public slots:
 
 private:
     void log_event(const QString& line);
+    // The panel's own texts: tab titles, the log's placeholder and buttons.
+    void retranslate_panel();
 
     // Ctrl+Tab and its kin switch pages wherever the keyboard is in the window.
     void add_page_shortcuts();

@@ -28,26 +28,28 @@ DialogsPage::DialogsPage(QWidget* parent)
 
 void DialogsPage::build()
 {
-    captions.append(add_caption(tr("Each button opens one of the toolkit's dialogs over the window; "
-                                   "the dialog's answer is written to the event log")));
-    const QPair<QString, QString> entries[] = {
-        {tr("Message"), tr("DialogSimpleMsg: a centred message with a single Ok")},
-        {tr("Question, two answers"), tr("DialogAsk with two answer buttons")},
-        {tr("Question, three answers"), tr("DialogAsk with three answer buttons")},
-        {tr("Name, with proposals"), tr("DialogAskStringAdvanced: an entry, proposals to pick from, OK only for a name")},
-        {tr("Text"), tr("DialogTextScroll: a heading over a scrollable text, two buttons")},
-        {tr("Log"), tr("DialogLogs: log lines, one per line, and Close")},
-        {tr("Working..."), tr("DialogModalSingleTaskIndeterminateTime: a busy indicator and Abort")},
+    captions.append(add_caption([] { return tr("Each button opens one of the toolkit's dialogs over the window; "
+                                   "the dialog's answer is written to the event log"); }));
+    static const QPair<const char*, const char*> entries[] = {
+        {QT_TR_NOOP("Message"), QT_TR_NOOP("DialogSimpleMsg: a centred message with a single Ok")},
+        {QT_TR_NOOP("Question, two answers"), QT_TR_NOOP("DialogAsk with two answer buttons")},
+        {QT_TR_NOOP("Question, three answers"), QT_TR_NOOP("DialogAsk with three answer buttons")},
+        {QT_TR_NOOP("Name, with proposals"),
+         QT_TR_NOOP("DialogAskStringAdvanced: an entry, proposals to pick from, OK only for a name")},
+        {QT_TR_NOOP("Text"), QT_TR_NOOP("DialogTextScroll: a heading over a scrollable text, two buttons")},
+        {QT_TR_NOOP("Log"), QT_TR_NOOP("DialogLogs: log lines, one per line, and Close")},
+        {QT_TR_NOOP("Working..."), QT_TR_NOOP("DialogModalSingleTaskIndeterminateTime: a busy indicator and Abort")},
     };
     uint32_t which = Message;
     for (const auto& [text, description] : entries) {
-        auto* button = new ViewBtnText(content(), buttonRect, text);
+        auto* button = new ViewBtnText(content(), buttonRect);
+        keep_translated([button, text = text] { button->set_text(tr(text)); });
         button->set_default_colors();
         button->senderTag = which++;
         log_signals(button);
         connect(button, &ViewBtnText::ViewBtnText_Clic, this, [this](uint32_t tag) { open_dialog(tag); });
         openButtons.append(button);
-        descriptions.append(add_caption(description));
+        descriptions.append(add_caption([description = description] { return tr(description); }));
     }
 
     workingTask = new QTimer(this);

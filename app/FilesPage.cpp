@@ -3,6 +3,7 @@
 #include "PageFlow.h"
 #include "SampleFiles.h"
 #include "Theme.h"
+#include "ViewBtnText.h"
 #include "ViewChooseFolder.h"
 #include "ViewChoosePath.h"
 #include "ViewFileLink.h"
@@ -26,6 +27,20 @@ struct LinkSample
     QString path;
 };
 
+// The chooser's button carries the caption given at its creation and keeps its width, at the
+// chooser's right edge, as wide as the chooser makes it for a caption.
+void relabel_path_chooser(ViewChoosePath* chooser, const QString& caption)
+{
+    constexpr int buttonMinWidth = 60;
+    constexpr int buttonPadding = 10;
+    ViewBtnText* button = chooser->choose_button();
+    if (button->fullText == caption)
+        return;
+    button->set_text(caption);
+    const int width = qMax(buttonMinWidth, button->fontMetrics().horizontalAdvance(caption) + 2 * buttonPadding);
+    button->setGeometry(chooser->width() - width, 0, width, button->height());
+}
+
 }  // namespace
 
 FilesPage::FilesPage(QWidget* parent)
@@ -37,7 +52,7 @@ void FilesPage::build()
 {
     const QString mediaFile = SampleFiles::media_files().constFirst();
     const QString mediaFolder = SampleFiles::media_folder();
-    captions.append(add_caption(tr("File links of each link type (a click opens, reveals or asks for a target)")));
+    captions.append(add_caption([] { return tr("File links of each link type (a click opens, reveals or asks for a target)"); }));
     const LinkSample samples[] = {
         {QT_TR_NOOP("0 file name, reveals"), mediaFile},
         {QT_TR_NOOP("1 full path, reveals"), mediaFile},
@@ -48,7 +63,8 @@ void FilesPage::build()
     };
     uint32_t type = 0;
     for (const LinkSample& sample : samples) {
-        auto* caption = new ViewLabel(content(), QRect(), tr(sample.caption), 0);
+        auto* caption = new ViewLabel(content(), QRect(), QString(), 0);
+        keep_translated([caption, text = sample.caption] { caption->set_text(tr(text)); });
         log_signals(caption);
         linkCaptions.append(caption);
         auto* link = new ViewFileLink(content(), QRect(), type);
@@ -58,8 +74,9 @@ void FilesPage::build()
         links.append(link);
     }
 
-    captions.append(add_caption(tr("Folder chooser and path choosers for a folder (several values) and a file")));
+    captions.append(add_caption([] { return tr("Folder chooser and path choosers for a folder (several values) and a file"); }));
     folderChooser = new ViewChooseFolder(content(), QRect(), tr("Output folder"));
+    keep_translated([this] { folderChooser->caption_label()->set_text(tr("Output folder")); });
     folderChooser->senderTag = 10;
     folderChooser->set_path(mediaFolder);
     log_signals(folderChooser, [this] { return QStringLiteral("path=%1").arg(folderChooser->path()); });
@@ -72,8 +89,12 @@ void FilesPage::build()
     filePathChooser->set_path(mediaFile);
     for (ViewChoosePath* chooser : {folderPathChooser, filePathChooser})
         log_signals(chooser, [chooser] { return QStringLiteral("path=%1").arg(chooser->path()); });
+    keep_translated([this] {
+        relabel_path_chooser(folderPathChooser, tr("Choose a folder"));
+        relabel_path_chooser(filePathChooser, tr("Choose a file"));
+    });
 
-    captions.append(add_caption(tr("Drop a picture or a video below")));
+    captions.append(add_caption([] { return tr("Drop a picture or a video below"); }));
     thumbnail = new ViewThumbnailDragDropFile(content(), QRect(), {"png", "jpg", "jpeg", "mov", "mp4"});
     thumbnail->senderTag = 13;
     Theme::set_background(thumbnail, QPalette::Window, Theme::panel());

@@ -61,12 +61,30 @@ void GalleryPage::log_signals(QObject* widget, SignalLogger::StateReader state)
         logger->watch(widget, std::move(state));
 }
 
-ViewLabel* GalleryPage::add_caption(const QString& text)
+ViewLabel* GalleryPage::add_caption(std::function<QString()> text)
 {
-    auto* caption = new ViewLabel(content(), QRect(), text, 0);
+    auto* caption = new ViewLabel(content(), QRect(), QString(), 0);
     caption->setWordWrap(true);
     log_signals(caption);
+    keep_translated([caption, text = std::move(text)] { caption->set_text(text()); });
     return caption;
+}
+
+void GalleryPage::keep_translated(std::function<void()> apply)
+{
+    apply();
+    translatedTexts.append(std::move(apply));
+}
+
+void GalleryPage::retranslate()
+{
+    if (!built)
+        return;
+    for (const auto& apply : std::as_const(translatedTexts))
+        apply();
+    // Texts of another length: place everything again at the same size.
+    placedFor = QSize();
+    relayout();
 }
 
 void GalleryPage::resizeEvent(QResizeEvent*)

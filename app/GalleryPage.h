@@ -2,8 +2,10 @@
 
 #include "SignalLogger.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class ViewLabel;
 class ViewSimpleScroll;
@@ -25,6 +27,9 @@ public:
     // Builds the widgets on the first call; later calls do nothing.
     void ensure_built();
     bool is_built() const { return built; }
+    // Puts the page's own texts in the installed language, keeping every widget and its state
+    // (the toolkit's widgets re-label their own words themselves).
+    void retranslate();
 
     // Places the widgets for the page's current size; a vertical bar appears when they need more
     // height than the page has. Nothing is done when the size is the one last placed for.
@@ -48,8 +53,10 @@ protected:
 
     // Every toolkit signal of the widget goes to the event log, followed by state() when given.
     void log_signals(QObject* widget, SignalLogger::StateReader state = {});
-    // A word-wrapped explanation on the page, logged like any other label.
-    ViewLabel* add_caption(const QString& text);
+    // A word-wrapped explanation on the page, logged like any other label, in the installed language.
+    ViewLabel* add_caption(std::function<QString()> text);
+    // Runs apply now and again on every change of language: it sets a text the page chose.
+    void keep_translated(std::function<void()> apply);
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -57,6 +64,7 @@ protected:
 private:
     ViewSimpleScroll* scroll = nullptr;
     SignalLogger* logger = nullptr;
+    QList<std::function<void()>> translatedTexts;
     bool built = false;
     QSize placedFor;  // the page size the widgets were last placed for
 };

@@ -35,23 +35,25 @@ void LabelsPage::build()
 
 void LabelsPage::build_labels()
 {
-    captions.append(add_caption(tr("Label types 0 to 14: face, size and colour come from the type. "
-                                   "Click or right-click a label; Ctrl, Shift and Alt travel with the click.")));
+    captions.append(add_caption([] { return tr("Label types 0 to 14: face, size and colour come from the type. "
+                                   "Click or right-click a label; Ctrl, Shift and Alt travel with the click."); }));
     for (uint32_t type = 0; type < labelTypeCount; ++type) {
-        auto* label = new ViewLabel(content(), QRect(), tr("Label type %1").arg(type), type);
+        auto* label = new ViewLabel(content(), QRect(), QString(), type);
+        keep_translated([label, type] { label->set_text(tr("Label type %1").arg(type)); });
         label->senderTag = type;
         log_signals(label);
         typeLabels.append(label);
     }
 
-    captions.append(add_caption(tr("A long text elided in the middle, and a label that fades")));
+    captions.append(add_caption([] { return tr("A long text elided in the middle, and a label that fades"); }));
     elidedLabel = new ViewLabel(content(), QRect(0, 0, 220, labelHeight),
                                 QStringLiteral("/home/editor/projects/documentary/renders/final_cut_v12_master.mov"), 1);
     elidedLabel->set_elide_middle();
     elidedLabel->set_text(elidedLabel->fullText);
     elidedLabel->senderTag = 20;
     log_signals(elidedLabel);
-    fadingLabel = new ViewLabel(content(), QRect(0, 0, 150, labelHeight), tr("Fading label"), 10);
+    fadingLabel = new ViewLabel(content(), QRect(0, 0, 150, labelHeight), QString(), 10);
+    keep_translated([this] { fadingLabel->set_text(tr("Fading label")); });
     fadingLabel->set_align_center();
     fadingLabel->set_background_color(Theme::panel());
     fadingLabel->senderTag = 21;
@@ -60,10 +62,11 @@ void LabelsPage::build_labels()
 
 void LabelsPage::build_text_buttons()
 {
-    captions.append(add_caption(tr("Text buttons: the hover colour follows the pointer; the last one is disabled")));
+    captions.append(add_caption([] { return tr("Text buttons: the hover colour follows the pointer; the last one is disabled"); }));
     uint32_t tag = firstButtonTag;
-    for (const QString& text : {tr("Fade label"), tr("Apply"), tr("Cancel"), tr("Disabled")}) {
-        auto* button = new ViewBtnText(content(), textButtonRect, text);
+    for (const char* text : {QT_TR_NOOP("Fade label"), QT_TR_NOOP("Apply"), QT_TR_NOOP("Cancel"), QT_TR_NOOP("Disabled")}) {
+        auto* button = new ViewBtnText(content(), textButtonRect);
+        keep_translated([button, text] { button->set_text(tr(text)); });
         button->set_default_colors();
         button->senderTag = tag++;
         log_signals(button);
@@ -79,9 +82,9 @@ void LabelsPage::build_text_buttons()
 
 void LabelsPage::build_picture_buttons()
 {
-    captions.append(add_caption(tr("Picture buttons: press style 0 steps through its pictures with a cross-fade, "
+    captions.append(add_caption([] { return tr("Picture buttons: press style 0 steps through its pictures with a cross-fade, "
                                    "style 1 dips briefly, style 2 dips without a change; the last one is disabled. "
-                                   "Pictures on the right scale to fit.")));
+                                   "Pictures on the right scale to fit."); }));
     const struct
     {
         QStringList pictures;

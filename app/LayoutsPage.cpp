@@ -17,8 +17,8 @@ LayoutsPage::LayoutsPage(QWidget* parent)
 
 void LayoutsPage::build()
 {
-    caption = add_caption(tr("A settings form made in Qt Designer: toolkit widgets in a form layout, each at its "
-                             "size hint, the entry and the chooser taking the width the window gives"));
+    caption = add_caption([] { return tr("A settings form made in Qt Designer: toolkit widgets in a form layout, each at its "
+                             "size hint, the entry and the chooser taking the width the window gives"); });
     QFile file(QStringLiteral(":/forms/LayoutsPage.ui"));
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -58,14 +58,14 @@ void ListsPage::build()
 
 void ListsPage::build_lists()
 {
-    captions.append(add_caption(tr("File list: drop files from the file manager; right-click for Remove and Clear All")));
+    captions.append(add_caption([] { return tr("File list: drop files from the file manager; right-click for Remove and Clear All"); }));
     files = new ViewDragAndDropFilesList(content(), QRect(0, 0, 300, filesHeight));
     files->senderTag = filesTag;
     files->setAccessibleName(tr("File list"));
     files->add_files(SampleFiles::media_files());
     log_signals(files, [this] { return QStringLiteral("entries=%1").arg(files->entries.size()); });
 
-    captions.append(add_caption(tr("A splitter holds a label list and a checkbox list: drag the line between them")));
+    captions.append(add_caption([] { return tr("A splitter holds a label list and a checkbox list: drag the line between them"); }));
     splitter = new ViewVerticalSplit(content(), QRect(0, 0, 300, minSplitterHeight));
     splitter->setChildrenCollapsible(false);
     connect(splitter, &QSplitter::splitterMoved, this, [this](int pos, int index) {
@@ -77,13 +77,17 @@ void ListsPage::build_lists()
     lines->setAccessibleName(tr("Frame rates"));
     lines->set_lines({"23.976", "24", "25", tr("29.97 drop frame"), "29.97", "30", "48", "50", "59.94", "60"});
     log_signals(lines);
+    keep_translated([this] { lines->lines[3]->set_text(tr("29.97 drop frame")); });
 
     channels = new ViewListCheckbox(splitter->secondPane, QRect(0, 0, 150, minSplitterHeight), tr("All channels"));
     channels->senderTag = channelsTag;
     channels->setAccessibleName(tr("Channels"));
     for (const char* name : {QT_TR_NOOP("Left"), QT_TR_NOOP("Right"), QT_TR_NOOP("Centre"), QT_TR_NOOP("LFE"),
-                             QT_TR_NOOP("Left surround"), QT_TR_NOOP("Right surround")})
-        channels->add_row(tr(name), true);
+                             QT_TR_NOOP("Left surround"), QT_TR_NOOP("Right surround")}) {
+        ViewCheckbox* row = channels->add_row(tr(name), true);
+        keep_translated([row, name] { row->set_label_text(tr(name)); });
+    }
+    keep_translated([this] { channels->allCheckbox->set_label_text(tr("All channels")); });
     channels->allCheckbox->set_checked(true);
     log_signals(channels, [this] {
         QString states;
@@ -101,13 +105,14 @@ void ListsPage::build_lists()
 
 void ListsPage::build_combo_boxes()
 {
-    captions.append(add_caption(tr("Combo boxes open the toolkit's menu: frame rate with a submenu, "
-                                   "codec (Ctrl+click steps, Alt+click resets)")));
+    captions.append(add_caption([] { return tr("Combo boxes open the toolkit's menu: frame rate with a submenu, "
+                                   "codec (Ctrl+click steps, Alt+click resets)"); }));
     rateCombo = new ViewCombobox(content(), QRect(0, 0, 160, 26));
     rateCombo->senderTag = rateTag;
     for (const char* rate : {"23.976", "24", "25", "29.97", "30"})
         rateCombo->dataSource->add_item(QString::fromLatin1(rate));
-    DataItemMenu* more = rateCombo->dataSource->add_item(tr("More rates"));
+    DataItemMenu* more = rateCombo->dataSource->add_item(QString());
+    keep_translated([more] { more->text = tr("More rates"); });
     more->submenu = new DataSourceSubMenu(more);
     more->submenu->section = moreRatesSection;
     for (const char* rate : {"48", "50", "59.94", "60"})
@@ -133,8 +138,9 @@ void ListsPage::build_combo_boxes()
 
 void ListsPage::build_small_choices()
 {
-    captions.append(add_caption(tr("Checkbox, colour swatch (Alt+click resets) and a custom menu item")));
+    captions.append(add_caption([] { return tr("Checkbox, colour swatch (Alt+click resets) and a custom menu item"); }));
     loop = new ViewCheckbox(content(), QRect(0, 0, 140, 26), tr("Loop playback"), 5, 0);
+    keep_translated([this] { loop->set_label_text(tr("Loop playback")); });
     loop->senderTag = loopTag;
     log_signals(loop, [this] { return QStringLiteral("checked=%1").arg(SignalLogger::bool_text(loop->is_checked())); });
 
@@ -144,27 +150,30 @@ void ListsPage::build_small_choices()
     log_signals(swatch);
 
     preset = new CustomItem(content(), QRect(0, 0, 200, 25), tr("Broadcast HD"));
+    keep_translated([this] { preset->label->set_text(tr("Broadcast HD")); });
     log_signals(preset);
 }
 
 void ListsPage::build_groups()
 {
-    captions.append(add_caption(tr("Parameter groups in a scroll container (Ctrl+click a triangle opens or closes all)")));
+    captions.append(add_caption([] { return tr("Parameter groups in a scroll container (Ctrl+click a triangle opens or closes all)"); }));
     groupsScroll = new ViewSimpleScroll(content(), QRect(0, 0, 300, minGroupsHeight));
     log_signals(groupsScroll);
-    const QList<QPair<QString, QStringList>> definitions = {
-        {tr("Video"), {tr("Codec: ProRes 422 HQ"), tr("Frame rate: 25"), tr("Size: 1920 x 1080")}},
-        {tr("Audio"), {tr("Channels: 2"), tr("Sample rate: 48000 Hz")}},
-        {tr("Timecode"), {tr("Start: 10:00:00:00"), tr("Drop frame: no")}},
-        {tr("Output"), {tr("Folder: ~/Renders"), tr("Overwrite: ask"), tr("Naming: clip_####")}},
+    const QList<QPair<const char*, QList<const char*>>> definitions = {
+        {QT_TR_NOOP("Video"), {QT_TR_NOOP("Codec: ProRes 422 HQ"), QT_TR_NOOP("Frame rate: 25"), QT_TR_NOOP("Size: 1920 x 1080")}},
+        {QT_TR_NOOP("Audio"), {QT_TR_NOOP("Channels: 2"), QT_TR_NOOP("Sample rate: 48000 Hz")}},
+        {QT_TR_NOOP("Timecode"), {QT_TR_NOOP("Start: 10:00:00:00"), QT_TR_NOOP("Drop frame: no")}},
+        {QT_TR_NOOP("Output"), {QT_TR_NOOP("Folder: ~/Renders"), QT_TR_NOOP("Overwrite: ask"), QT_TR_NOOP("Naming: clip_####")}},
     };
     uint32_t tag = firstGroupTag;
     for (const auto& [title, parameters] : definitions) {
-        auto* group = new ViewClosableParams(groupsScroll->contentWidget, QRect(0, 0, 300, 25), title);
+        auto* group = new ViewClosableParams(groupsScroll->contentWidget, QRect(0, 0, 300, 25), tr(title));
+        keep_translated([group, title = title] { group->set_title(tr(title)); });
         group->senderTag = tag++;
         int y = 4;
-        for (const QString& line : parameters) {
-            auto* parameter = new ViewLabel(group->contentWidget, QRect(35, y, 250, 22), line, 1);
+        for (const char* line : parameters) {
+            auto* parameter = new ViewLabel(group->contentWidget, QRect(35, y, 250, 22), QString(), 1);
+            keep_translated([parameter, line] { parameter->set_text(tr(line)); });
             log_signals(parameter);
             y += groupLineStep;
         }

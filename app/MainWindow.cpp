@@ -95,28 +95,19 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslate();
-    // Installing a language swaps several catalogues, each announced: rebuild once, after the last.
-    if (!rebuildPending) {
-        rebuildPending = true;
-        QMetaObject::invokeMethod(this, &MainWindow::rebuild_content_panel, Qt::QueuedConnection);
+    // Installing a language swaps several catalogues, each announced: re-label once, after the
+    // last, and after the toolkit's widgets (children hear of the change after their window) have
+    // put back their own words, which the gallery's texts replace where it chose them.
+    if (!retranslatePending) {
+        retranslatePending = true;
+        QMetaObject::invokeMethod(this, &MainWindow::retranslate_content_panel, Qt::QueuedConnection);
     }
 }
 
-void MainWindow::rebuild_content_panel()
+void MainWindow::retranslate_content_panel()
 {
-    rebuildPending = false;
-    // The gallery's texts are the owner's: a fresh panel asks for each of them in the new language.
-    const int page = contentPanel->current_page();
-    const QStringList lines = contentPanel->eventLines;
-    contentPanel->hide();
-    contentPanel->deleteLater();
-    contentPanel = new ContentPanel(this);
-    place_content_panel();
-    contentPanel->start_up();
-    contentPanel->restore_log(lines);
-    contentPanel->show_page(page);
-    contentPanel->show();
-    emit content_panel_replaced(contentPanel);
+    retranslatePending = false;
+    contentPanel->retranslate();
 }
 
 void MainWindow::act_menu_quit()

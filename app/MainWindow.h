@@ -29,10 +29,6 @@ public:
     QAction* aboutAction = nullptr;
     QAction* quitAction = nullptr;
 
-signals:
-    // After a change of language the gallery is built anew: its widgets are not those of before.
-    void content_panel_replaced(ContentPanel* panel);
-
 public slots:
     void act_about_menu();
     void act_menu_quit();
@@ -46,8 +42,8 @@ private:
     void place_content_panel();
     // Puts the menus and the About box in the installed language.
     void retranslate();
-    // A new panel in the installed language, on the page the old one showed, with its event log.
-    void rebuild_content_panel();
+    // The gallery re-labelled in the installed language, keeping its widgets and their state.
+    void retranslate_content_panel();
 
-    bool rebuildPending = false;
+    bool retranslatePending = false;
 };

@@ -1,5 +1,6 @@
 #include "MediaPage.h"
 
+#include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "PageFlow.h"
 #include "SweepToneGenerator.h"
@@ -86,7 +87,7 @@ void MediaPage::build()
 
 void MediaPage::build_time()
 {
-    captions.append(add_caption(tr("Timecode entry: type 1:2:3:4, 90:00 or 1;2;3;4 and press Return")));
+    captions.append(add_caption([] { return tr("Timecode entry: type 1:2:3:4, 90:00 or 1;2;3;4 and press Return"); }));
     timecodeEntry = new ViewEntryTimecode(content(), QRect(0, 0, 200, 26));
     timecodeEntry->senderTag = timecodeTag;
     timecodeEntry->setAccessibleName(tr("Timecode"));
@@ -96,10 +97,10 @@ void MediaPage::build_time()
     });
     build_entry_rate();
 
-    captions.append(add_caption(tr("Position at 25 fps, timecode from 01:00:00:00. Ctrl-click or right-click to "
+    captions.append(add_caption([] { return tr("Position at 25 fps, timecode from 01:00:00:00. Ctrl-click or right-click to "
                                    "change the display; click the current time to type a time, or +10 / -1:00 "
                                    "to move by an offset; drag it sideways to scrub (Shift: frame by frame, "
-                                   "Ctrl: by seconds)")));
+                                   "Ctrl: by seconds)"); }));
     position = new ViewEditableTimeSpendTotal(content(), QRect(0, 0, 320, 26));
     position->set_frame_rate(float(rate), FrameRate{rate, 1});
     position->set_start_offset(rate * 3600);
@@ -165,7 +166,7 @@ void MediaPage::move_to(int64_t frame)
 
 void MediaPage::build_audio()
 {
-    captions.append(add_caption(tr("Volume (Ctrl+click on the percentage resets) and clip indicator")));
+    captions.append(add_caption([] { return tr("Volume (Ctrl+click on the percentage resets) and clip indicator"); }));
     volume = new ViewVolumeControls(content(), QRect(0, 0, 180, 32));
     volume->setAccessibleName(tr("Volume"));
     clip = new ViewAudioMeterRedClip(content(), QRect(0, 0, 12, 12));
@@ -177,7 +178,7 @@ void MediaPage::build_audio()
     });
     connect(volume, &ViewVolumeControls::viewVolumeMuted, this, [this] { clip->set_clipped(false); });
 
-    captions.append(add_caption(tr("Channels: mute and solo (the last channel is disabled)")));
+    captions.append(add_caption([] { return tr("Channels: mute and solo (the last channel is disabled)"); }));
     for (uint32_t channel = 1; channel <= channelCount; ++channel) {
         for (uint32_t solo : {0u, 1u}) {
             auto* button = new ViewBtnMuteSolo(content(), QRect(0, 0, channelButtonSize, channelButtonSize), channel, solo);
@@ -192,7 +193,7 @@ void MediaPage::build_audio()
 
 void MediaPage::build_task()
 {
-    captions.append(add_caption(tr("Task: run, pause, stop; New task queues another")));
+    captions.append(add_caption([] { return tr("Task: run, pause, stop; New task queues another"); }));
     process = new ViewBtnRunPauseStopProcess(content(), QRect(0, 0, 70, 32));
     process->senderTag = processTag;
     log_signals(process);
@@ -203,9 +204,12 @@ void MediaPage::build_task()
     // Only change notifications, which the log leaves out; watched so that none is missed later.
     log_signals(progress);
     log_signals(thinProgress);
-    newTask = new ViewBtnText(content(), QRect(0, 0, 90, 26), tr("New task"));
+    newTask = new ViewBtnText(content(), QRect(0, 0, 90, 26));
     newTask->set_default_colors();
-    newTask->resize(qMax(newTask->width(), newTask->sizeHint().width()), newTask->height());  // longer words in some languages
+    keep_translated([this] {
+        newTask->set_text(tr("New task"));
+        newTask->resize(qMax(90, newTask->sizeHint().width()), newTask->height());  // longer words in some languages
+    });
     newTask->senderTag = newTaskTag;
     log_signals(newTask);
 
@@ -247,8 +251,8 @@ void MediaPage::advance_task()
 
 void MediaPage::build_meter()
 {
-    meterCaption = add_caption(tr("Level meter: a tone sweeping in level with a clipping burst every 5 s; click a "
-                                  "red clip light to clear it, Alt-click clears both"));
+    meterCaption = add_caption([] { return tr("Level meter: a tone sweeping in level with a clipping burst every 5 s; click a "
+                                  "red clip light to clear it, Alt-click clears both"); });
     meter = new ViewLevelMeter(content(), QRect(0, 0, 60, 180));
     meter->senderTag = meterTag;
     log_signals(meter);
@@ -257,12 +261,14 @@ void MediaPage::build_meter()
 
 void MediaPage::build_loudness()
 {
-    loudnessCaption = add_caption(tr("Loudness meter: the same tone, measured to EBU R 128 against the target chosen; "
-                                     "the light shows true peaks over -1 dBTP, Reset starts the measurement again"));
+    loudnessCaption = add_caption([] { return tr("Loudness meter: the same tone, measured to EBU R 128 against the target chosen; "
+                                     "the light shows true peaks over -1 dBTP, Reset starts the measurement again"); });
     loudnessTarget = new ViewCombobox(content(), QRect(0, 0, 190, 26));
     loudnessTarget->senderTag = loudnessTargetTag;
-    for (const LoudnessTarget& target : loudnessTargets)
-        loudnessTarget->dataSource->add_item(tr(target.name));
+    for (const LoudnessTarget& target : loudnessTargets) {
+        DataItemMenu* item = loudnessTarget->dataSource->add_item(QString());
+        keep_translated([item, name = target.name] { item->text = tr(name); });
+    }
     log_signals(loudnessTarget);
     connect(loudnessTarget, &ViewCombobox::ViewCombobox_Clic, this,
             [this] { open_menu(loudnessTarget, targetMenu, loudnessTargetTag, &MediaPage::apply_loudness_target); });
@@ -271,6 +277,8 @@ void MediaPage::build_loudness()
     log_signals(loudness);
     toneGenerator->also_feed(loudness);
     apply_loudness_target(0);
+    // The box shows its choice's text as it was when chosen.
+    keep_translated([this] { loudnessTarget->set_current_index(loudnessTarget->currentIndex); });
 }
 
 void MediaPage::apply_loudness_target(int32_t index)

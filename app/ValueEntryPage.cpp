@@ -33,7 +33,7 @@ void ValueEntryPage::build()
 
 void ValueEntryPage::build_entry()
 {
-    captions.append(add_caption(tr("Text entry (Return or a click elsewhere ends the edit)")));
+    captions.append(add_caption([] { return tr("Text entry (Return or a click elsewhere ends the edit)"); }));
     entry = new ViewTextEntry(content(), QRect(0, 0, 300, 25));
     entry->senderTag = 1;
     entry->setAccessibleName(tr("Text entry"));
@@ -43,8 +43,8 @@ void ValueEntryPage::build_entry()
 
 void ValueEntryPage::build_spin_boxes()
 {
-    captions.append(add_caption(tr("Spin boxes: float 0 to 10, integer -10 to 100 (Alt+click resets; drag sideways "
-                                   "to scrub, Shift fine, Ctrl coarse)")));
+    captions.append(add_caption([] { return tr("Spin boxes: float 0 to 10, integer -10 to 100 (Alt+click resets; drag sideways "
+                                   "to scrub, Shift fine, Ctrl coarse)"); }));
     // These report without a tag or a value: the owner reads the value back.
     spinFloat = new ViewSpinBoxFloat(content(), spinBoxRect, 2.5f, 0.0f, 10.0f);
     spinFloat->setAccessibleName(tr("Float spin box"));
@@ -56,9 +56,8 @@ void ValueEntryPage::build_spin_boxes()
 
 void ValueEntryPage::build_evaluating_spin_boxes()
 {
-    captions.append(add_caption(
-        tr("Evaluating spin boxes: float 0 to 10, integer -1000 to 1000 (type 2*pi, 7/2, 1+...; drag to scrub, "
-           "Escape puts the value back)")));
+    captions.append(add_caption([] { return tr("Evaluating spin boxes: float 0 to 10, integer -1000 to 1000 (type 2*pi, 7/2, 1+...; drag to scrub, "
+           "Escape puts the value back)"); }));
     spinFloatEval = new ViewSpinBoxFloatEval(content(), evalSpinBoxRect, 1.0f, 0.0f, 10.0f);
     spinFloatEval->senderTag = 3;
     spinFloatEval->setAccessibleName(tr("Evaluating float spin box"));
@@ -71,8 +70,8 @@ void ValueEntryPage::build_evaluating_spin_boxes()
 
 void ValueEntryPage::build_sliders()
 {
-    captions.append(add_caption(tr("Sliders: integer 0 to 100, float -1 to 1 (Ctrl+click resets; arrows, "
-                                   "Page Up/Down, Home/End and the wheel step; Shift drags and steps finely)")));
+    captions.append(add_caption([] { return tr("Sliders: integer 0 to 100, float -1 to 1 (Ctrl+click resets; arrows, "
+                                   "Page Up/Down, Home/End and the wheel step; Shift drags and steps finely)"); }));
     slider = new ViewSlider(content(), sliderRect, 0, 100, 50);
     slider->senderTag = 5;
     slider->setAccessibleName(tr("Integer slider"));

@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 #include "ContentPanel.h"
+#include "GalleryTour.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
         if (const int page = qEnvironmentVariableIntValue("OSTREVANE_START_PAGE"); page > 0)
             window->contentPanel->show_page(page);
         window->show();
+        // Scripted runs without an input driver walk the gallery by themselves (GalleryTour.h).
+        GalleryTour::from_environment(window);
         result = app.exec();
         // The window goes before the application object; what it handed to deleteLater() (the About
         // box) is deleted now, as the event loop that would have done it has ended.

@@ -5,11 +5,19 @@
 # application writes to the file OSTREVANE_EVENT_LOG names, and ends with a screenshot in
 # build-e2e/screenshots/ (kept by CI). Widgets are found through tests/e2e/e2e_geometry, which
 # measures the gallery on the same display, so the script follows layout changes.
-# Usage: scripts/e2e.sh [scenario...]   (all scenarios by default)
+# Then the same application under a headless Weston compositor (Qt's Wayland platform) walks every
+# page, dialog and menu by itself (OSTREVANE_TOUR, app/GalleryTour.h) and must print no warning; and
+# a soak on the X display repeats that walk OSTREVANE_SOAK_CYCLES times (60 by default, about a
+# minute and a half), sampling the resident memory after each cycle: the run fails when the memory
+# grew over the second half of the cycles by more than the event log's lines may take (see
+# soak_bound below). OSTREVANE_SOAK_CYCLES=0 leaves the soak out.
+# Usage: scripts/e2e.sh [scenario...]   (all scenarios by default; wayland and soak are scenarios too)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
 ostrevane_install_missing "${OSTREVANE_DISPLAY_PACKAGES[@]}"
+# The compositor and Qt's platform plugin for it.
+ostrevane_install_missing weston qt6-wayland
 
 build="${OSTREVANE_BUILD_DIR:-$root/build}"
 work="${OSTREVANE_E2E_DIR:-$root/build-e2e}"
@@ -17,7 +25,11 @@ work="${OSTREVANE_E2E_DIR:-$root/build-e2e}"
 cmake --build "$build" --target ostrevane e2e_geometry e2e_file_manager e2e_drag_source
 rm -rf "$work"
 mkdir -p "$work/screenshots" "$work/files"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# Only what runs the application: the rest of the build (the Designer plugin, the documentation) was
+# not made by the targets above.
+for component in toolkit app; do
+  cmake --install "$build" --prefix "$work/prefix" --component "$component" >/dev/null
+done
 app="$work/prefix/bin/ostrevane"
 helpers="$build/tests/e2e"
 events="$work/events.log"
@@ -286,8 +298,74 @@ scenario_resize_menu() {
 # The language follows LANG and LANGUAGE at start; the application has no control that switches it
 # at run time (the offscreen tests switch it).
 
+# --- runs of their own, after the driven one -----------------------------------------------------
+# Every line the application prints under Weston, in this pattern; only debug and info lines pass.
+message_pattern='%{type}: %{category}: %{message}'
+
+# Every page, dialog and menu once under a headless Weston, without X (no fallback to xcb), then
+# the application quits by itself: any warning line fails, as it would show on a Wayland desktop.
+scenario_wayland() {
+  begin wayland
+  local runtime="$work/wayland" socket=ostrevane-e2e
+  mkdir -m 700 "$runtime"
+  XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=1024 \
+    --idle-time=0 >"$work/weston.log" 2>&1 &
+  local weston_pid=$!
+  pids+=($weston_pid)
+  for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
+  [ -S "$runtime/$socket" ] || fail "Weston did not start (see $work/weston.log)"
+  local log="$work/wayland-app.log" tour_events="$work/wayland-events.log"
+  env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+    QT_MESSAGE_PATTERN="$message_pattern" OSTREVANE_TOUR=1 OSTREVANE_EVENT_LOG="$tour_events" \
+    timeout 120 "$app" >"$log" 2>&1 || { cat "$log" >&2; fail "the application under Weston ended with status $?"; }
+  local warnings
+  warnings=$(grep -Ev '^(debug|info): ' "$log" || true)
+  [ -z "$warnings" ] || { printf '%s\n' "$warnings" >&2; fail "warning lines under Weston (all in $log)"; }
+  # Every dialog was opened and answered.
+  [ "$(grep -c 'clic_btn_dialog_1' "$tour_events")" -ge 7 ] || fail "the walk under Weston did not answer every dialog"
+  kill "$weston_pid" 2>/dev/null || true
+  wait "$weston_pid" 2>/dev/null || true
+}
+
+# What the second half of the soak may add to the resident memory: the event log's lines and
+# nothing else. The panel keeps every line (up to ContentPanel::fullLogLineLimit, far above a
+# soak's count), its view the newest ContentPanel::viewLineLimit, and the full log, opened once a
+# cycle, shows them all again: measured on X, about 2.1 KB a line of the walk's (0.35 in the list,
+# 0.8 in each view). Each line may take soak_bytes_per_line, plus soak_slack_kb once for the
+# allocator's granularity; without the log the walk grows by under 3 KB a cycle.
+soak_bytes_per_line=2560
+soak_slack_kb=512
+scenario_soak() {
+  begin soak
+  local cycles=${OSTREVANE_SOAK_CYCLES:-60}
+  [ "$cycles" -gt 0 ] || return 0
+  [ "$cycles" -ge 4 ] || fail "OSTREVANE_SOAK_CYCLES must be 0 or at least 4"
+  local report="$work/soak-rss.log" soak_events="$work/soak-events.log"
+  OSTREVANE_TOUR=$cycles OSTREVANE_TOUR_LOG="$report" OSTREVANE_EVENT_LOG="$soak_events" \
+    timeout $((cycles * 20 + 60)) "$app" >"$work/soak-app.log" 2>&1 || fail "the soak's application ended with status $?"
+  [ "$(grep -c '^cycle ' "$report")" -eq "$cycles" ] || fail "the soak did not report every cycle (see $report)"
+  local half=$((cycles / 2))
+  local rss_half rss_end lines_half lines_end
+  rss_half=$(awk -v n="$half" '$1 == "cycle" && $2 == n {print $4}' "$report")
+  rss_end=$(awk -v n="$cycles" '$1 == "cycle" && $2 == n {print $4}' "$report")
+  # Lines logged per cycle: the tour logs the same every cycle, so the half's share of the total.
+  lines_end=$(wc -l <"$soak_events")
+  lines_half=$((lines_end - lines_end * half / cycles))
+  local growth=$((rss_end - rss_half))
+  local bound=$((lines_half * soak_bytes_per_line / 1024 + soak_slack_kb))
+  echo "e2e: soak of $cycles cycles: $(sed -n 's/^start rss_kb //p' "$report") KB at start, $rss_half KB at cycle $half," \
+    "$rss_end KB at cycle $cycles: +$growth KB over the second half ($lines_half log lines; bound $bound KB)"
+  [ "$growth" -le "$bound" ] || fail "memory grew by $growth KB over the soak's second half, more than the log allows ($bound KB)"
+}
+
 scenarios=(keyboard labels values combo drop reveal dialogs media resize_menu)
-[ $# -gt 0 ] && scenarios=("$@")
+after=(wayland soak)
+if [ $# -gt 0 ]; then
+  scenarios=() after=()
+  for scenario in "$@"; do
+    case $scenario in wayland | soak) after+=("$scenario") ;; *) scenarios+=("$scenario") ;; esac
+  done
+fi
 for scenario in "${scenarios[@]}"; do
   kill -0 "$app_pid" 2>/dev/null || fail "the application is gone"
   "scenario_$scenario"
@@ -300,4 +378,6 @@ keys ctrl+q
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "Ctrl+Q did not end the application"
 wait "$app_pid" || fail "the application ended with status $?"
+
+for scenario in "${after[@]}"; do "scenario_$scenario"; done
 echo "e2e: all scenarios passed; screenshots in $shots"

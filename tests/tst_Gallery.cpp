@@ -6,6 +6,7 @@
 #include "DialogsPage.h"
 #include "FilesPage.h"
 #include "GalleryPage.h"
+#include "GalleryTour.h"
 #include "LabelsPage.h"
 #include "ListsPage.h"
 #include "MainWindow.h"
@@ -23,6 +24,7 @@
 #include "ViewThumbnailDragDropFile.h"
 #include "ViewVerticalSplit.h"
 
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QScrollArea>
@@ -299,6 +301,43 @@ private slots:
             QVERIFY2(panel->eventLines.contains(line), qPrintable(line + "\nnot in\n" + panel->eventLines.join('\n')));
             QVERIFY2(shown.contains(line), qPrintable(line));
         }
+    }
+
+    // The walk of scripted runs: each cycle shows every page, answers every dialog, cancels every
+    // menu (none left open) and reports the resident memory.
+    void theTourVisitsEverythingEachCycleAndReports()
+    {
+        MainWindow window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir dir;
+        const QString report = dir.filePath(QStringLiteral("tour.log"));
+        QStringList lines;
+        connect(window.contentPanel, &ContentPanel::event_logged, this, [&lines](const QString& line) { lines << line; });
+        new GalleryTour(&window, 2, 0, report);
+        const auto reported = [&report] {
+            QFile file(report);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                                  : QStringList();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(reported().size(), 3, 20000);
+        const QStringList rows = reported();
+        QVERIFY(rows[0].startsWith(QStringLiteral("start rss_kb ")));
+        QVERIFY(rows[2].startsWith(QStringLiteral("cycle 2 rss_kb ")));
+        QVERIFY(rows[2].section(' ', 3).toInt() > 0);
+        for (int i = 0; i < window.contentPanel->page_count(); ++i)
+            QVERIFY(window.contentPanel->page(i)->is_built());
+        for (uint32_t which = DialogsPage::Message; which <= DialogsPage::Working; ++which) {
+            const QString answer = QStringLiteral("tag=%1").arg(which);
+            const auto answered = std::count_if(lines.cbegin(), lines.cend(), [&answer](const QString& line) {
+                return line.startsWith(QStringLiteral("clic_btn_dialog_1")) && line.contains(answer);
+            });
+            QCOMPARE(answered, 2);
+        }
+        QVERIFY(!window.fileMenu->isVisible());
+        for (const QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(!child->inherits("ViewItemsSubMenu") || !child->isVisible(), "a menu was left open");
     }
 
     void fullLogOpensEveryLineAndClearEmptiesTheView()

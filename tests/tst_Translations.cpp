@@ -11,6 +11,19 @@
 #include "ViewChooseFolder.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewEditableTimeSpendTotal.h"
+#include "LabelsPage.h"
+#include "ListsPage.h"
+#include "MediaPage.h"
+#include "ViewCombobox.h"
+#include "ViewItemsSubMenu.h"
+#include "ValueEntryPage.h"
+#include "ViewCheckbox.h"
+#include "ViewLabel.h"
+#include "ViewSpinBoxFloat.h"
+#include "ViewSpinBoxInt.h"
+#include "ViewTabAndContent.h"
+#include "ViewTabBtn.h"
+#include "ViewTextEntry.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -149,22 +162,90 @@ private slots:
         QCOMPARE(en.qtCancel, QString("Cancel"));
     }
 
-    void theGalleryIsRebuiltInTheNewLanguageWithItsLog()
+    // The gallery is re-labelled where it stands: the same widgets, with what the user did to them.
+    void theGalleryKeepsItsWidgetsAndTheirStateAcrossLanguages()
     {
         MainWindow window;
         window.resize(800, 600);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.contentPanel->show_page(3);
-        window.contentPanel->eventLines << QStringLiteral("a line before");
-        QSignalSpy replaced(&window, &MainWindow::content_panel_replaced);
-
-        AppTranslations::install(french);
-        QTRY_COMPARE(replaced.count(), 1);  // once for all the catalogues swapped
         ContentPanel* panel = window.contentPanel;
+        panel->show_page(1);
+        auto* values = static_cast<ValueEntryPage*>(panel->page(1));
+        // Half-typed: the edit has not ended.
+        values->entry->setFocus();
+        values->entry->selectAll();
+        QTest::keyClicks(values->entry, QStringLiteral("half typed"));
+        QVERIFY(values->spinInt->set_value(42));
+        QVERIFY(values->spinFloat->set_value(7.5f));
+        panel->show_page(2);
+        auto* lists = static_cast<ListsPage*>(panel->page(2));
+        const QString extra = QDir(QDir::tempPath()).filePath(QStringLiteral("ostrevane-language-test.wav"));
+        lists->files->add_files({extra});
+        const size_t entryCount = lists->files->entries.size();
+        QVERIFY(entryCount > 1);
+        panel->show_page(3);
+        // A menu open over the window.
+        auto* media = static_cast<MediaPage*>(panel->page(3));
+        QTest::mousePress(media->entryRate->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const QPointer<ViewItemsSubMenu> menu = window.findChild<ViewItemsSubMenu*>();
+        QVERIFY(menu && menu->isVisible());
+        const QStringList logBefore = panel->eventLines;
+        QVERIFY(!logBefore.isEmpty());
+        const QPointer<QWidget> entry = values->entry;
+        const QPointer<QWidget> mediaPage = media;
+
+        const auto switchTo = [&](const QLocale& locale, const QString& logButton) {
+            AppTranslations::install(locale);
+            QTRY_COMPARE(panel->fullLogButton->text(), logButton);
+        };
+        switchTo(french, QStringLiteral("Journal"));
+        QCOMPARE(panel->tabs->buttons[0]->selectedLabel->fullText, QStringLiteral("Libellés"));
+        QCOMPARE(values->entry->text(), QStringLiteral("half typed"));
+        switchTo(english, QStringLiteral("Full log"));
+        QCOMPARE(panel->tabs->buttons[0]->selectedLabel->fullText, QStringLiteral("Labels"));
+
+        QCOMPARE(window.contentPanel, panel);
+        QVERIFY(entry && mediaPage);
+        QVERIFY(menu && menu->isVisible());
         QCOMPARE(panel->current_page(), 3);
-        QCOMPARE(panel->eventLines, QStringList({"a line before"}));
-        QCOMPARE(panel->fullLogButton->text(), QString("Journal"));
+        QCOMPARE(panel->tabs->currentIndex, 3u);
+        QCOMPARE(values->entry->text(), QStringLiteral("half typed"));
+        QCOMPARE(values->spinInt->get_value(), 42);
+        QCOMPARE(values->spinFloat->get_value(), 7.5f);
+        QCOMPARE(lists->files->entries.size(), entryCount);
+        QCOMPARE(panel->eventLines.mid(0, logBefore.size()), logBefore);
+    }
+
+    // Every text the pages set themselves follows the language, not only the toolkit's own words.
+    void theGalleryTextsFollowTheLanguage()
+    {
+        MainWindow window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ContentPanel* panel = window.contentPanel;
+        for (int i = 0; i < panel->page_count(); ++i)
+            panel->show_page(i);
+        const auto texts = [&] {
+            QStringList all;
+            for (int i = 0; i < panel->page_count(); ++i)
+                for (const ViewLabel* label : panel->page(i)->findChildren<ViewLabel*>())
+                    all << label->fullText;
+            return all;
+        };
+        const QStringList before = texts();
+        AppTranslations::install(french);
+        QTRY_COMPARE(panel->fullLogButton->text(), QStringLiteral("Journal"));
+        const QStringList fr = texts();
+        QCOMPARE(fr.size(), before.size());
+        auto* labels = static_cast<LabelsPage*>(panel->page(0));
+        QCOMPARE(labels->typeLabels[3]->fullText, QStringLiteral("Libellé de type 3"));
+        auto* lists = static_cast<ListsPage*>(panel->page(2));
+        QCOMPARE(lists->loop->text(), QStringLiteral("Lecture en boucle"));
+        AppTranslations::install(english);
+        QTRY_COMPARE(panel->fullLogButton->text(), QStringLiteral("Full log"));
+        QCOMPARE(texts(), before);
     }
 };
 
