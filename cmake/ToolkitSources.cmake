@@ -220,6 +220,7 @@ set(OSTREVANE_TOOLKIT_FILES
   ui/private/SpinBoxPrivate_p.h
   ui/private/TabLabels.cpp
   ui/private/TabLabels_p.h
+  ui/private/ToolkitAccessible_p.h
   ui/private/ToolkitLog.cpp
   ui/private/ToolkitLog_p.h
   ui/private/ViewAudioMeterRedClip_p.h
