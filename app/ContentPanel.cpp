@@ -43,7 +43,6 @@ void ContentPanel::start_up()
             [this](uint32_t, uint32_t index) { show_page(static_cast<int>(index)); });
 
     logView = new ViewTextScrollable(this, QRect());
-    logView->setAccessibleName(tr("Signal log"));
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setMaximumBlockCount(viewLineLimit);
     open_event_log_file();
@@ -79,6 +78,7 @@ void ContentPanel::retranslate()
 
 void ContentPanel::retranslate_panel()
 {
+    logView->setAccessibleName(tr("Signal log"));
     logView->setPlaceholderText(tr("Every signal of the widgets above is written here, one line each"));
     fullLogButton->set_text(tr("Full log"));
     clearLogButton->set_text(tr("Clear"));

@@ -96,13 +96,15 @@ void LabelsPage::build_picture_buttons()
         {{picturePath + "STATE_ENDED_SUCCES.png"}, 2},
         {{picturePath + "SOUND_mute.png"}, 0},
     };
-    // What a screen reader says of each picture, in the order above.
-    const QStringList pictureNames = {tr("Play, pause, stop"), tr("Sound on or muted"), tr("Stop"), tr("Done"),
-                                      tr("Muted, disabled")};
+    // What a screen reader says of each picture, in the order above (the language may change later).
+    const auto pictureNames = [] {
+        return QStringList{tr("Play, pause, stop"), tr("Sound on or muted"), tr("Stop"), tr("Done"), tr("Muted, disabled")};
+    };
     uint32_t tag = firstPictureTag;
     for (const auto& sample : samples) {
         auto* button = new ViewBtnImage(content(), pictureButtonRect, sample.pictures);
-        button->setAccessibleName(pictureNames.value(int(tag - firstPictureTag)));
+        const int picture = int(tag - firstPictureTag);
+        keep_translated([button, picture, pictureNames] { button->setAccessibleName(pictureNames().value(picture)); });
         button->pressStyle = sample.pressStyle;
         button->senderTag = tag++;
         log_signals(button, [button] { return QStringLiteral("image=%1").arg(button->image_index()); });

@@ -61,7 +61,7 @@ void ListsPage::build_lists()
     captions.append(add_caption([] { return tr("File list: drop files from the file manager; right-click for Remove and Clear All"); }));
     files = new ViewDragAndDropFilesList(content(), QRect(0, 0, 300, filesHeight));
     files->senderTag = filesTag;
-    files->setAccessibleName(tr("File list"));
+    keep_translated([this] { files->setAccessibleName(tr("File list")); });
     files->add_files(SampleFiles::media_files());
     log_signals(files, [this] { return QStringLiteral("entries=%1").arg(files->entries.size()); });
 
@@ -74,14 +74,14 @@ void ListsPage::build_lists()
 
     lines = new ViewListLabel(splitter->firstPane, QRect(0, 0, 150, minSplitterHeight));
     lines->senderTag = linesTag;
-    lines->setAccessibleName(tr("Frame rates"));
+    keep_translated([this] { lines->setAccessibleName(tr("Frame rates")); });
     lines->set_lines({"23.976", "24", "25", tr("29.97 drop frame"), "29.97", "30", "48", "50", "59.94", "60"});
     log_signals(lines);
     keep_translated([this] { lines->lines[3]->set_text(tr("29.97 drop frame")); });
 
     channels = new ViewListCheckbox(splitter->secondPane, QRect(0, 0, 150, minSplitterHeight), tr("All channels"));
     channels->senderTag = channelsTag;
-    channels->setAccessibleName(tr("Channels"));
+    keep_translated([this] { channels->setAccessibleName(tr("Channels")); });
     for (const char* name : {QT_TR_NOOP("Left"), QT_TR_NOOP("Right"), QT_TR_NOOP("Centre"), QT_TR_NOOP("LFE"),
                              QT_TR_NOOP("Left surround"), QT_TR_NOOP("Right surround")}) {
         ViewCheckbox* row = channels->add_row(tr(name), true);

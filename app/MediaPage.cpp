@@ -90,7 +90,7 @@ void MediaPage::build_time()
     captions.append(add_caption([] { return tr("Timecode entry: type 1:2:3:4, 90:00 or 1;2;3;4 and press Return"); }));
     timecodeEntry = new ViewEntryTimecode(content(), QRect(0, 0, 200, 26));
     timecodeEntry->senderTag = timecodeTag;
-    timecodeEntry->setAccessibleName(tr("Timecode"));
+    keep_translated([this] { timecodeEntry->setAccessibleName(tr("Timecode")); });
     timecodeEntry->set_text(QStringLiteral("00:00:00:00"));
     log_signals(timecodeEntry, [this] {
         return QStringLiteral("text=%1 frame=%2").arg(timecodeEntry->text()).arg(timecodeEntry->frame());
@@ -168,7 +168,7 @@ void MediaPage::build_audio()
 {
     captions.append(add_caption([] { return tr("Volume (Ctrl+click on the percentage resets) and clip indicator"); }));
     volume = new ViewVolumeControls(content(), QRect(0, 0, 180, 32));
-    volume->setAccessibleName(tr("Volume"));
+    keep_translated([this] { volume->setAccessibleName(tr("Volume")); });
     clip = new ViewAudioMeterRedClip(content(), QRect(0, 0, 12, 12));
     log_signals(volume);
     log_signals(clip);
@@ -198,9 +198,9 @@ void MediaPage::build_task()
     process->senderTag = processTag;
     log_signals(process);
     progress = new ViewTaskProgressBar(content(), QRect(0, 0, 200, 28));
-    progress->setAccessibleName(tr("Task progress"));
+    keep_translated([this] { progress->setAccessibleName(tr("Task progress")); });
     thinProgress = new ViewProgress(content(), QRect(0, 0, 200, 6));
-    thinProgress->setAccessibleName(tr("Progress"));
+    keep_translated([this] { thinProgress->setAccessibleName(tr("Progress")); });
     // Only change notifications, which the log leaves out; watched so that none is missed later.
     log_signals(progress);
     log_signals(thinProgress);

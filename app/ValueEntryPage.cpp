@@ -36,7 +36,7 @@ void ValueEntryPage::build_entry()
     captions.append(add_caption([] { return tr("Text entry (Return or a click elsewhere ends the edit)"); }));
     entry = new ViewTextEntry(content(), QRect(0, 0, 300, 25));
     entry->senderTag = 1;
-    entry->setAccessibleName(tr("Text entry"));
+    keep_translated([this] { entry->setAccessibleName(tr("Text entry")); });
     entry->set_text(tr("Type here"));
     log_signals(entry, [this] { return QStringLiteral("text=%1").arg(entry->text()); });
 }
@@ -47,10 +47,10 @@ void ValueEntryPage::build_spin_boxes()
                                    "to scrub, Shift fine, Ctrl coarse)"); }));
     // These report without a tag or a value: the owner reads the value back.
     spinFloat = new ViewSpinBoxFloat(content(), spinBoxRect, 2.5f, 0.0f, 10.0f);
-    spinFloat->setAccessibleName(tr("Float spin box"));
+    keep_translated([this] { spinFloat->setAccessibleName(tr("Float spin box")); });
     log_signals(spinFloat, [this] { return QStringLiteral("ViewSpinBoxFloat value=%1").arg(spinFloat->get_value()); });
     spinInt = new ViewSpinBoxInt(content(), spinBoxRect, 5, -10, 100);
-    spinInt->setAccessibleName(tr("Integer spin box"));
+    keep_translated([this] { spinInt->setAccessibleName(tr("Integer spin box")); });
     log_signals(spinInt, [this] { return QStringLiteral("ViewSpinBoxInt value=%1").arg(spinInt->get_value()); });
 }
 
@@ -60,11 +60,11 @@ void ValueEntryPage::build_evaluating_spin_boxes()
            "Escape puts the value back)"); }));
     spinFloatEval = new ViewSpinBoxFloatEval(content(), evalSpinBoxRect, 1.0f, 0.0f, 10.0f);
     spinFloatEval->senderTag = 3;
-    spinFloatEval->setAccessibleName(tr("Evaluating float spin box"));
+    keep_translated([this] { spinFloatEval->setAccessibleName(tr("Evaluating float spin box")); });
     log_signals(spinFloatEval);
     spinIntEval = new ViewSpinBoxIntEval(content(), evalSpinBoxRect, 0, -1000, 1000);
     spinIntEval->senderTag = 4;
-    spinIntEval->setAccessibleName(tr("Evaluating integer spin box"));
+    keep_translated([this] { spinIntEval->setAccessibleName(tr("Evaluating integer spin box")); });
     log_signals(spinIntEval);
 }
 
@@ -74,11 +74,11 @@ void ValueEntryPage::build_sliders()
                                    "Page Up/Down, Home/End and the wheel step; Shift drags and steps finely)"); }));
     slider = new ViewSlider(content(), sliderRect, 0, 100, 50);
     slider->senderTag = 5;
-    slider->setAccessibleName(tr("Integer slider"));
+    keep_translated([this] { slider->setAccessibleName(tr("Integer slider")); });
     log_signals(slider);
     sliderFloat = new ViewSliderFloat(content(), sliderRect, -1.0f, 1.0f, 0.0f);
     sliderFloat->senderTag = 6;
-    sliderFloat->setAccessibleName(tr("Float slider"));
+    keep_translated([this] { sliderFloat->setAccessibleName(tr("Float slider")); });
     log_signals(sliderFloat);
 }
 

@@ -227,11 +227,15 @@ private slots:
         ContentPanel* panel = window.contentPanel;
         for (int i = 0; i < panel->page_count(); ++i)
             panel->show_page(i);
+        // The labels' texts and the names the gallery gives its controls for screen readers.
         const auto texts = [&] {
             QStringList all;
-            for (int i = 0; i < panel->page_count(); ++i)
+            for (int i = 0; i < panel->page_count(); ++i) {
                 for (const ViewLabel* label : panel->page(i)->findChildren<ViewLabel*>())
                     all << label->fullText;
+                for (const QWidget* widget : panel->page(i)->findChildren<QWidget*>())
+                    all << widget->accessibleName();
+            }
             return all;
         };
         const QStringList before = texts();
@@ -243,6 +247,7 @@ private slots:
         QCOMPARE(labels->typeLabels[3]->fullText, QStringLiteral("Libellé de type 3"));
         auto* lists = static_cast<ListsPage*>(panel->page(2));
         QCOMPARE(lists->loop->text(), QStringLiteral("Lecture en boucle"));
+        QVERIFY(fr.contains(QStringLiteral("Champ numérique décimal")));
         AppTranslations::install(english);
         QTRY_COMPARE(panel->fullLogButton->text(), QStringLiteral("Full log"));
         QCOMPARE(texts(), before);
