@@ -291,7 +291,16 @@ void MediaPage::apply_loudness_target(int32_t index)
 
 int MediaPage::place(int width, int)
 {
-    PageFlow flow(margin, margin, width - 2 * margin);
+    // The meters go beside the controls when both fit, so that the page shows whole at the
+    // window's start size; in a narrower window they follow below.
+    const int inner = width - 2 * margin;
+    // The controls' widest row that does not wrap (the task row wraps onto a second line).
+    const int controlsWidth = timecodeEntry->width() + PageFlow::gap + entryRate->width();
+    const int metersWidth = meter->width() + PageFlow::gap + loudness->width();
+    const bool besides = inner >= controlsWidth + 2 * PageFlow::gap + metersWidth;
+    const int leftWidth = besides ? inner - metersWidth - 2 * PageFlow::gap : inner;
+
+    PageFlow flow(margin, margin, leftWidth);
     flow.caption(captions[0]);
     flow.row({timecodeEntry, entryRate});
     flow.caption(captions[1]);
@@ -318,11 +327,18 @@ int MediaPage::place(int width, int)
     thinProgress->setGeometry(progress->x(), progress->y() + progress->height() + 4, progress->width(), thinProgress->height());
     flow.skip(thinProgress->height() + 4);
 
-    flow.caption(meterCaption);
-    flow.row({meter});
-
-    flow.caption(loudnessCaption);
-    flow.row({loudnessTarget});
-    flow.row({loudness});
-    return flow.bottom();
+    PageFlow meters(besides ? margin + leftWidth + 2 * PageFlow::gap : margin, besides ? margin : flow.bottom(),
+                    besides ? metersWidth : inner);
+    meters.caption(meterCaption);
+    if (besides) {
+        meters.caption(loudnessCaption);
+        meters.row({loudnessTarget});
+        meters.row({meter, loudness});
+    } else {
+        meters.row({meter});
+        meters.caption(loudnessCaption);
+        meters.row({loudnessTarget});
+        meters.row({loudness});
+    }
+    return qMax(flow.bottom(), meters.bottom());
 }
