@@ -3,6 +3,7 @@
 
 #include "KeyboardFocus_p.h"
 #include "ScrubGesture_p.h"
+#include "ToolkitAccessible.h"
 #include "ToolkitAccessible_p.h"
 #include "ViewEntryTimecode.h"
 #include "ViewLabel.h"
@@ -117,8 +118,9 @@ void show_text(ViewLabel* label, const QString& text)
     QWidget* readOut = label->parentWidget();
     QAccessibleEvent renamed(readOut, QAccessible::NameChanged);
     ToolkitAccessible::send(renamed);
-    QAccessibleEvent revalued(readOut, QAccessible::ValueChanged);
-    ToolkitAccessible::send(revalued);
+    // A value change must be told with its value (Qt asserts on a bare ValueChanged event).
+    const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(readOut);
+    ToolkitAccessible::value_changed(readOut, face ? face->text(QAccessible::Value) : text);
 }
 
 }  // namespace
