@@ -36,16 +36,8 @@ trap cleanup EXIT
 ostrevane_start_xvfb 1280x1024 "$work/xvfb.log"
 pids+=("$xvfb")
 
-cat >"$work/bus.conf" <<CONF
-<busconfig><type>session</type><listen>unix:dir=$work</listen><auth>EXTERNAL</auth>
-<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
-</policy></busconfig>
-CONF
-dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=1 >"$work/bus.address" 2>"$work/bus.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+ostrevane_start_session_bus "$work"
+pids+=("$bus")
 
 # The accessibility bus and its registry, answering org.a11y.Bus on the session bus.
 launcher=

@@ -48,17 +48,9 @@ trap cleanup EXIT
 ostrevane_start_xvfb 1280x1024 "$work/xvfb.log"
 pids+=("$xvfb")
 
-# No service directories: nothing can be started on demand, so no real file manager answers.
-cat >"$work/bus.conf" <<EOF
-<busconfig><type>session</type><listen>unix:dir=$work</listen><auth>EXTERNAL</auth>
-<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
-</policy></busconfig>
-EOF
-dbus-daemon --config-file="$work/bus.conf" --nofork --print-address=1 >"$work/bus.address" 2>"$work/bus.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/bus.address" ] && break; sleep 0.1; done
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
+# No service directories: no real file manager answers.
+ostrevane_start_session_bus "$work"
+pids+=("$bus")
 export QT_QPA_PLATFORM=xcb
 
 "$helpers/e2e_file_manager" "$shown" >"$work/file-manager.out" 2>&1 &

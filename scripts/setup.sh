@@ -43,4 +43,21 @@ ostrevane_start_xvfb() {
   for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
+# A private session bus listening in <folder>, with no service directories (nothing can be started on
+# demand): exports DBUS_SESSION_BUS_ADDRESS, sets bus to the daemon's process and returns once the
+# bus answers (or after five seconds).
+ostrevane_start_session_bus() {
+  local folder=$1
+  cat >"$folder/bus.conf" <<CONF
+<busconfig><type>session</type><listen>unix:dir=$folder</listen><auth>EXTERNAL</auth>
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
+</policy></busconfig>
+CONF
+  dbus-daemon --config-file="$folder/bus.conf" --nofork --print-address=1 >"$folder/bus.address" 2>"$folder/bus.log" &
+  bus=$!
+  for _ in $(seq 50); do [ -s "$folder/bus.address" ] && break; sleep 0.1; done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$folder/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 ostrevane_install_missing "${OSTREVANE_PACKAGES[@]}"
