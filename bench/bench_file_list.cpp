@@ -3,6 +3,7 @@
 // the same count, one page of scrolling and shrinking to 10; refresh and scrolling of ours also at
 // 1,000,000. The item view is measured as it comes
 // and with uniform item sizes, its fastest setting. Memory is measured by file_list_memory_probe.
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "FileListEntry.h"
 #include "FileListRelease_p.h"
@@ -184,11 +185,5 @@ void register_all()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    register_all();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_application(argc, argv, register_all);
 }

@@ -1,5 +1,6 @@
 // Creating many labels of mixed types against plain QLabels given the same fonts directly. Memory is
 // measured by label_memory_probe, in fresh processes.
+#include "BenchMain.h"
 #include "ViewLabel.h"
 
 #include <QApplication>
@@ -56,10 +57,5 @@ BENCHMARK(BM_ViewLabels)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_application(argc, argv);
 }

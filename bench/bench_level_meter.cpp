@@ -1,5 +1,6 @@
 // A level meter's share of a 60 Hz frame: analysing and pushing a block of 8 channels of 1,024
 // frames, and painting an 8-channel meter with its bars, markers, clip lights and scale.
+#include "BenchMain.h"
 #include "ViewLevelMeter.h"
 
 #include <QApplication>
@@ -59,10 +60,5 @@ BENCHMARK(BM_LevelMeterPaint8Channels)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_application(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A loudness meter's share of the machine: measuring one second of 7.1 (8 channels) at 48 kHz,
 // against the second it stands for, by the measure alone and by the widget that also takes its
 // readings ten times a second; and painting the widget, its history full, against a 60 Hz frame.
+#include "BenchMain.h"
 #include "LoudnessMeter.h"
 #include "ViewLoudnessMeter.h"
 
@@ -92,10 +93,5 @@ BENCHMARK(BM_LoudnessMeterPaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_application(argc, argv);
 }

@@ -2,6 +2,7 @@
 // construction, construction to the first frame of a shown window, and a repaint of all of them
 // (each marked dirty, then the frame).
 // Memory per widget is measured by widget_memory_probe, in fresh processes.
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "WidgetKinds.h"
 
@@ -79,11 +80,5 @@ void register_kinds()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    register_kinds();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_application(argc, argv, register_kinds);
 }
