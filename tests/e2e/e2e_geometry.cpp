@@ -1,6 +1,7 @@
 // Prints, one line each ("name x y width height", main-window coordinates), where the widgets that
 // scripts/e2e.sh drives are in a main window of the default size, measured on the display the
 // script runs the application on, so that the script follows the gallery's layout as it changes.
+#include "AppStartup.h"
 #include "ContentPanel.h"
 #include "DialogsPage.h"
 #include "FilesPage.h"
@@ -64,6 +65,8 @@ Page* show(int index)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Started as the application starts, so that faces, and with them every place, are the same.
+    configure_application(app);
     MainWindow main;
     window = &main;
     main.show();
