@@ -5,7 +5,8 @@ Usage: walk.py <page label> <application pid> [--keys]
 Prints one line per problem (an interactive control without a name, a value control without its
 value) and a last line "page <label>: <controls> controls, <unnamed> unnamed, <valueless> without value".
 With --keys it then drives the first slider, spin button and check box of the page by keyboard
-(xdotool, into the focused window) and checks that focus, value and state events arrive.
+(xdotool, into the focused window) and checks that focus, value and state events arrive, and
+presses Tab round the window to check that every focusable control of the page is reached.
 ATSPI_DEBUG=1 prints the events each key brought.
 Exits 1 when a problem was found, 2 when the application never appeared on the bus.
 """
@@ -151,6 +152,98 @@ def events_of(app, steps):
     return problems
 
 
+def focusable_controls(node, found, depth=0):
+    """The page's interactive controls that take the focus, in tree order (the tab row excluded)."""
+    if depth > 60:
+        return found
+    try:
+        role = node.getRole()
+        if role != pyatspi.ROLE_APPLICATION and not showing(node):
+            return found
+        states = node.getState()
+        if (role in INTERACTIVE and role != pyatspi.ROLE_PAGE_TAB and states.contains(pyatspi.STATE_FOCUSABLE)
+                and states.contains(pyatspi.STATE_ENABLED)):
+            found.append(node)
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                focusable_controls(child, found, depth + 1)
+    except Exception:
+        pass
+    return found
+
+
+def in_page(node):
+    while node is not None:
+        if node.getRole() == pyatspi.ROLE_PAGE_TAB_LIST:
+            return True
+        node = node.parent
+    return False
+
+
+def within(node, ancestor):
+    while node is not None:
+        if node == ancestor:
+            return True
+        node = node.parent
+    return False
+
+
+def tab_order_problems(app):
+    """Presses Tab round the window and reports the focusable controls that Tab never reaches (a
+    control counts as reached when it or a part of it, such as a spin box's entry, takes the focus)."""
+    controls = focusable_controls(app, [])
+    if not controls:
+        return []
+    focused = []
+
+    def record(event):
+        if event.detail1:
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:focused")
+    loop = GLib.MainLoop()
+
+    def wait(seconds):
+        GLib.timeout_add(int(seconds * 1000), loop.quit)
+        loop.run()
+
+    try:
+        controls[0].queryComponent().grabFocus()
+    except Exception:
+        pass
+    wait(0.3)
+    for _ in range(2 * len(controls) + 12):
+        subprocess.run(["xdotool", "key", "Tab"], check=False)
+        wait(0.08)
+    wait(0.3)
+    pyatspi.Registry.deregisterEventListener(record, "object:state-changed:focused")
+    problems = []
+    visits = []  # the controls in the order Tab gave them the focus, None for anything else
+    for source in focused:
+        control = next((c for c in controls if within(source, c) or within(c, source)), None)
+        if not visits or visits[-1] != control:
+            visits.append(control)
+    if os.environ.get("ATSPI_DEBUG"):
+        print("   tab:", [f"{v.getRoleName()}[{v.name}]" if v is not None else "-" for v in visits])
+    for control in controls:
+        if control not in visits:
+            problems.append(f"not reached with Tab: {path_of(control)}")
+    # In the order shown: from one control of the page to the next, Tab goes down, along the same
+    # line, or over to a column on the right; never back up within a column. Leaving the page (for
+    # the log below, then round the window to the top) starts the order again.
+    for a, b in zip(visits, visits[1:]):
+        if a is None or b is None or not in_page(a) or not in_page(b):
+            continue
+        box_a = a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box_b = b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        down = box_b.y + box_b.height > box_a.y + box_a.height // 2
+        right = box_b.x >= box_a.x + box_a.width
+        if not (down or right):
+            problems.append(f"Tab goes back up from {path_of(a)} to {path_of(b)}")
+    return problems
+
+
 def key_steps(app):
     steps = []
     value = ("object:property-change:accessible-value", "object:value-changed")
@@ -185,7 +278,10 @@ def main():
         steps = key_steps(app)
         key_problems = events_of(app, steps)
         problems += key_problems
-        driven = f", {len(steps)} driven by keyboard, {len(key_problems)} without their events"
+        tab_problems = tab_order_problems(app)
+        problems += tab_problems
+        driven = (f", {len(steps)} driven by keyboard, {len(key_problems)} without their events, "
+                  f"{len(tab_problems)} not reached with Tab")
     for line in problems:
         print(f"  {line}")
     print(f"page {label}: {counts['controls']} controls, {counts['unnamed']} unnamed, "
