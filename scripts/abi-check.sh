@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compares the ABI of the built shared library with the baseline stored in abi/, one file per soname
-# (abi/libostrevane-toolkit.so.2.xml). Only the types of the public headers count: what the private
-# implementation classes hold may change freely. Added functions are compatible; anything else that
+# (abi/libostrevane-toolkit.so.2.xml.gz, abidw's XML, compressed). Only the types of the public
+# headers count: what the private implementation classes hold may change freely. Added functions are compatible; anything else that
 # changes (a class's size, a virtual, a removed symbol) fails, unless the soname was raised with it.
 #
 #   scripts/abi-check.sh            check the library of build/ (OSTREVANE_BUILD_DIR) against the baseline
@@ -26,7 +26,7 @@ cmake --build "$build" --target OstrevaneToolkit
 library=$(readlink -f "$build/libostrevane-toolkit.so" || true)
 [ -f "$library" ] || { echo "abi-check: no built library in $build" >&2; exit 1; }
 soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
-baseline="$root/abi/$soname.xml"
+baseline="$root/abi/$soname.xml.gz"
 
 # Only the types of the public headers are compared (abi/public-types.suppr): every header outside a
 # private/ folder, as the install list takes them.
@@ -34,13 +34,13 @@ suppressions="$root/abi/public-types.suppr"
 
 if [ "${1:-}" = "--update" ]; then
   mkdir -p "$root/abi"
-  abidw --no-corpus-path --no-comp-dir-path --out-file "$baseline" "$library"
+  abidw --no-corpus-path --no-comp-dir-path "$library" | gzip -9n >"$baseline"
   echo "abi-check: baseline of $soname stored in ${baseline#"$root"/}"
   exit 0
 fi
 
 if [ ! -f "$baseline" ]; then
-  if compgen -G "$root/abi/*.xml" >/dev/null; then
+  if compgen -G "$root/abi/*.xml.gz" >/dev/null; then
     # An older soname has a baseline: the soname was raised, and the new ABI starts here.
     echo "abi-check: $soname is a new soname; store its baseline with scripts/abi-check.sh --update"
     exit 0
@@ -50,9 +50,11 @@ if [ ! -f "$baseline" ]; then
 fi
 
 report=$(mktemp)
-trap 'rm -f "$report"' EXIT
+stored=$(mktemp --suffix=.xml)
+trap 'rm -f "$report" "$stored"' EXIT
+gunzip -c "$baseline" >"$stored"
 rc=0
-abidiff --no-added-syms --suppressions "$suppressions" "$baseline" "$library" >"$report" 2>&1 || rc=$?
+abidiff --no-added-syms --suppressions "$suppressions" "$stored" "$library" >"$report" 2>&1 || rc=$?
 if [ "$rc" -ne 0 ]; then
   cat "$report"
   echo "abi-check: $soname differs from its baseline (abidiff status $rc). A compatible library keeps" \
