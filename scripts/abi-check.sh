@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Compares the ABI of the built shared library with the baseline stored in abi/, one file per soname
 # (abi/libostrevane-toolkit.so.2.xml.gz, abidw's XML, compressed). Only the types of the public
-# headers count: what the private implementation classes hold may change freely. Added functions are compatible; anything else that
-# changes (a class's size, a virtual, a removed symbol) fails, unless the soname was raised with it.
+# headers count: what the private implementation classes hold may change freely. Added functions are
+# compatible; anything else that changes (a class's size, a virtual, a removed symbol) fails, unless
+# the soname was raised with it.
 #
 #   scripts/abi-check.sh            check the library of build/ (OSTREVANE_BUILD_DIR) against the baseline
 #   scripts/abi-check.sh --update   store the library's ABI as the baseline of its soname (on purpose:
