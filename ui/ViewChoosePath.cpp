@@ -24,12 +24,11 @@ ViewChoosePath::ViewChoosePath(QWidget* parent, QRect geometry, bool folderModeV
     , d(std::make_unique<ChooserPrivate>(this))
 {
     setGeometry(geometry);
-    d->link = new ViewFileLink(this, QRect(0, 0, 50, linkHeight), 1);
+    // The button is made first: it sits above the link, and Tab follows the order widgets are made.
     //: Button that opens the file or folder dialog
     d->button = new ViewBtnText(this, QRect(0, 0, buttonMinWidth, buttonHeight), caption.isEmpty() ? tr("Choose") : caption);
     d->button->set_default_colors();
-    // The button sits above the link: Tab reaches them in that order, as they are shown.
-    QWidget::setTabOrder(d->button, d->link);
+    d->link = new ViewFileLink(this, QRect(0, 0, 50, linkHeight), 1);
     connect(d->button, &ViewBtnText::ViewBtnText_Clic, this, &ViewChoosePath::ViewBtnText_Clic);
     // The button is as wide as its caption, the toolkit's own word included, in any language.
     LanguageChangeHook::keep_translated(this, [this, caption] {
