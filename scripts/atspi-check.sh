@@ -25,13 +25,7 @@ pages=("$@")
 rm -rf "$work"
 mkdir -p "$work"
 
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
+ostrevane_stop_started_on_exit
 
 ostrevane_start_xvfb 1280x1024 "$work/xvfb.log"
 pids+=("$xvfb")

@@ -36,13 +36,7 @@ events="$work/events.log"
 shown="$work/shown-items.log"
 shots="$work/screenshots"
 
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
+ostrevane_stop_started_on_exit
 
 # --- the display, the session bus and the file manager --------------------------------------------
 ostrevane_start_xvfb 1280x1024 "$work/xvfb.log"

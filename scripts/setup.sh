@@ -43,6 +43,18 @@ ostrevane_start_xvfb() {
   for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
+# The processes a script starts for itself (display, buses, programs) go into pids; they are stopped,
+# and waited for, when the script exits.
+ostrevane_stop_started_on_exit() {
+  pids=()
+  trap ostrevane_stop_started EXIT
+}
+ostrevane_stop_started() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+
 # A private session bus listening in <folder>, with no service directories (nothing can be started on
 # demand): exports DBUS_SESSION_BUS_ADDRESS, sets bus to the daemon's process and returns once the
 # bus answers (or after five seconds).
