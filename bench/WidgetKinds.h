@@ -11,6 +11,7 @@
 #include "ViewSlider.h"
 #include "ViewSpinBoxFloat.h"
 #include "ViewSpinBoxInt.h"
+#include "ViewTaskProgressBar.h"
 #include "ViewTextEntry.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -43,7 +45,60 @@ struct WidgetKind
     const char* name;
     std::function<QWidget*(QWidget*, int)> ours;
     std::function<QWidget*(QWidget*, int)> stock;
+    // The stock side is the same composition of stock widgets as ours (a widget built from public
+    // child widgets), held to a tighter goal than a stock counterpart.
+    bool composition = false;
 };
+
+// What a screen builder would make of stock widgets for a widget of ours built from public children:
+// a QWidget holding, for each direct child of ours, a QLabel with its text (a label child) or a plain
+// QWidget, at the same place and shown or hidden alike.
+struct Composition
+{
+    struct Part
+    {
+        bool label;
+        QString text;
+        QRect geometry;
+        bool visible;
+    };
+    QRect geometry;
+    std::vector<Part> parts;
+
+    explicit Composition(const QWidget& ours) : geometry(ours.geometry())
+    {
+        for (const QWidget* child : ours.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<const QLabel*>(child);
+            parts.push_back({label != nullptr, label ? label->text() : QString(), child->geometry(),
+                             child->isVisibleTo(&ours)});
+        }
+    }
+
+    QWidget* make(QWidget* parent, int i) const
+    {
+        auto* widget = new QWidget(parent);
+        widget->setGeometry(QRect(cell_rect(i).topLeft(), geometry.size()));
+        for (const Part& part : parts) {
+            QWidget* child = part.label ? new QLabel(part.text, widget) : new QWidget(widget);
+            child->setGeometry(part.geometry);
+            child->setVisible(part.visible);
+        }
+        return widget;
+    }
+};
+
+// The composition of the widget `ours` makes, read once from one of them.
+template <class Make>
+std::function<QWidget*(QWidget*, int)> composition_of(Make ours)
+{
+    return [ours](QWidget* parent, int i) {
+        static const Composition composition = [&] {
+            std::unique_ptr<QWidget> sample(ours(nullptr, 0));
+            return Composition(*sample);
+        }();
+        return composition.make(parent, i);
+    };
+}
 
 template <class W>
 W* placed(W* widget, int i)
@@ -55,6 +110,16 @@ W* placed(W* widget, int i)
 inline QString picture_path()
 {
     return QStringLiteral(":/Rsc/RESSOURCES_UI/OSTREVANE_256x256.png");
+}
+
+inline QWidget* make_checkbox(QWidget* parent, int i)
+{
+    return new ViewCheckbox(parent, cell_rect(i), QStringLiteral("Loop"));
+}
+
+inline QWidget* make_group(QWidget* parent, int i)
+{
+    return new ViewClosableParams(parent, cell_rect(i), QStringLiteral("Video"));
 }
 
 inline const std::vector<WidgetKind>& widget_kinds()
@@ -69,8 +134,8 @@ inline const std::vector<WidgetKind>& widget_kinds()
              return button;
          },
          [](QWidget* p, int i) { return placed(new QPushButton(QStringLiteral("Render"), p), i); }},
-        {"checkbox", [](QWidget* p, int i) { return new ViewCheckbox(p, cell_rect(i), QStringLiteral("Loop")); },
-         [](QWidget* p, int i) { return placed(new QCheckBox(QStringLiteral("Loop"), p), i); }},
+        {"checkbox", make_checkbox, [](QWidget* p, int i) { return placed(new QCheckBox(QStringLiteral("Loop"), p), i); }},
+        {"checkbox vs its composition", make_checkbox, composition_of(make_checkbox), true},
         {"float spin box", [](QWidget* p, int i) { return new ViewSpinBoxFloat(p, cell_rect(i), 1.0f, 0.0f, 10.0f); },
          [](QWidget* p, int i) {
              auto* box = placed(new QDoubleSpinBox(p), i);
@@ -119,12 +184,23 @@ inline const std::vector<WidgetKind>& widget_kinds()
              button->setIcon(QIcon(picture_path()));
              return button;
          }},
-        {"parameter group",
-         [](QWidget* p, int i) { return new ViewClosableParams(p, cell_rect(i), QStringLiteral("Video")); },
+        {"parameter group", make_group,
          [](QWidget* p, int i) {
              auto* group = placed(new QGroupBox(QStringLiteral("Video"), p), i);
              group->setCheckable(true);
              return group;
+         }},
+        {"parameter group vs its composition", make_group, composition_of(make_group), true},
+        {"task progress bar",
+         [](QWidget* p, int i) {
+             auto* bar = new ViewTaskProgressBar(p, cell_rect(i));
+             bar->set_percent(40);
+             return bar;
+         },
+         [](QWidget* p, int i) {
+             auto* bar = placed(new QProgressBar(p), i);
+             bar->setValue(40);
+             return bar;
          }},
     };
     return kinds;

@@ -6,6 +6,9 @@ import sys
 from pathlib import Path
 
 
+WIDGET_GOALS = {"stock": 1.5, "composition": 1.2}
+
+
 def gbench(path):
     """Google Benchmark JSON -> {name: real_time in its unit, as milliseconds or nanoseconds given}."""
     data = json.loads(Path(path).read_text())
@@ -96,18 +99,24 @@ def file_list_rows(files, memory):
 
 
 def widget_rows(widgets, memory, kinds):
+    """Each widget against its stock counterpart (goal 1.5x), or against the same composition of stock
+    widgets where it is built from public children (goal 1.2x)."""
     lines = []
     for index, name in kinds.items():
-        for figure, goal in (("construction", 2), ("first_frame", None), ("repaint", 2)):
+        composition = name.endswith(" vs its composition")
+        title = (name.removesuffix(" vs its composition") + " ×1,000 vs the same composition of stock widgets"
+                 if composition else f"{name} ×1,000 vs stock")
+        goal = WIDGET_GOALS["composition" if composition else "stock"]
+        for figure in ("construction", "first_frame", "repaint"):
             ours = timing(widgets, f"{figure}/{name}/ours")
             peer = timing(widgets, f"{figure}/{name}/stock")
             if ours is not None and peer is not None:
-                lines.append(row(f"{name} ×1,000 vs stock, {figure.replace('_', ' ')}", ours, peer, "ms", goal))
+                lines.append(row(f"{title}, {figure.replace('_', ' ')}", ours, peer, "ms", goal))
         ours = memory.get((index, "ours"))
         peer = memory.get((index, "stock"))
         if ours and peer:
-            lines.append(row(f"{name} ×1,000 vs stock, memory per widget", statistics.median(ours),
-                             statistics.median(peer), "B", 2))
+            lines.append(row(f"{title}, memory per widget", statistics.median(ours), statistics.median(peer), "B",
+                             goal))
     return lines
 
 
