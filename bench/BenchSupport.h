@@ -2,8 +2,10 @@
 // Helpers shared by the widget benchmarks: a shown window and the wait for its next frame.
 #include <QApplication>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -34,6 +36,27 @@ inline std::unique_ptr<QWidget> shown_window(QSize size)
     window->show();
     next_frame(window.get());
     return window;
+}
+
+// The paths of an image sequence, "/media/project/shot_010/frame_0000000.exr" on, each string made
+// at its size with nothing made and dropped beside it (no holes left between them in the heap).
+inline QStringList file_paths(int count)
+{
+    const QString prefix = QStringLiteral("/media/project/shot_010/frame_");
+    const QString suffix = QStringLiteral(".exr");
+    constexpr int digits = 7;
+    QStringList result;
+    result.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QString path(prefix.size() + digits + suffix.size(), Qt::Uninitialized);
+        QChar* out = path.data();
+        out = std::copy(prefix.begin(), prefix.end(), out);
+        for (int d = digits - 1, n = i; d >= 0; --d, n /= 10)
+            out[d] = QChar(u'0' + n % 10);
+        std::copy(suffix.begin(), suffix.end(), out + digits);
+        result.append(std::move(path));
+    }
+    return result;
 }
 
 inline long resident_kib()

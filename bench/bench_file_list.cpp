@@ -1,11 +1,11 @@
-// The file list shown in a 400 x 300 window against a QListView with a string model, at 1,000, 10,000
-// and 100,000 entries, each figure up to the frame the user sees: filling from empty, a refresh at
-// the same count, one page of scrolling and shrinking to 10; refresh and scrolling of ours also at
-// 1,000,000. The item view is measured as it comes
-// and with uniform item sizes, its fastest setting. Memory is measured by file_list_memory_probe.
+// The file list shown in a 400 x 300 window against a QListView with uniform item sizes (the item
+// view's fastest setting) over a QStringListModel, at 100,000 and 1,000,000 entries, each figure up to
+// the frame the user sees: filling an empty list through add_files (duplicate check included), Clear
+// All until the event loop is idle again, removing one entry from the middle, a refresh at the same
+// count and one page of scrolling. The item view as it comes (without uniform sizes) is measured at
+// 100,000 for reference. Memory is measured by file_list_memory_probe.
 #include "BenchMain.h"
 #include "BenchSupport.h"
-#include "FileListEntry.h"
 #include "FileListRelease_p.h"
 #include "ViewDragAndDropFilesList.h"
 #include "ViewItemLabelReorganisable.h"
@@ -16,27 +16,23 @@
 #include <QStringListModel>
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace {
 
-constexpr int shrunkCount = 10;
 const QSize viewSize(400, 300);
 
-QStringList paths(int count)
+// The same paths for every figure of a count: building a million strings takes longer than the figures.
+const QStringList& shared_paths(int count)
 {
-    QStringList result;
-    result.reserve(count);
-    for (int i = 0; i < count; ++i)
-        result << QStringLiteral("/media/project/shot_010/frame_%1.exr").arg(i, 6, 10, QLatin1Char('0'));
-    return result;
+    static std::map<int, QStringList> made;
+    auto it = made.find(count);
+    if (it == made.end())
+        it = made.emplace(count, bench::file_paths(count)).first;
+    return it->second;
 }
 
-void fill_entries(ViewDragAndDropFilesList* list, const QStringList& texts)
-{
-    list->entries.clear();
-    list->entries.reserve(size_t(texts.size()));
-    for (const QString& text : texts)
-        list->entries.push_back(FileListEntry::for_path(text));
-}
+enum Side { Ours, ListView, ListViewUniform };
 
 // A shown window holding the list or the view over its whole area.
 struct Shown
@@ -46,82 +42,122 @@ struct Shown
     QListView* view = nullptr;
     QStringListModel* model = nullptr;
 
-    Shown(bool ours, bool uniform = false)
+    explicit Shown(Side side)
     {
-        if (ours) {
+        if (side == Ours) {
             list = new ViewDragAndDropFilesList(window.get(), QRect(QPoint(0, 0), viewSize));
             list->show();
         } else {
             view = new QListView(window.get());
             view->setGeometry(QRect(QPoint(0, 0), viewSize));
-            view->setUniformItemSizes(uniform);
+            view->setUniformItemSizes(side == ListViewUniform);
             model = new QStringListModel(view);
             view->setModel(model);
             view->show();
         }
         frame();
     }
+    ~Shown() { idle(); }
     void frame() { bench::next_frame(window.get()); }
-    QScrollBar* bar() const { return list ? list->scrollArea->verticalScrollBar() : view->verticalScrollBar(); }
-    void set(const QStringList& texts)
+    // Until what the list hands to the idle loop is done.
+    void idle()
     {
-        if (list) {
-            fill_entries(list, texts);
-            list->refresh_rows();
-        } else {
+        while (FileListRelease::pending_entries() > 0)
+            QCoreApplication::processEvents();
+    }
+    QScrollBar* bar() const { return list ? list->scrollArea->verticalScrollBar() : view->verticalScrollBar(); }
+    void fill(const QStringList& texts)
+    {
+        if (list)
+            list->add_files(texts);
+        else
             model->setStringList(texts);
-        }
         frame();
     }
     int count() const { return list ? int(list->entries.size()) : model->rowCount(); }
 };
 
-// Ours: 0, the item view: 1, with uniform item sizes: 2.
-std::unique_ptr<Shown> make_shown(int side)
+void check_count(benchmark::State& state, const Shown& shown, qsizetype expected)
 {
-    return std::make_unique<Shown>(side == 0, side == 2);
+    if (shown.count() != expected)
+        state.SkipWithError("wrong count");
 }
 
-void fill(benchmark::State& state, int side)
+void fill(benchmark::State& state, Side side)
 {
-    const QStringList texts = paths(int(state.range(0)));
+    const QStringList& texts = shared_paths(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto shown = make_shown(side);
+        auto shown = std::make_unique<Shown>(side);
         state.ResumeTiming();
-        shown->set(texts);
+        shown->fill(texts);
         state.PauseTiming();
-        if (shown->count() != texts.size())
-            state.SkipWithError("wrong count");
+        check_count(state, *shown, texts.size());
         shown.reset();
         state.ResumeTiming();
     }
 }
 
-void refresh(benchmark::State& state, int side)
+// The list alone holds the paths, as after a drop: clearing frees them.
+void clear_all(benchmark::State& state, Side side)
 {
-    const QStringList texts = paths(int(state.range(0)));
-    auto owned = make_shown(side);
-    Shown& shown = *owned;
-    shown.set(texts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<Shown>(side);
+        shown->fill(bench::file_paths(int(state.range(0))));
+        state.ResumeTiming();
+        if (shown->list)
+            shown->list->act_context_menu_clear_all();
+        else
+            shown->model->setStringList(QStringList());
+        shown->frame();
+        shown->idle();
+        state.PauseTiming();
+        check_count(state, *shown, 0);
+        shown.reset();
+        state.ResumeTiming();
+    }
+}
+
+void remove_one(benchmark::State& state, Side side)
+{
+    const QStringList& texts = shared_paths(int(state.range(0)));
+    Shown shown(side);
+    shown.fill(texts);
+    for (auto _ : state) {
+        const int middle = shown.count() / 2;
+        if (shown.list) {
+            shown.list->contextUuid = shown.list->entries[size_t(middle)]->uuid;
+            shown.list->act_context_menu_remove();
+        } else {
+            shown.model->removeRows(middle, 1);
+        }
+        shown.frame();
+    }
+    check_count(state, shown, texts.size() - qsizetype(state.iterations()));
+}
+
+void refresh(benchmark::State& state, Side side)
+{
+    const QStringList& texts = shared_paths(int(state.range(0)));
+    Shown shown(side);
+    shown.fill(texts);
     const QList<ViewItemLabelReorganisable*> rows = shown.list ? shown.list->rows : QList<ViewItemLabelReorganisable*>();
     for (auto _ : state) {
-        if (shown.list) {
+        if (shown.list)
             shown.list->refresh_rows();
-        } else {
+        else
             shown.model->setStringList(texts);
-        }
         shown.frame();
     }
     if (shown.list && shown.list->rows != rows)
         state.SkipWithError("rows were created or dropped");
 }
 
-void scroll_page(benchmark::State& state, int side)
+void scroll_page(benchmark::State& state, Side side)
 {
-    auto owned = make_shown(side);
-    Shown& shown = *owned;
-    shown.set(paths(int(state.range(0))));
+    Shown shown(side);
+    shown.fill(shared_paths(int(state.range(0))));
     QScrollBar* bar = shown.bar();
     bar->setValue(bar->maximum() / 2);
     shown.frame();
@@ -133,51 +169,24 @@ void scroll_page(benchmark::State& state, int side)
     }
 }
 
-void shrink(benchmark::State& state, int side)
-{
-    const QStringList texts = paths(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto shown = make_shown(side);
-        shown->set(texts);
-        state.ResumeTiming();
-        if (shown->list) {
-            shown->list->truncate_entries(shrunkCount);
-        } else {
-            shown->model->removeRows(shrunkCount, shown->model->rowCount() - shrunkCount);
-        }
-        shown->frame();
-        state.PauseTiming();
-        if (shown->count() != shrunkCount)
-            state.SkipWithError("wrong count");
-        while (FileListRelease::pending_entries() > 0)  // the dropped entries, freed while idle
-            QCoreApplication::processEvents();
-        shown.reset();
-        state.ResumeTiming();
-    }
-}
-
 void register_all()
 {
-    const char* sides[] = {"ours", "listview", "listview_uniform"};
-    const std::pair<const char*, void (*)(benchmark::State&, int)> figures[] = {
-        {"fill", fill}, {"refresh", refresh}, {"scroll_page", scroll_page}, {"shrink_to_10", shrink}};
+    const std::pair<const char*, Side> sides[] = {
+        {"ours", Ours}, {"listview_uniform", ListViewUniform}, {"listview", ListView}};
+    const std::pair<const char*, void (*)(benchmark::State&, Side)> figures[] = {
+        {"fill", fill}, {"clear_all", clear_all}, {"remove_one", remove_one}, {"refresh", refresh},
+        {"scroll_page", scroll_page}};
     for (const auto& [figure, function] : figures) {
-        for (int side = 0; side < 3; ++side) {
-            auto* b = benchmark::RegisterBenchmark((std::string("file_list_") + figure + "/" + sides[side]).c_str(),
+        for (const auto& [sideName, side] : sides) {
+            auto* b = benchmark::RegisterBenchmark((std::string("file_list_") + figure + "/" + sideName).c_str(),
                                                    function, side);
-            b->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);
-            // Filling the item view without uniform sizes takes seconds at 100,000 rows.
-            if (function == fill || function == shrink)
-                b->Iterations(3);
+            b->Unit(benchmark::kMillisecond)->Arg(100000);
+            // The item view without uniform sizes lays out every row: seconds at a million.
+            if (side != ListView)
+                b->Arg(1000000);
+            if (function == fill || function == clear_all)
+                b->Iterations(5);
         }
-    }
-    // A list taller than a widget can be, ours alone: its content widget is a window onto the part
-    // in view.
-    for (const auto& [figure, function] : {figures[1], figures[2]}) {
-        benchmark::RegisterBenchmark((std::string("file_list_") + figure + "/ours").c_str(), function, 0)
-            ->Unit(benchmark::kMillisecond)
-            ->Arg(1000000);
     }
 }
 

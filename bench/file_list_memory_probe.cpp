@@ -1,8 +1,11 @@
-// Resident memory per entry of a shown file list of 100,000 entries ("list"), of the same entries
-// held alone ("entries", the entry itself), and of a shown QListView over a string model ("listview"),
-// each in a fresh process. Prints one line: "<mode> bytes_per_entry=<bytes>".
+// Resident memory per entry, the path's string included, of a shown file list of 100,000 entries
+// filled through add_files ("list") and of a shown QListView with uniform item sizes over a
+// QStringListModel given the same paths ("listview"), each in a fresh process. The paths are made
+// the same way for both (bench::file_paths: no heap holes between them for the entries to fill), in
+// a list of exactly their count, and the caller's list is dropped once the widget holds them: what
+// remains is what the widget keeps.
+// Prints one line: "<mode> bytes_per_entry=<bytes>".
 #include "BenchSupport.h"
-#include "FileListEntry.h"
 #include "ViewDragAndDropFilesList.h"
 
 #include <QListView>
@@ -13,39 +16,31 @@
 
 namespace {
 constexpr int entryCount = 100000;
-}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* mode = argc > 1 ? argv[1] : "list";
+    const bool ours = argc < 2 || std::strcmp(argv[1], "listview") != 0;
     auto window = bench::shown_window(QSize(400, 300));
     auto* list = new ViewDragAndDropFilesList(window.get(), QRect(0, 0, 400, 300));
     auto* view = new QListView(window.get());
     view->setGeometry(0, 0, 400, 300);
+    view->setUniformItemSizes(true);
     auto* model = new QStringListModel(view);
     view->setModel(model);
-    (std::strcmp(mode, "listview") == 0 ? static_cast<QWidget*>(view) : list)->show();
+    (ours ? static_cast<QWidget*>(list) : view)->show();
     bench::next_frame(window.get());
 
-    std::vector<std::unique_ptr<FileListEntry>> alone;
     const long before = bench::resident_kib();
-    QStringList texts;
-    if (std::strcmp(mode, "listview") == 0) {
-        for (int i = 0; i < entryCount; ++i)
-            texts << QStringLiteral("/media/project/shot_010/frame_%1.exr").arg(i, 6, 10, QLatin1Char('0'));
-        model->setStringList(texts);
-        texts.clear();
-    } else {
-        auto& entries = std::strcmp(mode, "entries") == 0 ? alone : list->entries;
-        for (int i = 0; i < entryCount; ++i)
-            entries.push_back(FileListEntry::for_path(
-                QStringLiteral("/media/project/shot_010/frame_%1.exr").arg(i, 6, 10, QLatin1Char('0'))));
-        if (&entries == &list->entries)
-            list->refresh_rows();
-    }
+    if (ours)
+        list->add_files(bench::file_paths(entryCount));
+    else
+        model->setStringList(bench::file_paths(entryCount));
     bench::next_frame(window.get());
-    std::printf("%s bytes_per_entry=%.0f\n", mode, (bench::resident_kib() - before) * 1024.0 / entryCount);
+    std::printf("%s bytes_per_entry=%.0f\n", ours ? "list" : "listview",
+                (bench::resident_kib() - before) * 1024.0 / entryCount);
     return 0;
 }

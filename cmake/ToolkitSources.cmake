@@ -187,6 +187,8 @@ set(OSTREVANE_TOOLKIT_FILES
   ui/private/ErrorPicture_p.h
   ui/private/FileListRelease.cpp
   ui/private/FileListRelease_p.h
+  ui/private/NewPaths.cpp
+  ui/private/NewPaths_p.h
   ui/private/FocusRing.cpp
   ui/private/FocusRing_p.h
   ui/private/HoverCursor_p.h

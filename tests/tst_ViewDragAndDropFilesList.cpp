@@ -1,4 +1,5 @@
 #include "FileListRelease_p.h"
+#include "NewPaths_p.h"
 #include "TestSupport.h"
 #include "ToolkitTranslations.h"
 #include "ViewDragAndDropFilesList.h"
@@ -244,6 +245,19 @@ int text_pixels(ViewDragAndDropFilesList* list, QColor* brightest = nullptr)
 void flush_deletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Two different paths whose hashes meet, so that the list must tell them apart by content.
+QPair<QString, QString> hash_twins()
+{
+    QHash<uint32_t, QString> seen;
+    for (int i = 0;; ++i) {
+        const QString path = QString("/media/take_%1.wav").arg(i);
+        const auto found = seen.constFind(NewPaths::hash(path));
+        if (found != seen.constEnd())
+            return {*found, path};
+        seen.insert(NewPaths::hash(path), path);
+    }
 }
 
 }  // namespace
@@ -643,6 +657,44 @@ private slots:
         f.list->call_delegate_changed();
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes[0][0].toUInt(), 9u);
+    }
+
+    void addedPathsAreListedOnce_data()
+    {
+        QTest::addColumn<QStringList>("held");  // text:uuid
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QStringList>("listed");
+        const auto [x, y] = hash_twins();
+        QTest::newRow("within the drop") << QStringList() << QStringList{"/a", "/b", "/a", "/c", "/b"}
+                                         << QStringList{"/a", "/b", "/c"};
+        QTest::newRow("against the list") << QStringList{"/a:u0"} << QStringList{"/b", "/a"}
+                                          << QStringList{"/a", "/b"};
+        QTest::newRow("nothing new") << QStringList{"/a:u0"} << QStringList{"/a", "/a"} << QStringList{"/a"};
+        QTest::newRow("hashes meet") << QStringList() << QStringList{x, y, x, y, y} << QStringList{x, y};
+        QTest::newRow("hashes meet with the list") << QStringList{x + ":u0"} << QStringList{y, x, y}
+                                                   << QStringList{x, y};
+        QTest::newRow("one path many times") << QStringList() << QStringList(10000, "/a") << QStringList{"/a"};
+        // An owner's identifier that is also a dropped path: the new entry gets another one.
+        QTest::newRow("identifier taken") << QStringList{"/a:/b"} << QStringList{"/b"} << QStringList{"/a", "/b"};
+    }
+
+    void addedPathsAreListedOnce()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, listed);
+        ListFixture f;
+        f.set_entries(held);
+        QSignalSpy changes(f.list, &ViewDragAndDropFilesList::ViewDragAndDropFilesListDelegate_ListChanged);
+        f.list->add_files(dropped);
+        QCOMPARE(f.list->paths(), listed);
+        QCOMPARE(changes.size(), listed.size() > held.size() ? 1 : 0);
+        QSet<QString> ids;
+        for (const auto& entry : f.list->entries)
+            ids.insert(entry->uuid);
+        QCOMPARE(ids.size(), qsizetype(f.list->entries.size()));
+        QCOMPARE(f.list->rows.size(), listed.size());
+        QCOMPARE(f.list->rows.last()->uuidScene, f.list->entries.back()->uuid);
     }
 
     void droppedFilesBecomeEntries()

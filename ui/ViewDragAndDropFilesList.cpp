@@ -3,6 +3,7 @@
 
 #include "FileListRelease_p.h"
 #include "MemberWrite_p.h"
+#include "NewPaths_p.h"
 
 #include "FontFaces.h"
 #include "Theme.h"
@@ -264,20 +265,39 @@ int ViewDragAndDropFilesList::first_shown_entry() const
 
 void ViewDragAndDropFilesList::add_files(const QStringList& paths)
 {
-    // One pass over what the list holds and one over the drop, whatever their sizes.
-    QSet<QString> held;
-    held.reserve(static_cast<qsizetype>(entries.size()) + paths.size());
-    for (const auto& entry : entries)
-        held.insert(entry->text);
-    const size_t before = entries.size();
-    for (const QString& path : paths) {
-        if (held.contains(path))
-            continue;
-        held.insert(path);
-        entries.push_back(FileListEntry::for_path(path));
+    std::vector<QStringView> held;
+    held.reserve(entries.size());
+    // An entry's path is its identifier (paths are unique in the list): no string of its own. Only
+    // an identifier made otherwise (FileListEntry::for_path, an owner's) could equal a new path.
+    QSet<QStringView> otherIds;
+    for (const auto& entry : entries) {
+        held.push_back(entry->text);
+        if (entry->uuid.constData() != entry->text.constData())
+            otherIds.insert(entry->uuid);
     }
-    if (entries.size() == before)
+    // Every dropped path gets its entry as it is read; the few that turn out to be listed already
+    // go again.
+    const size_t before = entries.size();
+    entries.reserve(before + size_t(paths.size()));
+    const NewPaths added(held, paths, [&](qsizetype i) { entries.emplace_back(new FileListEntry{paths[i], paths[i]}); });
+    if (added.count() < paths.size()) {
+        auto kept = entries.begin() + qsizetype(before);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (added.is_new(i))
+                *kept++ = std::move(entries[before + size_t(i)]);
+        }
+        entries.erase(kept, entries.end());
+        if (entries.capacity() > 2 * entries.size())
+            entries.shrink_to_fit();
+    }
+    if (added.count() == 0)
         return;
+    if (!otherIds.isEmpty()) {
+        for (size_t i = before; i < entries.size(); ++i) {
+            if (otherIds.contains(entries[i]->uuid))
+                entries[i]->uuid = FileListEntry::for_path(QString())->uuid;
+        }
+    }
     refresh_rows();
     call_delegate_changed();
 }

@@ -52,6 +52,8 @@ public:
     /// Binds the rows to the entries in view, reusing the existing rows.
     void refresh_rows();
     /// Appends one entry per path the list does not hold yet, refreshes and reports the change.
+    /// An added entry's uuid is its path (paths are unique in the list), unless that string already
+    /// identifies another entry: it then gets a fresh identifier.
     void add_files(const QStringList& paths);
     /// Keeps the first count entries and drops the others, then refreshes the rows. Reports nothing,
     /// as any change an owner makes (call call_delegate_changed()). Many dropped entries are freed a

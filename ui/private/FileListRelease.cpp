@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimerEvent>
 
@@ -9,9 +10,11 @@ namespace {
 
 using Entries = std::vector<std::unique_ptr<FileListEntry>>;
 
-// Below this, handing the entries over costs about what freeing them does; a slice of this size
-// takes a fraction of a millisecond.
+// Below this, handing the entries over costs about what freeing them does.
 constexpr size_t freedAtOnce = 2048;
+// Each idle slice frees for about this long, the clock read every freedAtOnce entries: short enough
+// for the list to answer input between slices, long enough that few slices free a long list.
+constexpr qint64 sliceNs = 4'000'000;
 
 class Releaser : public QObject
 {
@@ -38,13 +41,12 @@ protected:
     {
         if (event->timerId() != timer.timerId())
             return;
-        size_t budget = freedAtOnce;
-        while (budget > 0 && !pending.empty()) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!pending.empty() && clock.nsecsElapsed() < sliceNs) {
             Entries& last = pending.back();
-            while (budget > 0 && !last.empty()) {
+            for (size_t n = 0; n < freedAtOnce && !last.empty(); ++n)
                 last.pop_back();
-                --budget;
-            }
             if (last.empty())
                 pending.pop_back();
         }
