@@ -51,7 +51,7 @@ for _ in $(seq "$runs"); do
       "$build/bench/widget_memory_probe" "$kind" "$side" >> "$results/widget_memory.txt" 2>/dev/null
     done
   done
-  for mode in list entries listview; do
+  for mode in list listview; do
     "$build/bench/file_list_memory_probe" "$mode" >> "$results/file_list_memory.txt" 2>/dev/null
   done
 done

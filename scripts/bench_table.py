@@ -43,19 +43,38 @@ def fmt(value, unit):
     return f"{value:.0f} {unit}" if value >= 10 else f"{value:.1f} {unit}"
 
 
+class Figure:
+    """One figure of ours beside its peer, with its goal: a ratio to the peer, or with `limit` a bound
+    of its own in the figure's unit."""
+
+    def __init__(self, figure, ours, peer, unit, goal=None, limit=None):
+        self.figure, self.ours, self.peer, self.unit, self.goal, self.limit = figure, ours, peer, unit, goal, limit
+        self.ratio = ours / peer if peer else float("inf")
+
+    def met(self):
+        if self.limit is not None:
+            return self.ours <= self.limit
+        return self.goal is None or self.ratio <= self.goal
+
+    def __str__(self):
+        verdict = ""
+        if self.limit is not None:
+            verdict = f"goal ≤ {self.limit} {self.unit}: "
+        elif self.goal is not None:
+            verdict = f"goal ≤ {self.goal}x: "
+        if verdict:
+            verdict += "met" if self.met() else "**missed**"
+        return (f"| {self.figure} | {fmt(self.ours, self.unit)} | {fmt(self.peer, self.unit)} | {self.ratio:.2f}x "
+                f"| {verdict} |")
+
+
 def row(figure, ours, peer, unit, goal=None):
-    ratio = ours / peer if peer else float("inf")
-    verdict = ""
-    if goal is not None:
-        verdict = f"goal ≤ {goal}x: " + ("met" if ratio <= goal else "**missed**")
-    return f"| {figure} | {fmt(ours, unit)} | {fmt(peer, unit)} | {ratio:.2f}x | {verdict} |"
+    return Figure(figure, ours, peer, unit, goal)
 
 
 def absolute_row(figure, ours, peer, unit, limit):
     """A figure whose goal is a bound of its own rather than a ratio to its peer."""
-    ratio = ours / peer if peer else float("inf")
-    verdict = f"goal ≤ {limit} {unit}: " + ("met" if ours <= limit else "**missed**")
-    return f"| {figure} | {fmt(ours, unit)} | {fmt(peer, unit)} | {ratio:.2f}x | {verdict} |"
+    return Figure(figure, ours, peer, unit, limit=limit)
 
 
 def timing(results, name):
@@ -66,35 +85,31 @@ def timing(results, name):
     return None
 
 
+# The file list's goals against the item view with uniform item sizes: filling ≤ 2x, clearing ≤ 1.2x,
+# the rest at or below it.
+FILE_LIST_FIGURES = {"fill": ("fill through add_files and first frame", 2),
+                     "clear_all": ("Clear All until idle", 1.2),
+                     "remove_one": ("removing one entry from the middle", 1),
+                     "refresh": ("refresh at the same count", 1),
+                     "scroll_page": ("one page of scrolling", 1)}
+
+
 def file_list_rows(files, memory):
     lines = []
-    titles = {"fill": "fill and first frame", "refresh": "refresh at the same count",
-              "scroll_page": "one page of scrolling", "shrink_to_10": "shrink to 10"}
-    for figure, title in titles.items():
-        for count in (1000, 10000, 100000):
+    for figure, (title, goal) in FILE_LIST_FIGURES.items():
+        for count in (100000, 1000000):
             ours = timing(files, f"file_list_{figure}/ours/{count}")
-            peer = timing(files, f"file_list_{figure}/listview/{count}")
             uniform = timing(files, f"file_list_{figure}/listview_uniform/{count}")
-            if ours is None or peer is None:
-                continue
-            goal = 2 if count == 100000 or figure != "fill" else None
-            lines.append(row(f"file list, {title}, {count:,} entries vs QListView with a string model",
-                             ours, peer, "ms", goal))
-            if uniform is not None:
+            if ours is not None and uniform is not None:
                 lines.append(row(f"file list, {title}, {count:,} entries vs QListView with uniform item sizes",
-                                 ours, uniform, "ms"))
-        if figure != "fill":
-            small = timing(files, f"file_list_{figure}/ours/1000")
-            large = timing(files, f"file_list_{figure}/ours/100000")
-            if small and large:
-                lines.append(row(f"file list, {title}: 100,000 entries vs 1,000 (growth with N)",
-                                 large, small, "ms", 2))
-    if memory:
-        per_entry = statistics.median(memory["list"]["bytes_per_entry"])
-        alone = statistics.median(memory["entries"]["bytes_per_entry"])
-        view = statistics.median(memory["listview"]["bytes_per_entry"])
-        lines.append(absolute_row("file list, memory per entry beyond the entry itself, 100,000 entries vs "
-                                  "QListView's per row", per_entry - alone, view, "B", 300))
+                                 ours, uniform, "ms", goal))
+            plain = timing(files, f"file_list_{figure}/listview/{count}")
+            if ours is not None and plain is not None:
+                lines.append(row(f"file list, {title}, {count:,} entries vs QListView as it comes", ours, plain, "ms"))
+    if memory and "list" in memory and "listview" in memory:
+        lines.append(row("file list, memory per entry with its path, 100,000 entries vs QListView with uniform "
+                         "item sizes", statistics.median(memory["list"]["bytes_per_entry"]),
+                         statistics.median(memory["listview"]["bytes_per_entry"]), "B", 1.2))
     return lines
 
 
@@ -132,66 +147,85 @@ def widget_memory(path):
     return result
 
 
-def main(results):
+def figures(results):
+    """Every figure whose results are in the folder (the gate runs a few of the programs)."""
     results = Path(results)
-    lines = ["| figure | ours | peer | ours / peer | goal |", "|---|---:|---:|---:|---|"]
+    lines = []
 
-    labels = gbench(results / "bench_labels.json")
-    memory = probe(results / "label_memory.txt")
-    lines.append(row("10,000 ViewLabels vs QLabels, time", labels["BM_ViewLabels/iterations:5"]["real_time"],
-                     labels["BM_PlainQLabels/iterations:5"]["real_time"], "ms", 1.3))
-    lines.append(row("10,000 ViewLabels vs QLabels, memory", statistics.median(memory["view"]["labels_rss_kib"]),
-                     statistics.median(memory["plain"]["labels_rss_kib"]), "kib", 1.3))
+    if (results / "bench_labels.json").exists():
+        labels = gbench(results / "bench_labels.json")
+        memory = probe(results / "label_memory.txt")
+        lines.append(row("10,000 ViewLabels vs QLabels, time", labels["BM_ViewLabels/iterations:5"]["real_time"],
+                         labels["BM_PlainQLabels/iterations:5"]["real_time"], "ms", 1.3))
+        lines.append(row("10,000 ViewLabels vs QLabels, memory",
+                         statistics.median(memory["view"]["labels_rss_kib"]),
+                         statistics.median(memory["plain"]["labels_rss_kib"]), "kib", 1.3))
 
-    startup = probe(results / "startup.txt")
-    for clock, title in (("launch_ms", "process launch"), ("startup_ms", "main")):
-        lines.append(row(f"start-up from {title} to first frame: MainWindow vs comparable stock window",
-                         statistics.median(startup["ostrevane"][clock]),
-                         statistics.median(startup["stock"][clock]), "ms", 1.3 if clock == "launch_ms" else None))
-        lines.append(row(f"start-up from {title} to first frame: MainWindow vs bare QMainWindow",
-                         statistics.median(startup["ostrevane"][clock]),
-                         statistics.median(startup["bare"][clock]), "ms"))
-    lines.append(row("peak resident memory at rest: application vs comparable stock window",
-                     statistics.median(startup["ostrevane"]["peak_rss_kib"]),
-                     statistics.median(startup["stock"]["peak_rss_kib"]), "kib"))
+    if (results / "startup.txt").exists() and (results / "startup.txt").stat().st_size:
+        startup = probe(results / "startup.txt")
+        for clock, title in (("launch_ms", "process launch"), ("startup_ms", "main")):
+            lines.append(row(f"start-up from {title} to first frame: MainWindow vs a stock window with the same "
+                             "content", statistics.median(startup["ostrevane"][clock]),
+                             statistics.median(startup["stock"][clock]), "ms",
+                             1.1 if clock == "launch_ms" else None))
+            lines.append(row(f"start-up from {title} to first frame: MainWindow vs bare QMainWindow",
+                             statistics.median(startup["ostrevane"][clock]),
+                             statistics.median(startup["bare"][clock]), "ms"))
+        lines.append(row("peak resident memory at rest: application vs a stock window with the same content",
+                         statistics.median(startup["ostrevane"]["peak_rss_kib"]),
+                         statistics.median(startup["stock"]["peak_rss_kib"]), "kib"))
 
     kinds = {}
     if (results / "widget_kinds.txt").exists():
         for line in (results / "widget_kinds.txt").read_text().splitlines():
             index, _, name = line.partition(" ")
             kinds[int(index)] = name
-    lines += widget_rows(gbench(results / "bench_widgets.json"), widget_memory(results / "widget_memory.txt"), kinds)
+    if (results / "bench_widgets.json").exists():
+        lines += widget_rows(gbench(results / "bench_widgets.json"), widget_memory(results / "widget_memory.txt"),
+                             kinds)
 
-    expr = gbench(results / "bench_expr.json")
-    for name, ours in expr.items():
-        if not name.startswith("expr_compute/"):
-            continue
-        peer = expr.get(name.replace("expr_compute/", "expr_muparser/", 1))
-        if peer:
-            label = name.split("/", 1)[1]
-            lines.append(row(f"one-shot expression `{label}`: expr_compute vs muParser", ours["real_time"],
-                             peer["real_time"], "ns", 0.1))
+    if (results / "bench_expr.json").exists():
+        expr = gbench(results / "bench_expr.json")
+        for name, ours in expr.items():
+            if not name.startswith("expr_compute/"):
+                continue
+            peer = expr.get(name.replace("expr_compute/", "expr_muparser/", 1))
+            if peer:
+                label = name.split("/", 1)[1]
+                lines.append(row(f"one-shot expression `{label}`: expr_compute vs muParser", ours["real_time"],
+                                 peer["real_time"], "ns", 0.1))
 
-    file_memory = probe(results / "file_list_memory.txt") if (results / "file_list_memory.txt").exists() else {}
-    lines += file_list_rows(gbench(results / "bench_file_list.json"), file_memory)
+    if (results / "bench_file_list.json").exists():
+        file_memory = probe(results / "file_list_memory.txt") if (results / "file_list_memory.txt").exists() else {}
+        lines += file_list_rows(gbench(results / "bench_file_list.json"), file_memory)
 
-    meter = gbench(results / "bench_level_meter.json")
     frame_us = 1e6 / 60
-    for name, title in (("BM_LevelMeterPushSamples", "level meter, `push_samples` of 8 channels × 1,024 frames"),
-                        ("BM_LevelMeterPaint8Channels", "level meter, painting 8 channels")):
-        if name in meter:
-            lines.append(row(f"{title} vs the budget of one 60 Hz frame", meter[name]["real_time"], frame_us, "µs", 0.1))
+    if (results / "bench_level_meter.json").exists():
+        meter = gbench(results / "bench_level_meter.json")
+        for name, title in (("BM_LevelMeterPushSamples", "level meter, `push_samples` of 8 channels × 1,024 frames"),
+                            ("BM_LevelMeterPaint8Channels", "level meter, painting 8 channels")):
+            if name in meter:
+                lines.append(row(f"{title} vs the budget of one 60 Hz frame", meter[name]["real_time"], frame_us,
+                                 "µs", 0.1))
 
-    loudness = gbench(results / "bench_loudness_meter.json")
-    second_us = 1e6
-    for name, title, peer, peer_title, goal in (
-            ("BM_LoudnessMeasureOneSecond8Channels", "loudness, measuring 1 s of 8 channels at 48 kHz", second_us,
-             "the second it stands for", 0.01),
-            ("BM_LoudnessMeterWidgetOneSecond8Channels", "loudness meter widget, 1 s of 8 channels with its readings",
-             second_us, "the second it stands for", None),
-            ("BM_LoudnessMeterPaint", "loudness meter, painting", frame_us, "one 60 Hz frame", 0.1)):
-        if name in loudness:
-            lines.append(row(f"{title} vs {peer_title}", loudness[name]["real_time"], peer, "µs", goal))
+    if (results / "bench_loudness_meter.json").exists():
+        loudness = gbench(results / "bench_loudness_meter.json")
+        second_us = 1e6
+        for name, title, peer, peer_title, goal in (
+                ("BM_LoudnessMeasureOneSecond8Channels", "loudness, measuring 1 s of 8 channels at 48 kHz",
+                 second_us, "the second it stands for", 0.01),
+                ("BM_LoudnessMeterWidgetOneSecond8Channels",
+                 "loudness meter widget, 1 s of 8 channels with its readings", second_us, "the second it stands for",
+                 None),
+                ("BM_LoudnessMeterPaint", "loudness meter, painting", frame_us, "one 60 Hz frame", 0.1)):
+            if name in loudness:
+                lines.append(row(f"{title} vs {peer_title}", loudness[name]["real_time"], peer, "µs", goal))
+    return lines
+
+
+def main(results):
+    lines = ["| figure | ours | peer | ours / peer | goal |", "|---|---:|---:|---:|---|"]
+    lines += [str(figure) for figure in figures(results)]
     print("\n".join(lines))
 
 

@@ -551,7 +551,7 @@ private slots:
     }
 
     // Shrinking a long list scrolled to its end: the rows show the entries kept, nothing is reported,
-    // and the dropped entries are freed later, while the event loop is idle, without touching the list.
+    // and the dropped entries are freed beside the list, without touching it.
     void truncatingAScrolledList()
     {
         ListFixture f;
@@ -569,7 +569,6 @@ private slots:
         QCOMPARE(f.list->first_shown_entry(), 0);
         f.check_rows_in_view();
         QVERIFY(changes.isEmpty());
-        QCOMPARE(FileListRelease::pending_entries(), size_t(100000));
         QTRY_COMPARE_WITH_TIMEOUT(FileListRelease::pending_entries(), size_t(0), 10000);
         f.check_rows_in_view();
         f.list->truncate_entries(-3);
@@ -674,6 +673,11 @@ private slots:
         QTest::newRow("hashes meet with the list") << QStringList{x + ":u0"} << QStringList{y, x, y}
                                                    << QStringList{x, y};
         QTest::newRow("one path many times") << QStringList() << QStringList(10000, "/a") << QStringList{"/a"};
+        // Long enough to be read on two threads: the second half repeats paths of the first.
+        QStringList sequence;
+        for (int j = 0; j < 25000; ++j)
+            sequence << QString("/media/shot/frame_%1.exr").arg(j);
+        QTest::newRow("long drop") << QStringList() << sequence + sequence.mid(0, 15000) << sequence;
         // An owner's identifier that is also a dropped path: the new entry gets another one.
         QTest::newRow("identifier taken") << QStringList{"/a:/b"} << QStringList{"/b"} << QStringList{"/a", "/b"};
     }

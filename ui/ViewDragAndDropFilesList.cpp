@@ -278,8 +278,10 @@ void ViewDragAndDropFilesList::add_files(const QStringList& paths)
     // Every dropped path gets its entry as it is read; the few that turn out to be listed already
     // go again.
     const size_t before = entries.size();
-    entries.reserve(before + size_t(paths.size()));
-    const NewPaths added(held, paths, [&](qsizetype i) { entries.emplace_back(new FileListEntry{paths[i], paths[i]}); });
+    entries.resize(before + size_t(paths.size()));
+    const NewPaths added(held, paths, [&](qsizetype i) {
+        entries[before + size_t(i)].reset(new FileListEntry{paths[i], paths[i]});
+    });
     if (added.count() < paths.size()) {
         auto kept = entries.begin() + qsizetype(before);
         for (qsizetype i = 0; i < paths.size(); ++i) {

@@ -56,9 +56,9 @@ public:
     /// identifies another entry: it then gets a fresh identifier.
     void add_files(const QStringList& paths);
     /// Keeps the first count entries and drops the others, then refreshes the rows. Reports nothing,
-    /// as any change an owner makes (call call_delegate_changed()). Many dropped entries are freed a
-    /// slice at a time while the event loop is idle, so that shrinking a long list costs what the view
-    /// shows.
+    /// as any change an owner makes (call call_delegate_changed()). Many dropped entries are freed on
+    /// a thread of the toolkit's, beside the GUI thread, so that shrinking a long list costs what the
+    /// view shows.
     void truncate_entries(int count);
     /// The listed paths, in display order.
     QStringList paths() const;

@@ -1,10 +1,14 @@
 #include "FileListRelease_p.h"
 
-#include <QBasicTimer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimerEvent>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -12,51 +16,68 @@ using Entries = std::vector<std::unique_ptr<FileListEntry>>;
 
 // Below this, handing the entries over costs about what freeing them does.
 constexpr size_t freedAtOnce = 2048;
-// Each idle slice frees for about this long, the clock read every freedAtOnce entries: short enough
-// for the list to answer input between slices, long enough that few slices free a long list.
-constexpr qint64 sliceNs = 4'000'000;
 
+// Frees what it is given on its own thread, in the order given. An entry holds strings only, whose
+// shares are counted atomically: it can go on any thread once no list holds it.
 class Releaser : public QObject
 {
 public:
     using QObject::QObject;
 
-    void add(Entries entries)
+    ~Releaser() override
     {
-        pending.push_back(std::move(entries));
-        if (!timer.isActive())
-            timer.start(0, this);
-    }
-
-    size_t count() const
-    {
-        size_t total = 0;
-        for (const Entries& entries : pending)
-            total += entries.size();
-        return total;
-    }
-
-protected:
-    void timerEvent(QTimerEvent* event) override
-    {
-        if (event->timerId() != timer.timerId())
-            return;
-        QElapsedTimer clock;
-        clock.start();
-        while (!pending.empty() && clock.nsecsElapsed() < sliceNs) {
-            Entries& last = pending.back();
-            for (size_t n = 0; n < freedAtOnce && !last.empty(); ++n)
-                last.pop_back();
-            if (last.empty())
-                pending.pop_back();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
         }
-        if (pending.empty())
-            timer.stop();
+        wake.notify_one();
+        if (worker.joinable())
+            worker.join();
     }
+
+    // False when no thread could be started: the caller frees them.
+    bool add(Entries& entries)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!worker.joinable()) {
+            try {
+                worker = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                return false;
+            }
+        }
+        pending += entries.size();
+        queue.push_back(std::move(entries));
+        wake.notify_one();
+        return true;
+    }
+
+    size_t count() const { return pending; }
 
 private:
-    std::vector<Entries> pending;
-    QBasicTimer timer;
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty())
+                return;  // stopping, and nothing left
+            Entries entries = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            const size_t freed = entries.size();
+            entries.clear();
+            pending -= freed;
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Entries> queue;
+    std::atomic<size_t> pending{0};
+    bool stopping = false;
+    std::thread worker;
 };
 
 QPointer<Releaser>& releaser()
@@ -74,7 +95,7 @@ void FileListRelease::later(Entries dropped)
         return;
     if (!releaser())
         releaser() = new Releaser(application);
-    releaser()->add(std::move(dropped));
+    releaser()->add(dropped);  // what it cannot take goes with `dropped`, here
 }
 
 size_t FileListRelease::pending_entries()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 // A quick multiplicative hash of the characters: its quality only decides how often two different
 // paths are compared by content.
@@ -57,6 +58,21 @@ void sort_by_hash(std::vector<uint64_t>& keys)
 }
 
 }  // namespace
+
+bool NewPaths::start_second_half(qsizetype count, const std::function<void(qsizetype, qsizetype)>& range,
+                                 std::thread* second)
+{
+    // Below this, starting a thread costs about what it saves.
+    constexpr qsizetype sharedFrom = 32768;
+    if (count < sharedFrom || std::thread::hardware_concurrency() < 2)
+        return false;
+    try {
+        *second = std::thread(range, count / 2, count);
+        return true;
+    } catch (const std::system_error&) {  // no thread to be had: all on this one
+        return false;
+    }
+}
 
 void NewPaths::find_new(const std::vector<QStringView>& held, const QStringList& dropped, std::vector<uint64_t>& keys)
 {

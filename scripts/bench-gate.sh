@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The benchmark gate of continuous integration: a short run of the widget, file-list and start-up
+# benchmarks (Release, pinned to two cores where the machine has them) that fails when a ratio of ours
+# to its peer passes its bound by more than the measured noise (scripts/bench_gate.py holds the bounds
+# and the margin). scripts/bench.sh takes the full table.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/setup.sh"
+ostrevane_install_missing libbenchmark-dev libmuparser-dev "${OSTREVANE_DISPLAY_PACKAGES[@]}"
+build="${OSTREVANE_BENCH_BUILD_DIR:-$root/build-bench}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DOSTREVANE_BUILD_BENCH=ON -DOSTREVANE_BUILD_TESTS=OFF
+fi
+cmake --build "$build" --target bench_widgets widget_memory_probe bench_file_list file_list_memory_probe startup_probe
+export QT_QPA_PLATFORM=offscreen
+results="${OSTREVANE_GATE_RESULTS:-$build/gate-results}"
+rm -rf "$results"
+mkdir -p "$results"
+
+# Two cores, as the goals are stated; on a machine with more, the last two.
+pin=()
+cores=$(nproc)
+if [ "$cores" -gt 2 ] && command -v taskset > /dev/null; then
+  pin=(taskset -c "$((cores - 2)),$((cores - 1))")
+fi
+runs=3
+interleaved=(--benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true
+             --benchmark_report_aggregates_only=true)
+
+"${pin[@]}" "$build/bench/bench_widgets" --benchmark_min_time=0.1 "${interleaved[@]}" \
+  --benchmark_out="$results/bench_widgets.json" --benchmark_out_format=json > /dev/null
+"${pin[@]}" "$build/bench/bench_file_list" --benchmark_filter='/(ours|listview_uniform)/100000$' "${interleaved[@]}" \
+  --benchmark_out="$results/bench_file_list.json" --benchmark_out_format=json > /dev/null
+
+"$build/bench/widget_memory_probe" > "$results/widget_kinds.txt" 2> /dev/null
+kinds=$(wc -l < "$results/widget_kinds.txt")
+for _ in $(seq "$runs"); do
+  for kind in $(seq 0 $((kinds - 1))); do
+    for side in ours stock; do
+      "${pin[@]}" "$build/bench/widget_memory_probe" "$kind" "$side" >> "$results/widget_memory.txt" 2> /dev/null
+    done
+  done
+  for mode in list listview; do
+    "${pin[@]}" "$build/bench/file_list_memory_probe" "$mode" >> "$results/file_list_memory.txt" 2> /dev/null
+  done
+done
+for _ in $(seq 5); do
+  for mode in ostrevane stock bare; do
+    OSTREVANE_LAUNCH_NS=$(date +%s%N) "${pin[@]}" "$build/bench/startup_probe" "$mode" >> "$results/startup.txt" 2> /dev/null
+  done
+done
+
+python3 "$root/scripts/bench_gate.py" "$results"
