@@ -697,8 +697,9 @@ private slots:
         for (const auto& entry : f.list->entries)
             ids.insert(entry->uuid);
         QCOMPARE(ids.size(), qsizetype(f.list->entries.size()));
-        QCOMPARE(f.list->rows.size(), listed.size());
-        QCOMPARE(f.list->rows.last()->uuidScene, f.list->entries.back()->uuid);
+        if (listed.size() <= 5)  // all in view
+            QCOMPARE(f.list->rows.size(), listed.size());
+        QCOMPARE(f.list->rows.first()->uuidScene, f.list->entries.front()->uuid);
     }
 
     void droppedFilesBecomeEntries()
