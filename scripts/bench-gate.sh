@@ -28,10 +28,21 @@ runs=3
 interleaved=(--benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true
              --benchmark_report_aggregates_only=true)
 
-"${pin[@]}" "$build/bench/bench_widgets" --benchmark_min_time=0.1 "${interleaved[@]}" \
-  --benchmark_out="$results/bench_widgets.json" --benchmark_out_format=json > /dev/null
-"${pin[@]}" "$build/bench/bench_file_list" --benchmark_filter='/(ours|listview_uniform)/100000$' "${interleaved[@]}" \
-  --benchmark_out="$results/bench_file_list.json" --benchmark_out_format=json > /dev/null
+# A benchmark program's own output goes to its log, shown only when it fails.
+run_logged() {
+  local log=$1
+  shift
+  if ! "$@" > "$log" 2>&1; then
+    cat "$log"
+    echo "benchmark gate: $* failed" >&2
+    exit 1
+  fi
+}
+run_logged "$results/bench_widgets.log" "${pin[@]}" "$build/bench/bench_widgets" --benchmark_min_time=0.1 \
+  "${interleaved[@]}" --benchmark_out="$results/bench_widgets.json" --benchmark_out_format=json
+run_logged "$results/bench_file_list.log" "${pin[@]}" "$build/bench/bench_file_list" \
+  --benchmark_filter='/(ours|listview_uniform)/100000(/|$)' "${interleaved[@]}" \
+  --benchmark_out="$results/bench_file_list.json" --benchmark_out_format=json
 
 "$build/bench/widget_memory_probe" > "$results/widget_kinds.txt" 2> /dev/null
 kinds=$(wc -l < "$results/widget_kinds.txt")

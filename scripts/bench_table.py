@@ -122,6 +122,8 @@ def widget_rows(widgets, memory, kinds):
         title = (name.removesuffix(" vs its composition") + " ×1,000 vs the same composition of stock widgets"
                  if composition else f"{name} ×1,000 vs stock")
         goal = WIDGET_GOALS["composition" if composition else "stock"]
+        if f"{name} vs its composition" in kinds.values():
+            goal = None  # held to its composition instead
         for figure in ("construction", "first_frame", "repaint"):
             ours = timing(widgets, f"{figure}/{name}/ours")
             peer = timing(widgets, f"{figure}/{name}/stock")
