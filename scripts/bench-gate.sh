@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # The benchmark gate of continuous integration: a short run of the widget, file-list and start-up
-# benchmarks (Release, pinned to two cores where the machine has them) that fails when a ratio of ours
+# benchmarks (optimised, pinned to two cores where the machine has them) that fails when a ratio of ours
 # to its peer passes its bound by more than the measured noise (scripts/bench_gate.py holds the bounds
 # and the margin). scripts/bench.sh takes the full table.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/setup.sh"
 ostrevane_install_missing libbenchmark-dev libmuparser-dev "${OSTREVANE_DISPLAY_PACKAGES[@]}"
-build="${OSTREVANE_BENCH_BUILD_DIR:-$root/build-bench}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DOSTREVANE_BUILD_BENCH=ON -DOSTREVANE_BUILD_TESTS=OFF
+# The optimised build of scripts/test.sh with the benchmarks added: only they are compiled here.
+build="${OSTREVANE_GATE_BUILD_DIR:-$root/build}"
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake "$build" -DOSTREVANE_BUILD_BENCH=ON > /dev/null
+else
+  cmake -S "$root" -B "$build" -G Ninja -DOSTREVANE_BUILD_BENCH=ON > /dev/null
 fi
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+case "$build_type" in
+  Release|RelWithDebInfo) ;;
+  *) echo "benchmark gate: $build is a $build_type build; the gate measures optimised code" >&2; exit 1 ;;
+esac
 cmake --build "$build" --target bench_widgets widget_memory_probe bench_file_list file_list_memory_probe startup_probe
 export QT_QPA_PLATFORM=offscreen
 results="${OSTREVANE_GATE_RESULTS:-$build/gate-results}"
