@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnRunPauseStopProcess.h"
-#include "ViewLabel.h"
 #include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 
@@ -44,6 +43,28 @@ struct ProcessFixture
         for (int i = 0; i < stopSpy.count(); ++i)
             sent << "stop";
         return sent.join(',');
+    }
+};
+
+// Where a task's progress bar drew its caption and its bar, read from its picture: the bar is the
+// pixels in the bar's own colours, the caption whatever else differs from the untouched top row.
+struct TaskBarPicture
+{
+    QImage image;
+    QRect caption;
+    QRect bar;
+
+    explicit TaskBarPicture(ViewTaskProgressBar& progress) : image(progress.grab().toImage())
+    {
+        const QColor background = image.pixelColor(0, 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour == barColour || colour == emptyColour)
+                    bar |= QRect(x, y, 1, 1);
+                else if (colour != background && y < 21)
+                    caption |= QRect(x, y, 1, 1);
+            }
     }
 };
 
@@ -203,22 +224,23 @@ void TestProcessControls::percent_caption_and_fill()
     QFETCH(int, filledPixels);
 
     ViewTaskProgressBar progress(nullptr, QRect(0, 0, 200, 30));
-    auto* label = progress.findChild<ViewLabel*>();
-    auto* bar = progress.findChild<ViewProgress*>();
-    QCOMPARE(label->text(), QString("0 %"));
-    QCOMPARE(label->geometry(), QRect(0, 1, 200, 20));
-    QCOMPARE(label->alignment(), Qt::AlignCenter);
-    QCOMPARE(bar->geometry(), QRect(0, 21, 200, 7));
+    QCOMPARE(progress.caption_text(), QString("0 %"));
 
     progress.set_percent(percent);
-    QCOMPARE(label->text(), caption);
-    QCOMPARE(bar->get_fraction(), filledPixels / 200.0f);
+    QCOMPARE(progress.caption_text(), caption);
 
-    const QImage image = bar->grab().toImage();
+    // The caption centred in the row from 1 to 20, the bar the 7 rows right below it.
+    const TaskBarPicture picture(progress);
+    QVERIFY(!picture.caption.isEmpty());
+    QVERIFY2(picture.caption.top() >= 1 && picture.caption.bottom() <= 20, qPrintable(QString::number(picture.caption.top())));
+    QVERIFY(qAbs(picture.caption.center().x() - 100) <= 1);
+    QCOMPARE(picture.bar.top(), 21);
+    QCOMPARE(picture.bar.bottom(), 27);
+    QVERIFY(picture.bar.left() <= 2 && picture.bar.right() >= 197);
     if (filledPixels > 4)
-        QCOMPARE(image.pixelColor(filledPixels - 3, 3), barColour);
+        QCOMPARE(picture.image.pixelColor(filledPixels - 3, 24), barColour);
     if (filledPixels < 196)
-        QCOMPARE(image.pixelColor(filledPixels + 2, 3), emptyColour);
+        QCOMPARE(picture.image.pixelColor(filledPixels + 2, 24), emptyColour);
 }
 
 void TestProcessControls::progress_paints_fraction_from_left()
@@ -311,7 +333,7 @@ void TestProcessControls::percent_and_fraction_notify_once_per_change()
     QCOMPARE(percent.size(), 3);
     QCOMPARE(percent.at(1).first().toUInt(), 100u);
     QCOMPARE(progress.percent(), 0u);
-    QCOMPARE(progress.findChild<ViewLabel*>()->text(), QString("0 %"));
+    QCOMPARE(progress.caption_text(), QString("0 %"));
 
     ViewProgress bar(nullptr, QRect(0, 0, 100, 7));
     QSignalSpy fraction(&bar, &ViewProgress::fractionChanged);
@@ -366,21 +388,27 @@ void TestProcessControls::made_with_a_parent_alone_in_a_layout()
     }
     for (ViewBtnImage* button : process->findChildren<ViewBtnImage*>())
         QCOMPARE(button->size(), QSize(32, 32));
-    auto* caption = progress->findChild<ViewLabel*>();
-    auto* bar = progress->findChild<ViewProgress*>();
-    QVERIFY(caption->width() >= caption->sizeHint().width());
-    QVERIFY(bar->width() >= bar->minimumSizeHint().width());
+    // At its size hint the whole caption shows, and the bar spans the width.
+    TaskBarPicture hinted(*progress);
+    QVERIFY(hinted.caption.left() > 0 && hinted.caption.right() < progress->width() - 1);
+    QVERIFY(hinted.bar.left() <= 2 && hinted.bar.right() >= progress->width() - 3);
 
     // Given more, the caption and the bar follow the width, in the constructor's rows.
     progress->resize(300, 40);
-    QCOMPARE(caption->geometry(), QRect(0, 1, 300, 20));
-    QCOMPARE(bar->geometry(), QRect(0, 21, 300, 7));
+    const TaskBarPicture wider(*progress);
+    QVERIFY(qAbs(wider.caption.center().x() - 150) <= 1);
+    QVERIFY(wider.caption.top() >= 1 && wider.caption.bottom() <= 20);
+    QCOMPARE(wider.bar.top(), 21);
+    QCOMPARE(wider.bar.bottom(), 27);
+    QVERIFY(wider.bar.left() <= 2 && wider.bar.right() >= 297);
 
     // Shown at the constructor's own geometry, they stay where the constructor put them.
     ViewTaskProgressBar placed(&form, QRect(5, 5, 200, 30));
     placed.show();
-    QCOMPARE(placed.findChild<ViewLabel*>()->geometry(), QRect(0, 1, 200, 20));
-    QCOMPARE(placed.findChild<ViewProgress*>()->geometry(), QRect(0, 21, 200, 7));
+    const TaskBarPicture atPlace(placed);
+    QVERIFY(qAbs(atPlace.caption.center().x() - 100) <= 1);
+    QCOMPARE(atPlace.bar.top(), 21);
+    QVERIFY(atPlace.bar.left() <= 2 && atPlace.bar.right() >= 197);
     QCOMPARE(placed.sizeHint(), QSize(200, 30));
 }
 
