@@ -5,6 +5,7 @@
 #include "ToolkitAccessible.h"
 #include "ViewTaskProgressBar_p.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +74,15 @@ QFont caption_font(const QFont& inherited)
         resolvedOnce = true;
     }
     return lastResolved;
+}
+
+// What a label inside this widget would inherit: under a style sheet, the application's font for
+// labels (a polished widget hands no font on to its children there), else this widget's own.
+QFont inherited_font(const QWidget* widget)
+{
+    if (widget->testAttribute(Qt::WA_StyleSheet))
+        return QApplication::font("QLabel");
+    return widget->font();
 }
 
 // "0 %" to "100 %", made once and shared.
@@ -166,13 +176,16 @@ void ViewTaskProgressBar::paintEvent(QPaintEvent*)
 
     // The caption, clipped to its row.
     const QRect caption = caption_rect(width());
-    const QFont font = caption_font(this->font());
+    const QFont font = caption_font(inherited_font(this));
     const QString& text = caption_for(d->percent);
     if (isEnabled()) {
+        // Every property from the caption's font: this widget's own must not fill in any.
+        QFont whole = font;
+        whole.setResolveMask(QFont::AllPropertiesResolved);
         painter.save();
         painter.translate(caption.topLeft());
         painter.setClipRect(QRect(QPoint(0, 0), caption.size()));
-        painter.setFont(font);
+        painter.setFont(whole);
         draw_caption_text(style(), painter, caption.size(), text);
         painter.restore();
     } else {
@@ -198,9 +211,12 @@ void ViewTaskProgressBar::paintEvent(QPaintEvent*)
     const QRectF bar(0, 0, barArea.width(), barArea.height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Held to the bar's own pixels first, as a widget of its own would be: at fractional scales the
+    // rounded clip alone would half-paint the device row the bar starts in.
+    painter.setClipRect(QRect(QPoint(0, 0), barArea.size()));
     QPainterPath clip;
     clip.addRoundedRect(bar, 2, 2);
-    painter.setClipPath(clip);
+    painter.setClipPath(clip, Qt::IntersectClip);
     painter.fillRect(bar, bar_background());
     const float share = static_cast<float>(d->percent) / 100.0f;
     const float filled = std::clamp(barArea.width() * share, 0.0f, float(barArea.width()));
@@ -217,7 +233,7 @@ QSize ViewTaskProgressBar::sizeHint() const
 {
     // The constructor's size, grown where the caption (at its widest, "100 %") or the bar would be cut.
     constexpr int barMinimumWidth = 20;
-    const int captionWidth = QFontMetrics(caption_font(font())).horizontalAdvance(QStringLiteral("100 %")) + 4;
+    const int captionWidth = QFontMetrics(caption_font(inherited_font(this))).horizontalAdvance(QStringLiteral("100 %")) + 4;
     const QSize needed(std::max(captionWidth, barMinimumWidth), bar_rect(0).bottom() + 1);
     return d->builtSize.expandedTo(needed);
 }
