@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QStyle>
 #include <algorithm>
 
@@ -111,6 +112,98 @@ void draw_caption_text(const QStyle* style, QPainter& painter, QSize area, const
                         caption_palette(), true, text, QPalette::WindowText);
 }
 
+void paint(QWidget* widget, uint32_t percent)
+{
+    QPainter painter(widget);
+
+    // The caption, clipped to its row.
+    const QRect caption = caption_rect(widget->width());
+    const QFont font = caption_font(inherited_font(widget));
+    const QString& text = caption_for(percent);
+    if (widget->isEnabled()) {
+        // Every property from the caption's font: this widget's own must not fill in any.
+        QFont whole = font;
+        whole.setResolveMask(QFont::AllPropertiesResolved);
+        painter.save();
+        painter.translate(caption.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), caption.size()));
+        painter.setFont(whole);
+        draw_caption_text(widget->style(), painter, caption.size(), text);
+        painter.restore();
+    } else {
+        // Drawn as an opacity effect draws: on a transparent copy, then the copy at the opacity.
+        const qreal ratio = widget->devicePixelRatioF();
+        QImage copy(caption.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        copy.setDevicePixelRatio(ratio);
+        copy.fill(Qt::transparent);
+        {
+            QPainter copyPainter(&copy);
+            copyPainter.setFont(font);
+            draw_caption_text(widget->style(), copyPainter, caption.size(), text);
+        }
+        painter.save();
+        painter.setOpacity(disabledOpacity);
+        painter.drawImage(caption.topLeft(), copy);
+        painter.restore();
+    }
+
+    // The bar: rounded ends, the filled share from the left.
+    const QRect barArea = bar_rect(widget->width());
+    painter.translate(barArea.topLeft());
+    const QRectF bar(0, 0, barArea.width(), barArea.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Held to the bar's own pixels first, as a widget of its own would be: at fractional scales the
+    // rounded clip alone would half-paint the device row the bar starts in.
+    painter.setClipRect(QRect(QPoint(0, 0), barArea.size()));
+    QPainterPath clip;
+    clip.addRoundedRect(bar, 2, 2);
+    painter.setClipPath(clip, Qt::IntersectClip);
+    painter.fillRect(bar, bar_background());
+    const float share = static_cast<float>(percent) / 100.0f;
+    const float filled = std::clamp(barArea.width() * share, 0.0f, float(barArea.width()));
+    painter.fillRect(QRectF(0, 0, filled, barArea.height()), bar_fill());
+}
+
+// Paints the bars and stops presses on their captions, as a label there would. One for all the
+// bars: an event filter costs a bar far less than a child widget, and adds no virtual to the class.
+class TaskBarEvents : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Null while a bar is being destroyed, down to its QWidget.
+        auto* bar = qobject_cast<ViewTaskProgressBar*>(watched);
+        if (!bar)
+            return false;
+        switch (event->type()) {
+        case QEvent::Paint:
+            paint(bar, bar->get_percent());
+            return false;  // a subclass's own paintEvent still runs, over it
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The caption has always taken the presses on it, enabled or not, and passed none on.
+            if (caption_rect(bar->width()).contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                event->accept();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+QObject* task_bar_events()
+{
+    static QPointer<TaskBarEvents> events;
+    if (!events) {
+        events = new TaskBarEvents;
+        events->setParent(QCoreApplication::instance());
+    }
+    return events;
+}
+
 }  // namespace
 
 ViewTaskProgressBar::ViewTaskProgressBar(QWidget* parent, QRect geometry)
@@ -123,6 +216,7 @@ ViewTaskProgressBar::ViewTaskProgressBar(QWidget* parent, QRect geometry)
     set_percent(0);
     d->builtSize = size();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    installEventFilter(task_bar_events());
 }
 
 ViewTaskProgressBar::~ViewTaskProgressBar() = default;
@@ -156,71 +250,6 @@ uint32_t ViewTaskProgressBar::percent() const
 void ViewTaskProgressBar::setPercent(uint32_t percent)
 {
     set_percent(percent);
-}
-
-bool ViewTaskProgressBar::event(QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (caption_rect(width()).contains(at)) {
-            event->accept();
-            return true;
-        }
-    }
-    return QWidget::event(event);
-}
-
-void ViewTaskProgressBar::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-
-    // The caption, clipped to its row.
-    const QRect caption = caption_rect(width());
-    const QFont font = caption_font(inherited_font(this));
-    const QString& text = caption_for(d->percent);
-    if (isEnabled()) {
-        // Every property from the caption's font: this widget's own must not fill in any.
-        QFont whole = font;
-        whole.setResolveMask(QFont::AllPropertiesResolved);
-        painter.save();
-        painter.translate(caption.topLeft());
-        painter.setClipRect(QRect(QPoint(0, 0), caption.size()));
-        painter.setFont(whole);
-        draw_caption_text(style(), painter, caption.size(), text);
-        painter.restore();
-    } else {
-        // Drawn as an opacity effect draws: on a transparent copy, then the copy at the opacity.
-        const qreal ratio = devicePixelRatioF();
-        QImage copy(caption.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        copy.setDevicePixelRatio(ratio);
-        copy.fill(Qt::transparent);
-        {
-            QPainter copyPainter(&copy);
-            copyPainter.setFont(font);
-            draw_caption_text(style(), copyPainter, caption.size(), text);
-        }
-        painter.save();
-        painter.setOpacity(disabledOpacity);
-        painter.drawImage(caption.topLeft(), copy);
-        painter.restore();
-    }
-
-    // The bar: rounded ends, the filled share from the left.
-    const QRect barArea = bar_rect(width());
-    painter.translate(barArea.topLeft());
-    const QRectF bar(0, 0, barArea.width(), barArea.height());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Held to the bar's own pixels first, as a widget of its own would be: at fractional scales the
-    // rounded clip alone would half-paint the device row the bar starts in.
-    painter.setClipRect(QRect(QPoint(0, 0), barArea.size()));
-    QPainterPath clip;
-    clip.addRoundedRect(bar, 2, 2);
-    painter.setClipPath(clip, Qt::IntersectClip);
-    painter.fillRect(bar, bar_background());
-    const float share = static_cast<float>(d->percent) / 100.0f;
-    const float filled = std::clamp(barArea.width() * share, 0.0f, float(barArea.width()));
-    painter.fillRect(QRectF(0, 0, filled, barArea.height()), bar_fill());
 }
 
 void ViewTaskProgressBar::resizeEvent(QResizeEvent* event)

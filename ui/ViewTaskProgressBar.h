@@ -45,10 +45,6 @@ Q_SIGNALS:
     void percentChanged(uint32_t percent);
 
 protected:
-    /// Presses on the caption stop there, as they always have; others go on to the parent.
-    bool event(QEvent* event) override;
-    /// Paints the caption and the bar.
-    void paintEvent(QPaintEvent* event) override;
     /// The caption and the bar follow the new width.
     void resizeEvent(QResizeEvent* event) override;
 
