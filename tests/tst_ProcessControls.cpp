@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnRunPauseStopProcess.h"
+#include "ViewLabel.h"
 #include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 
+#include <QApplication>
 #include <QMetaEnum>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -85,6 +88,10 @@ private slots:
     void buttons_are_placed_side_by_side();
     void percent_caption_and_fill_data();
     void percent_caption_and_fill();
+    void task_bar_looks_like_a_label_over_a_bar_data();
+    void task_bar_looks_like_a_label_over_a_bar();
+    void task_bar_caption_takes_presses_data();
+    void task_bar_caption_takes_presses();
     void progress_paints_fraction_from_left();
     void progress_fraction_is_not_clamped();
     void task_states_are_a_qt_enum();
@@ -241,6 +248,104 @@ void TestProcessControls::percent_caption_and_fill()
         QCOMPARE(picture.image.pixelColor(filledPixels - 3, 24), barColour);
     if (filledPixels < 196)
         QCOMPARE(picture.image.pixelColor(filledPixels + 2, 24), emptyColour);
+}
+
+void TestProcessControls::task_bar_looks_like_a_label_over_a_bar_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<uint32_t>("percent");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("parentFont");  // bold, 14 and underlined, set on the window
+    QTest::addColumn<bool>("styleSheet");
+
+    QTest::newRow("42") << 200 << 42u << true << false << false;
+    QTest::newRow("empty, narrow") << 76 << 0u << true << false << false;
+    QTest::newRow("full, disabled") << 200 << 100u << false << false << false;
+    QTest::newRow("parent's font") << 200 << 42u << true << true << false;
+    QTest::newRow("parent's font, disabled") << 200 << 42u << false << true << false;
+    QTest::newRow("parent's font under a style sheet") << 200 << 42u << true << true << true;
+    QTest::newRow("parent's font under a style sheet, disabled") << 200 << 42u << false << true << true;
+}
+
+// Pixel for pixel what a type 4 label, centred, over a progress bar drew in the same rows.
+void TestProcessControls::task_bar_looks_like_a_label_over_a_bar()
+{
+    QFETCH(int, width);
+    QFETCH(uint32_t, percent);
+    QFETCH(bool, enabled);
+    QFETCH(bool, parentFont);
+    QFETCH(bool, styleSheet);
+
+    if (styleSheet)
+        qApp->setStyleSheet("QMenu { color: white; }");
+    QWidget window;
+    window.resize(width + 20, 80);
+    if (parentFont) {
+        QFont font = window.font();
+        font.setBold(true);
+        font.setPointSize(14);
+        font.setUnderline(true);
+        window.setFont(font);
+    }
+    auto* progress = new ViewTaskProgressBar(&window, QRect(5, 5, width, 30));
+    progress->set_percent(percent);
+    auto* composed = new QWidget(&window);
+    composed->setGeometry(5, 40, width, 30);
+    auto* label = new ViewLabel(composed, QRect(0, 1, width, 20), QString(), 4);
+    label->set_align_center();
+    label->set_text(progress->caption_text());
+    (new ViewProgress(composed, QRect(0, 21, width, 7)))->set_fraction(percent / 100.0f);
+    progress->setEnabled(enabled);
+    composed->setEnabled(enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage shown = window.grab().toImage();
+    const QImage ours = shown.copy(QRect(5, 5, width, 30));
+    const QImage expected = shown.copy(QRect(5, 40, width, 30));
+    qApp->setStyleSheet(QString());
+    QCOMPARE(ours, expected);
+}
+
+void TestProcessControls::task_bar_caption_takes_presses_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("passedOn");
+
+    QTest::newRow("caption") << 10 << true << false;
+    QTest::newRow("caption, disabled") << 10 << false << false;
+    QTest::newRow("caption's first row") << 1 << true << false;
+    QTest::newRow("row above the caption") << 0 << true << true;
+    QTest::newRow("bar") << 24 << true << true;
+    QTest::newRow("bar, disabled") << 24 << false << true;
+}
+
+// Presses on the caption stop there, enabled or not; elsewhere they reach the parent.
+void TestProcessControls::task_bar_caption_takes_presses()
+{
+    QFETCH(int, y);
+    QFETCH(bool, enabled);
+    QFETCH(bool, passedOn);
+
+    struct Parent : QWidget
+    {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            ++presses;
+            event->accept();
+        }
+    } parent;
+    parent.resize(220, 40);
+    auto* progress = new ViewTaskProgressBar(&parent, QRect(0, 0, 200, 30));
+    progress->setEnabled(enabled);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    QTest::mouseClick(parent.windowHandle(), Qt::LeftButton, {}, QPoint(100, y));
+    QTest::mouseClick(parent.windowHandle(), Qt::RightButton, {}, QPoint(100, y));
+    QCOMPARE(parent.presses, passedOn ? 2 : 0);
 }
 
 void TestProcessControls::progress_paints_fraction_from_left()
