@@ -30,6 +30,7 @@ QRect bar_rect(int width)
 // The caption is drawn as a centred label of type 4 draws its text: Roboto Regular 10, white in every
 // colour group, and at 0.6 opacity while disabled.
 constexpr float disabledOpacity = 0.6f;
+
 // The bar's fills, as a progress bar's brushes start.
 const QBrush& bar_background()
 {
@@ -43,16 +44,25 @@ const QBrush& bar_fill()
     return brush;
 }
 
-// The caption's face, once it has loaded. A face that fails is asked for (and logged) again by each
-// new bar, as a label would.
-bool caption_face_loaded(QFont** face)
+// The caption's face; valid once loaded.
+QFont& caption_face()
 {
-    static QFont loadedFace;
+    static QFont face;
+    return face;
+}
+
+bool& caption_face_loaded()
+{
     static bool loaded = false;
-    if (!loaded)
-        loaded = FontFaces::font(QStringLiteral("Roboto-Regular"), 10, &loadedFace);
-    *face = &loadedFace;
     return loaded;
+}
+
+// Each new bar asks for the face until it has loaded, as a label would: a face that fails is logged
+// once per bar, never again when it paints.
+void load_caption_face()
+{
+    if (!caption_face_loaded())
+        caption_face_loaded() = FontFaces::font(QStringLiteral("Roboto-Regular"), 10, &caption_face());
 }
 
 // The caption's font under the widget's own: the face's size and style, the rest inherited, as a
@@ -60,9 +70,9 @@ bool caption_face_loaded(QFont** face)
 // resolved is kept (and its font data shared by all of them).
 QFont caption_font(const QFont& inherited)
 {
-    QFont* face = nullptr;
-    if (!caption_face_loaded(&face))
+    if (!caption_face_loaded())
         return inherited;
+    const QFont* face = &caption_face();
     static QFont lastInherited;
     static QFont lastResolved;
     static bool resolvedOnce = false;
@@ -90,9 +100,10 @@ QFont inherited_font(const QWidget* widget)
 const QString& caption_for(uint32_t percent)
 {
     static QString captions[101];
-    QString& caption = captions[std::min<uint32_t>(percent, 100)];
+    const uint32_t shown = std::min<uint32_t>(percent, 100);
+    QString& caption = captions[shown];
     if (caption.isNull())
-        caption = QStringLiteral("%1 %2").arg(percent).arg(QStringLiteral("%"));
+        caption = QStringLiteral("%1 %2").arg(shown).arg(QStringLiteral("%"));
     return caption;
 }
 
@@ -211,8 +222,7 @@ ViewTaskProgressBar::ViewTaskProgressBar(QWidget* parent, QRect geometry)
     , d(std::make_unique<ViewTaskProgressBarPrivate>())
 {
     setGeometry(geometry);
-    QFont* face = nullptr;
-    caption_face_loaded(&face);
+    load_caption_face();
     set_percent(0);
     d->builtSize = size();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
