@@ -47,7 +47,7 @@ struct PageFixture
         return result;
     }
     QString last_event() const { return events.isEmpty() ? QString() : events.last().first().toString(); }
-    QString caption() const { return page.progress->findChild<ViewLabel*>()->text(); }
+    QString caption() const { return page.progress->caption_text(); }
     int percent_shown() const { return caption().section(' ', 0, 0).toInt(); }
 };
 

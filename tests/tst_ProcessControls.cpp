@@ -5,7 +5,9 @@
 #include "ViewProgress.h"
 #include "ViewTaskProgressBar.h"
 
+#include <QApplication>
 #include <QMetaEnum>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -47,6 +49,28 @@ struct ProcessFixture
     }
 };
 
+// Where a task's progress bar drew its caption and its bar, read from its picture: the bar is the
+// pixels in the bar's own colours, the caption whatever else differs from the untouched top row.
+struct TaskBarPicture
+{
+    QImage image;
+    QRect caption;
+    QRect bar;
+
+    explicit TaskBarPicture(ViewTaskProgressBar& progress) : image(progress.grab().toImage())
+    {
+        const QColor background = image.pixelColor(0, 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour == barColour || colour == emptyColour)
+                    bar |= QRect(x, y, 1, 1);
+                else if (colour != background && y < 21)
+                    caption |= QRect(x, y, 1, 1);
+            }
+    }
+};
+
 }  // namespace
 
 class TestProcessControls : public QObject
@@ -64,6 +88,10 @@ private slots:
     void buttons_are_placed_side_by_side();
     void percent_caption_and_fill_data();
     void percent_caption_and_fill();
+    void task_bar_looks_like_a_label_over_a_bar_data();
+    void task_bar_looks_like_a_label_over_a_bar();
+    void task_bar_caption_takes_presses_data();
+    void task_bar_caption_takes_presses();
     void progress_paints_fraction_from_left();
     void progress_fraction_is_not_clamped();
     void task_states_are_a_qt_enum();
@@ -203,22 +231,121 @@ void TestProcessControls::percent_caption_and_fill()
     QFETCH(int, filledPixels);
 
     ViewTaskProgressBar progress(nullptr, QRect(0, 0, 200, 30));
-    auto* label = progress.findChild<ViewLabel*>();
-    auto* bar = progress.findChild<ViewProgress*>();
-    QCOMPARE(label->text(), QString("0 %"));
-    QCOMPARE(label->geometry(), QRect(0, 1, 200, 20));
-    QCOMPARE(label->alignment(), Qt::AlignCenter);
-    QCOMPARE(bar->geometry(), QRect(0, 21, 200, 7));
+    QCOMPARE(progress.caption_text(), QString("0 %"));
 
     progress.set_percent(percent);
-    QCOMPARE(label->text(), caption);
-    QCOMPARE(bar->get_fraction(), filledPixels / 200.0f);
+    QCOMPARE(progress.caption_text(), caption);
 
-    const QImage image = bar->grab().toImage();
+    // The caption centred in the row from 1 to 20, the bar the 7 rows right below it.
+    const TaskBarPicture picture(progress);
+    QVERIFY(!picture.caption.isEmpty());
+    QVERIFY2(picture.caption.top() >= 1 && picture.caption.bottom() <= 20, qPrintable(QString::number(picture.caption.top())));
+    QVERIFY(qAbs(picture.caption.center().x() - 100) <= 1);
+    QCOMPARE(picture.bar.top(), 21);
+    QCOMPARE(picture.bar.bottom(), 27);
+    QVERIFY(picture.bar.left() <= 2 && picture.bar.right() >= 197);
     if (filledPixels > 4)
-        QCOMPARE(image.pixelColor(filledPixels - 3, 3), barColour);
+        QCOMPARE(picture.image.pixelColor(filledPixels - 3, 24), barColour);
     if (filledPixels < 196)
-        QCOMPARE(image.pixelColor(filledPixels + 2, 3), emptyColour);
+        QCOMPARE(picture.image.pixelColor(filledPixels + 2, 24), emptyColour);
+}
+
+void TestProcessControls::task_bar_looks_like_a_label_over_a_bar_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<uint32_t>("percent");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("parentFont");  // bold, 14 and underlined, set on the window
+    QTest::addColumn<bool>("styleSheet");
+
+    QTest::newRow("42") << 200 << 42u << true << false << false;
+    QTest::newRow("empty, narrow") << 76 << 0u << true << false << false;
+    QTest::newRow("full, disabled") << 200 << 100u << false << false << false;
+    QTest::newRow("parent's font") << 200 << 42u << true << true << false;
+    QTest::newRow("parent's font, disabled") << 200 << 42u << false << true << false;
+    QTest::newRow("parent's font under a style sheet") << 200 << 42u << true << true << true;
+    QTest::newRow("parent's font under a style sheet, disabled") << 200 << 42u << false << true << true;
+}
+
+// Pixel for pixel what a type 4 label, centred, over a progress bar drew in the same rows.
+void TestProcessControls::task_bar_looks_like_a_label_over_a_bar()
+{
+    QFETCH(int, width);
+    QFETCH(uint32_t, percent);
+    QFETCH(bool, enabled);
+    QFETCH(bool, parentFont);
+    QFETCH(bool, styleSheet);
+
+    if (styleSheet)
+        qApp->setStyleSheet("QMenu { color: white; }");
+    QWidget window;
+    window.resize(width + 20, 80);
+    if (parentFont) {
+        QFont font = window.font();
+        font.setBold(true);
+        font.setPointSize(14);
+        font.setUnderline(true);
+        window.setFont(font);
+    }
+    auto* progress = new ViewTaskProgressBar(&window, QRect(5, 5, width, 30));
+    progress->set_percent(percent);
+    auto* composed = new QWidget(&window);
+    composed->setGeometry(5, 40, width, 30);
+    auto* label = new ViewLabel(composed, QRect(0, 1, width, 20), QString(), 4);
+    label->set_align_center();
+    label->set_text(progress->caption_text());
+    (new ViewProgress(composed, QRect(0, 21, width, 7)))->set_fraction(percent / 100.0f);
+    progress->setEnabled(enabled);
+    composed->setEnabled(enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage shown = window.grab().toImage();
+    const QImage ours = shown.copy(QRect(5, 5, width, 30));
+    const QImage expected = shown.copy(QRect(5, 40, width, 30));
+    qApp->setStyleSheet(QString());
+    QCOMPARE(ours, expected);
+}
+
+void TestProcessControls::task_bar_caption_takes_presses_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("passedOn");
+
+    QTest::newRow("caption") << 10 << true << false;
+    QTest::newRow("caption, disabled") << 10 << false << false;
+    QTest::newRow("caption's first row") << 1 << true << false;
+    QTest::newRow("row above the caption") << 0 << true << true;
+    QTest::newRow("bar") << 24 << true << true;
+    QTest::newRow("bar, disabled") << 24 << false << true;
+}
+
+// Presses on the caption stop there, enabled or not; elsewhere they reach the parent.
+void TestProcessControls::task_bar_caption_takes_presses()
+{
+    QFETCH(int, y);
+    QFETCH(bool, enabled);
+    QFETCH(bool, passedOn);
+
+    struct Parent : QWidget
+    {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            ++presses;
+            event->accept();
+        }
+    } parent;
+    parent.resize(220, 40);
+    auto* progress = new ViewTaskProgressBar(&parent, QRect(0, 0, 200, 30));
+    progress->setEnabled(enabled);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    QTest::mouseClick(parent.windowHandle(), Qt::LeftButton, {}, QPoint(100, y));
+    QTest::mouseClick(parent.windowHandle(), Qt::RightButton, {}, QPoint(100, y));
+    QCOMPARE(parent.presses, passedOn ? 2 : 0);
 }
 
 void TestProcessControls::progress_paints_fraction_from_left()
@@ -311,7 +438,7 @@ void TestProcessControls::percent_and_fraction_notify_once_per_change()
     QCOMPARE(percent.size(), 3);
     QCOMPARE(percent.at(1).first().toUInt(), 100u);
     QCOMPARE(progress.percent(), 0u);
-    QCOMPARE(progress.findChild<ViewLabel*>()->text(), QString("0 %"));
+    QCOMPARE(progress.caption_text(), QString("0 %"));
 
     ViewProgress bar(nullptr, QRect(0, 0, 100, 7));
     QSignalSpy fraction(&bar, &ViewProgress::fractionChanged);
@@ -366,21 +493,27 @@ void TestProcessControls::made_with_a_parent_alone_in_a_layout()
     }
     for (ViewBtnImage* button : process->findChildren<ViewBtnImage*>())
         QCOMPARE(button->size(), QSize(32, 32));
-    auto* caption = progress->findChild<ViewLabel*>();
-    auto* bar = progress->findChild<ViewProgress*>();
-    QVERIFY(caption->width() >= caption->sizeHint().width());
-    QVERIFY(bar->width() >= bar->minimumSizeHint().width());
+    // At its size hint the whole caption shows, and the bar spans the width.
+    TaskBarPicture hinted(*progress);
+    QVERIFY(hinted.caption.left() > 0 && hinted.caption.right() < progress->width() - 1);
+    QVERIFY(hinted.bar.left() <= 2 && hinted.bar.right() >= progress->width() - 3);
 
     // Given more, the caption and the bar follow the width, in the constructor's rows.
     progress->resize(300, 40);
-    QCOMPARE(caption->geometry(), QRect(0, 1, 300, 20));
-    QCOMPARE(bar->geometry(), QRect(0, 21, 300, 7));
+    const TaskBarPicture wider(*progress);
+    QVERIFY(qAbs(wider.caption.center().x() - 150) <= 1);
+    QVERIFY(wider.caption.top() >= 1 && wider.caption.bottom() <= 20);
+    QCOMPARE(wider.bar.top(), 21);
+    QCOMPARE(wider.bar.bottom(), 27);
+    QVERIFY(wider.bar.left() <= 2 && wider.bar.right() >= 297);
 
     // Shown at the constructor's own geometry, they stay where the constructor put them.
     ViewTaskProgressBar placed(&form, QRect(5, 5, 200, 30));
     placed.show();
-    QCOMPARE(placed.findChild<ViewLabel*>()->geometry(), QRect(0, 1, 200, 20));
-    QCOMPARE(placed.findChild<ViewProgress*>()->geometry(), QRect(0, 21, 200, 7));
+    const TaskBarPicture atPlace(placed);
+    QVERIFY(qAbs(atPlace.caption.center().x() - 100) <= 1);
+    QCOMPARE(atPlace.bar.top(), 21);
+    QVERIFY(atPlace.bar.left() <= 2 && atPlace.bar.right() >= 197);
     QCOMPARE(placed.sizeHint(), QSize(200, 30));
 }
 

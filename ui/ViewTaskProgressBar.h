@@ -3,6 +3,7 @@
 #include "OstrevaneToolkitExport.h"
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,8 @@ public:
     void set_percent(uint32_t percent);
     /// The percentage shown, 0 to 100.
     uint32_t get_percent() const;
+    /// The caption shown above the bar, for example "42 %".
+    QString caption_text() const;
 
     /// The percentage shown, 0 to 100.
     uint32_t percent() const;
@@ -42,7 +45,7 @@ Q_SIGNALS:
     void percentChanged(uint32_t percent);
 
 protected:
-    /// Places the caption and the bar across the new width.
+    /// The caption and the bar follow the new width.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
