@@ -71,7 +71,7 @@ private:
 // embedded faces at the same sizes, the same pictures, and the same widgets in the same places
 // (menu bar, status bar, a row of seven tabs over the labels page in a scroll area, the log view and
 // its two buttons), in the same dark colours through one application palette.
-const QString pictureDir = QStringLiteral(":/Rsc/RESSOURCES_UI/");
+const QString resourceDir = QStringLiteral(":/Rsc/RESSOURCES_UI/");
 
 QFont roboto(int pointSize, bool italic = false, bool bold = false)
 {
@@ -88,13 +88,13 @@ QLabel* caption(QWidget* parent, const QString& text)
 
 QPixmap scaled_to_fit(const QString& name, QSize size)
 {
-    return QPixmap(pictureDir + name).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QPixmap(resourceDir + name).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 std::unique_ptr<QMainWindow> stock_window(QApplication& app)
 {
     for (const char* face : {"Regular", "Italic", "Bold"})
-        QFontDatabase::addApplicationFont(pictureDir + QStringLiteral("Roboto/Roboto-%1.ttf").arg(QLatin1String(face)));
+        QFontDatabase::addApplicationFont(resourceDir + QStringLiteral("Roboto/Roboto-%1.ttf").arg(QLatin1String(face)));
     QPalette palette;
     const auto set = [&palette](QPalette::ColorRole role, const QColor& colour) { palette.setColor(role, colour); };
     set(QPalette::Window, QColor(14, 19, 24));
@@ -107,7 +107,7 @@ std::unique_ptr<QMainWindow> stock_window(QApplication& app)
     set(QPalette::Highlight, QColor(69, 88, 106));
     app.setPalette(palette);
     app.setFont(roboto(10));
-    app.setWindowIcon(QIcon(QPixmap(pictureDir + QStringLiteral("OSTREVANE_256x256.png"))));
+    app.setWindowIcon(QIcon(QPixmap(resourceDir + QStringLiteral("OSTREVANE_256x256.png"))));
 
     auto window = std::make_unique<QMainWindow>();
     window->resize(800, 600);
@@ -201,7 +201,7 @@ std::unique_ptr<QMainWindow> stock_window(QApplication& app)
         auto* button = new QToolButton(page);
         button->setAutoRaise(true);
         button->setIconSize(QSize(32, 32));
-        button->setIcon(QIcon(QPixmap(pictureDir + QLatin1String(name) + QStringLiteral(".png"))));
+        button->setIcon(QIcon(QPixmap(resourceDir + QLatin1String(name) + QStringLiteral(".png"))));
         button->setGeometry(x, y, 32, 32);
         x += 42;
     }
