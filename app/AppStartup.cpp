@@ -13,6 +13,11 @@ void configure_application(QApplication& app)
 {
     if (FontFaces::register_face(QStringLiteral("Roboto-Regular")) < 0)
         qDebug() << "Failed to load font";
+    // Every face registered empties Qt's cache of loaded fonts, which then loads again the sizes
+    // already measured: the other faces of the first page go in before any text is measured. A face
+    // that fails still reports it where a widget asks for it.
+    for (const char* face : {"Roboto-Italic", "Roboto-Bold"})
+        FontFaces::register_face(QString::fromLatin1(face));
     Theme::apply(app);
 
     // The 256-pixel picture is plenty for a window icon and decodes in a quarter of the 512's time;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -37,6 +38,9 @@ MainWindow::MainWindow(QWidget* parent)
     fileMenu->addAction(quitAction);
     retranslate();
 
+    // The menu bar takes its real height when the window's layout first runs. Run it now, so that
+    // the first page is laid out once at the size it is shown at, not again when the window opens.
+    layout()->activate();
     place_content_panel();
     contentPanel->start_up();
 }

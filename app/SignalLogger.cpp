@@ -28,9 +28,29 @@ QSet<int> notify_signals(const QMetaObject* meta)
 {
     QSet<int> indexes;
     for (int i = 0; i < meta->propertyCount(); ++i)
-        if (meta->property(i).hasNotifySignal())
-            indexes.insert(meta->property(i).notifySignalIndex());
+        if (const QMetaProperty property = meta->property(i); property.hasNotifySignal())
+            indexes.insert(property.notifySignalIndex());
     return indexes;
+}
+
+// The signals of a class that are logged: the toolkit's own, less the property notifications. Worked
+// out once per class, as a page watches many widgets of few classes. GUI thread only.
+const QList<int>& logged_signals(const QMetaObject* meta)
+{
+    static QHash<const QMetaObject*, QList<int>> byClass;
+    auto it = byClass.constFind(meta);
+    if (it != byClass.constEnd())
+        return it.value();
+    const QMetaObject* qtBase = meta;
+    while (is_toolkit_class(qtBase))
+        qtBase = qtBase->superClass();
+    const QSet<int> notifications = notify_signals(meta);
+    QList<int> indexes;
+    for (int i = qtBase ? qtBase->methodCount() : 0; i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal && !notifications.contains(i))
+            indexes.append(i);
+    }
+    return byClass.insert(meta, indexes).value();
 }
 
 QString modifier_names(Qt::KeyboardModifiers modifiers)
@@ -119,15 +139,8 @@ void SignalLogger::watch(QObject* widget, StateReader state)
     states.insert(widget, std::move(state));
     connect(widget, &QObject::destroyed, this, [this, widget] { states.remove(widget); });
 
-    const QMetaObject* meta = widget->metaObject();
-    const QMetaObject* qtBase = meta;
-    while (is_toolkit_class(qtBase))
-        qtBase = qtBase->superClass();
-    const QSet<int> notifications = notify_signals(meta);
-    for (int i = qtBase ? qtBase->methodCount() : 0; i < meta->methodCount(); ++i) {
-        if (meta->method(i).methodType() == QMetaMethod::Signal && !notifications.contains(i))
-            QMetaObject::connect(widget, i, this, receivingMethod, Qt::DirectConnection);
-    }
+    for (const int signal : logged_signals(widget->metaObject()))
+        QMetaObject::connect(widget, signal, this, receivingMethod, Qt::DirectConnection);
 }
 
 int SignalLogger::qt_metacall(QMetaObject::Call call, int methodId, void** arguments)

@@ -1,7 +1,7 @@
 // Start-up to the first painted frame, and peak resident memory at rest, of the real main window
-// ("ostrevane"), of a stock Qt window of comparable content ("stock": menu bar, tab widget, 24 labels,
-// 8 buttons, 8 spin boxes and a log view on its first page) or of a bare QMainWindow with an empty
-// panel ("bare"), under the offscreen platform.
+// ("ostrevane"), of a stock Qt window showing the same first screen ("stock": the same embedded faces
+// at the same sizes, the same pictures, and stock widgets in place of the toolkit's) or of a bare
+// QMainWindow with an empty panel ("bare"), under the offscreen platform.
 // Prints one line: "<mode> startup_ms=<ms> launch_ms=<ms> peak_rss_kib=<kib>", startup_ms counted from
 // main and launch_ms from OSTREVANE_LAUNCH_NS (the launcher's CLOCK_REALTIME in nanoseconds, as
 // `date +%s%N` prints it), so that loading the program and its libraries counts too.
@@ -10,15 +10,19 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QDoubleSpinBox>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <sys/resource.h>
 
@@ -63,32 +67,168 @@ private:
     bool armed = false;
 };
 
-// What a screen builder would make of stock Qt widgets for a window like the gallery's first page.
-std::unique_ptr<QMainWindow> stock_window()
+// What a screen builder would make of stock Qt widgets for the gallery's first screen: the same
+// embedded faces at the same sizes, the same pictures, and the same widgets in the same places
+// (menu bar, status bar, a row of seven tabs over the labels page in a scroll area, the log view and
+// its two buttons), in the same dark colours through one application palette.
+const QString resourceDir = QStringLiteral(":/Rsc/RESSOURCES_UI/");
+
+QFont roboto(int pointSize, bool italic = false, bool bold = false)
 {
+    return QFont(QStringLiteral("Roboto"), pointSize, bold ? QFont::Bold : QFont::Normal, italic);
+}
+
+QLabel* caption(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(roboto(10));
+    label->setWordWrap(true);
+    return label;
+}
+
+QPixmap scaled_to_fit(const QString& name, QSize size)
+{
+    return QPixmap(resourceDir + name).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+std::unique_ptr<QMainWindow> stock_window(QApplication& app)
+{
+    for (const char* face : {"Regular", "Italic", "Bold"})
+        QFontDatabase::addApplicationFont(resourceDir + QStringLiteral("Roboto/Roboto-%1.ttf").arg(QLatin1String(face)));
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, const QColor& colour) { palette.setColor(role, colour); };
+    set(QPalette::Window, QColor(14, 19, 24));
+    set(QPalette::WindowText, Qt::white);
+    set(QPalette::Base, QColor(35, 45, 54));
+    set(QPalette::Text, Qt::white);
+    set(QPalette::PlaceholderText, QColor(100, 102, 103));
+    set(QPalette::Button, QColor(35, 45, 54));
+    set(QPalette::ButtonText, Qt::white);
+    set(QPalette::Highlight, QColor(69, 88, 106));
+    app.setPalette(palette);
+    app.setFont(roboto(10));
+    app.setWindowIcon(QIcon(QPixmap(resourceDir + QStringLiteral("OSTREVANE_256x256.png"))));
+
     auto window = std::make_unique<QMainWindow>();
     window->resize(800, 600);
+    window->setMinimumSize(470, 550);
+    window->setWindowTitle(QStringLiteral("Ostrevane : %1").arg(QString::fromLatin1(MainWindow::versionText)));
     QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("About"));
-    file->addAction(QStringLiteral("Quit"));
+    file->addAction(QStringLiteral("About Ostrevane"));
+    file->addAction(QStringLiteral("Quit"))->setShortcuts(QKeySequence::Quit);
+    QPalette menuColours = palette;
+    menuColours.setColor(QPalette::Window, QColor(35, 45, 54));
+    window->menuBar()->setPalette(menuColours);
     window->setStatusBar(new QStatusBar);
     auto* central = new QWidget;
     window->setCentralWidget(central);
+
+    const int panelHeight = 600 - window->menuBar()->sizeHint().height();
+    const int logTop = panelHeight - 10 - 72;
     auto* tabs = new QTabWidget(central);
-    tabs->setGeometry(0, 0, 800, 440);
-    auto* page = new QWidget;
-    tabs->addTab(page, QStringLiteral("Labels"));
-    for (const char* name : {"Values", "Lists", "Media", "Files", "Dialogs"})
+    tabs->setGeometry(0, 0, 800, logTop - 10);
+    tabs->tabBar()->setFont(roboto(13));
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    tabs->addTab(scroll, QStringLiteral("Labels"));
+    for (const char* name : {"Values", "Lists", "Media", "Files", "Dialogs", "Layouts"})
         tabs->addTab(new QWidget, QString::fromLatin1(name));
-    for (int i = 0; i < 24; ++i)
-        (new QLabel(QStringLiteral("Label %1").arg(i), page))->setGeometry(10 + i % 3 * 200, 10 + i / 3 * 26, 190, 22);
-    for (int i = 0; i < 8; ++i) {
-        (new QPushButton(QStringLiteral("Button %1").arg(i), page))->setGeometry(10 + i * 95, 230, 90, 26);
-        (new QDoubleSpinBox(page))->setGeometry(10 + i * 95, 270, 90, 24);
+
+    auto* page = new QWidget;
+    const int width = 800 - 20;
+    int y = 10;
+    const auto place_caption = [&](const QString& text) {
+        QLabel* label = caption(page, text);
+        const int height = qMax(22, label->heightForWidth(width));
+        label->setGeometry(10, y, width, height);
+        y += height + 4;
+    };
+    place_caption(QStringLiteral("Label types 0 to 14: face, size and colour come from the type. Click or "
+                                 "right-click a label; Ctrl, Shift and Alt travel with the click."));
+    // The fifteen label types: (point size, italic, bold, colour).
+    const struct { int size; bool italic; bool bold; QRgb colour; } types[] = {
+        {10, false, false, qRgb(213, 213, 213)}, {10, false, false, 0}, {11, true, false, 0}, {11, true, false, 0},
+        {10, false, false, 0}, {10, true, false, 0}, {11, true, false, qRgb(106, 186, 253)},
+        {11, true, false, qRgb(106, 186, 253)}, {10, false, false, 0}, {20, false, false, 0},
+        {12, false, true, 0}, {13, false, false, 0}, {10, false, false, 0}, {11, false, false, 0},
+        {10, false, false, 0},
+    };
+    const int columnWidth = (width - 2 * 10) / 3;
+    int type = 0;
+    for (const auto& look : types) {
+        auto* label = new QLabel(QStringLiteral("Label type %1").arg(type), page);
+        label->setFont(roboto(look.size, look.italic, look.bold));
+        if (look.colour) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::WindowText, QColor(look.colour));
+            label->setPalette(colours);
+        }
+        label->setGeometry(10 + type % 3 * (columnWidth + 10), y + type / 3 * 34, columnWidth, 34);
+        ++type;
     }
+    y += 5 * 34 + 10;
+
+    place_caption(QStringLiteral("A long text elided in the middle, and a label that fades"));
+    auto* elided = new QLabel(page);
+    elided->setGeometry(10, y, 260, 26);
+    elided->setText(elided->fontMetrics().elidedText(
+        QStringLiteral("/home/editor/projects/documentary/renders/final_cut_v12_master.mov"), Qt::ElideMiddle, 260));
+    auto* fading = new QLabel(QStringLiteral("Fading label"), page);
+    fading->setFont(roboto(12, false, true));
+    fading->setAlignment(Qt::AlignCenter);
+    fading->setAutoFillBackground(true);
+    QPalette fadingColours = fading->palette();
+    fadingColours.setColor(QPalette::Window, QColor(35, 45, 54));
+    fading->setPalette(fadingColours);
+    fading->setGeometry(280, y, 150, 26);
+    y += 26 + 10;
+
+    place_caption(QStringLiteral("Text buttons: the hover colour follows the pointer; the last one is disabled"));
+    int x = 10;
+    for (const char* text : {"Fade label", "Apply", "Cancel", "Disabled"}) {
+        auto* button = new QPushButton(QString::fromLatin1(text), page);
+        button->setGeometry(x, y, 100, 26);
+        x += 110;
+        button->setEnabled(std::strcmp(text, "Disabled") != 0);
+    }
+    y += 26 + 10;
+
+    place_caption(QStringLiteral("Picture buttons: press style 0 steps through its pictures with a cross-fade, style 1 "
+                                 "dips briefly, style 2 dips without a change; the last one is disabled. Pictures on the "
+                                 "right scale to fit."));
+    x = 10;
+    for (const char* name : {"PROCESS_PLAY", "SOUND_mute_OFF", "PROCESS_STOP", "STATE_ENDED_SUCCES", "SOUND_mute"}) {
+        auto* button = new QToolButton(page);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(32, 32));
+        button->setIcon(QIcon(QPixmap(resourceDir + QLatin1String(name) + QStringLiteral(".png"))));
+        button->setGeometry(x, y, 32, 32);
+        x += 42;
+    }
+    page->findChildren<QToolButton*>().constLast()->setEnabled(false);
+    auto* logo = new QLabel(page);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(scaled_to_fit(QStringLiteral("OSTREVANE_256x256.png"), QSize(64, 32)));
+    logo->setGeometry(x, y, 64, 32);
+    auto* error = new QLabel(page);
+    error->setAlignment(Qt::AlignCenter);
+    error->setPixmap(scaled_to_fit(QStringLiteral("STATE_ENDED_ERROR.png"), QSize(32, 32)));
+    error->setGeometry(x + 74, y, 32, 32);
+    y += 32 + 10;
+    page->setMinimumHeight(y);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+
     auto* log = new QPlainTextEdit(central);
-    log->setGeometry(0, 450, 800, 110);
+    log->setGeometry(10, logTop, 800 - 10 - 80 - 30, 72);
+    log->setReadOnly(true);
+    log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    log->setMaximumBlockCount(5000);
     log->setPlaceholderText(QStringLiteral("Every signal of the widgets above is written here, one line each"));
+    auto* fullLog = new QPushButton(QStringLiteral("Full log"), central);
+    fullLog->setGeometry(800 - 10 - 80, logTop, 80, 25);
+    auto* clear = new QPushButton(QStringLiteral("Clear"), central);
+    clear->setGeometry(800 - 10 - 80, logTop + 30, 80, 25);
     return window;
 }
 
@@ -120,7 +260,7 @@ int main(int argc, char** argv)
         window->setCentralWidget(new QWidget);
         window->resize(800, 600);
     } else if (stock) {
-        window = stock_window();
+        window = stock_window(app);
     } else {
         configure_application(app);
         window = std::make_unique<MainWindow>();

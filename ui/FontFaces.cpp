@@ -3,6 +3,7 @@
 #include "ToolkitLog_p.h"
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 #include <QWidget>
 
 namespace {
@@ -21,6 +22,19 @@ QHash<QPair<QString, int>, QFont>& resolved_fonts()
     return fonts;
 }
 
+// Registers the face file. An embedded face stored uncompressed is handed over where it lies in the
+// library: registering it by path would copy its file twice, once now and again for the first text
+// drawn in it.
+int add_face(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0) {
+        const auto* data = reinterpret_cast<const char*>(resource.data());
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(data, resource.size()));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
 }  // namespace
 
 QString FontFaces::face_path(const QString& face)
@@ -33,7 +47,7 @@ int FontFaces::register_face(const QString& face)
     auto& faces = registered_faces();
     auto it = faces.constFind(face);
     if (it == faces.constEnd())
-        it = faces.insert(face, QFontDatabase::addApplicationFont(face_path(face)));
+        it = faces.insert(face, add_face(face_path(face)));
     return it.value();
 }
 
