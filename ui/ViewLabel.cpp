@@ -9,6 +9,7 @@
 #include "ViewLabel_p.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -130,9 +131,24 @@ size_t qHash(const LineKey& key, size_t seed = 0)
     return qHashMulti(seed, key.face, key.dpi, key.width, key.alignment, key.text);
 }
 
-const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text, int width, Qt::Alignment alignment)
+QHash<LineKey, std::shared_ptr<QTextLayout>>& laid_out_lines()
 {
     static QHash<LineKey, std::shared_ptr<QTextLayout>> layouts;
+    return layouts;
+}
+
+bool forgettingLines = false;
+
+// The layouts hold font engines: they go with the application, not after it.
+void forget_laid_out_lines()
+{
+    laid_out_lines().clear();
+    forgettingLines = false;
+}
+
+const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text, int width, Qt::Alignment alignment)
+{
+    QHash<LineKey, std::shared_ptr<QTextLayout>>& layouts = laid_out_lines();
     constexpr int layoutsKept = 128;
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     LineKey key{face, dpi, width, int(horizontal), text};
@@ -141,6 +157,10 @@ const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text
         return *it.value();
     if (layouts.size() >= layoutsKept)
         layouts.clear();
+    if (!forgettingLines) {
+        qAddPostRoutine(forget_laid_out_lines);
+        forgettingLines = true;
+    }
     auto layout = std::make_shared<QTextLayout>(text, face);
     QTextOption option(horizontal);
     option.setWrapMode(QTextOption::ManualWrap);
