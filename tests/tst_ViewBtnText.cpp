@@ -11,6 +11,18 @@ QColor background(const QWidget& widget)
     return widget.palette().color(QPalette::Active, widget.backgroundRole());
 }
 
+// Where the white text of a dark button lies, in its own coordinates.
+QRect text_ink(QWidget& widget)
+{
+    const QImage shot = widget.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) > 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 }  // namespace
 
 class TestViewBtnText : public QObject
@@ -36,6 +48,62 @@ private slots:
         QVERIFY(window.findChildren<QTextDocument*>().isEmpty());
         QCOMPARE(button->text(), QString("Reset all"));
         QVERIFY(button->hasFocus());
+    }
+
+    // Buttons of one text share its layout: each must still be placed by its own width, alignment and
+    // face, whichever of them was painted first.
+    void textPlacedByItsOwnWidthAlignmentAndFace_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("narrow, centred") << 0;
+        QTest::newRow("wide, centred") << 1;
+        QTest::newRow("wide, left") << 2;
+        QTest::newRow("wide, right") << 3;
+        QTest::newRow("wide, larger face") << 4;
+    }
+
+    void textPlacedByItsOwnWidthAlignmentAndFace()
+    {
+        QFETCH(int, index);
+        struct Look
+        {
+            int width;
+            Qt::Alignment alignment;
+            uint32_t labelType;
+        };
+        const Look looks[] = {{60, Qt::AlignCenter, 4},
+                              {200, Qt::AlignCenter, 4},
+                              {200, Qt::AlignLeft | Qt::AlignVCenter, 4},
+                              {200, Qt::AlignRight | Qt::AlignVCenter, 4},
+                              {200, Qt::AlignCenter, 9}};
+        QWidget window;
+        window.resize(220, 200);
+        QList<ViewBtnText*> buttons;
+        for (int i = 0; i < 5; ++i) {
+            auto* button = new ViewBtnText(&window, QRect(10, 5 + 38 * i, looks[i].width, 34), "Apply");
+            button->set_default_colors();
+            button->setAlignment(looks[i].alignment);
+            button->set_label_type(looks[i].labelType);
+            buttons.append(button);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const Look& look = looks[index];
+        const QRect ink = text_ink(*buttons[index]);
+        QVERIFY(!ink.isEmpty());
+        if (look.alignment & Qt::AlignLeft)
+            QVERIFY2(ink.left() <= 3, qPrintable(QString::number(ink.left())));
+        else if (look.alignment & Qt::AlignRight)
+            QVERIFY2(ink.right() >= look.width - 4, qPrintable(QString::number(ink.right())));
+        else
+            QVERIFY2(qAbs(ink.center().x() - look.width / 2) <= 2, qPrintable(QString::number(ink.center().x())));
+        QVERIFY2(qAbs(ink.center().y() - 17) <= 3, qPrintable(QString::number(ink.center().y())));
+        const QRect regular = text_ink(*buttons[1]);
+        if (look.labelType == 9)
+            QVERIFY(ink.width() > regular.width() * 3 / 2);
+        else
+            QCOMPARE(ink.width(), regular.width());
     }
 
     void defaultColoursFollowThePointer()

@@ -5,10 +5,14 @@
 #include "ViewBtnText_p.h"
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, text, 4), d(nullptr)
+    : ViewLabel(parent, geometry, QString(), 4), d(nullptr)
 {
     set_align_center();
     connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);
+    // The text comes once the button is a button: QLabel announces a text to assistive tools, and
+    // an announcement made while this was still a plain label would leave Qt holding a second
+    // accessible interface for it (one per class the object has been) until it is deleted.
+    set_text(text);
     KeyboardFocus::make_pressable(this, this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -9,6 +9,7 @@
 #include "ViewLabel_p.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QStyleOption>
 #include <QTextLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -106,6 +108,77 @@ void show_label_text(QLabel* label, const QString& shown)
     label->setFocusPolicy(policy);
 }
 
+// The one line of a focusable label's text, laid out as QLabel's text control lays it out. Shaping is
+// by far the dearest part of painting a button, and a button is painted again on every hover: each
+// (face, resolution, text, width, alignment) is laid out once. Bounded, as the texts come from the
+// application.
+struct LineKey
+{
+    QFont face;
+    int dpi;
+    int width;
+    int alignment;
+    QString text;
+    bool operator==(const LineKey& other) const
+    {
+        return dpi == other.dpi && width == other.width && alignment == other.alignment && text == other.text
+               && face == other.face;
+    }
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.face, key.dpi, key.width, key.alignment, key.text);
+}
+
+QHash<LineKey, std::shared_ptr<QTextLayout>>& laid_out_lines()
+{
+    static QHash<LineKey, std::shared_ptr<QTextLayout>> layouts;
+    return layouts;
+}
+
+bool forgettingLines = false;
+
+// The layouts hold font engines: they go with the application, not after it.
+void forget_laid_out_lines()
+{
+    laid_out_lines().clear();
+    forgettingLines = false;
+}
+
+const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text, int width, Qt::Alignment alignment)
+{
+    QHash<LineKey, std::shared_ptr<QTextLayout>>& layouts = laid_out_lines();
+    constexpr int layoutsKept = 128;
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    LineKey key{face, dpi, width, int(horizontal), text};
+    auto it = layouts.constFind(key);
+    if (it != layouts.constEnd())
+        return *it.value();
+    if (layouts.size() >= layoutsKept)
+        layouts.clear();
+    if (!forgettingLines) {
+        qAddPostRoutine(forget_laid_out_lines);
+        forgettingLines = true;
+    }
+    auto layout = std::make_shared<QTextLayout>(text, face);
+    QTextOption option(horizontal);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout->setTextOption(option);
+    // Kept after endLayout(): drawing would otherwise shape the text again.
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setLineWidth(width);
+    layout->endLayout();
+    if (line.isValid() && line.naturalTextWidth() > width) {
+        option.setAlignment(Qt::AlignLeft);  // text wider than the label starts at its left edge
+        layout->setTextOption(option);
+    }
+    return *layouts.insert(key, std::move(layout)).value();
+}
+
 // The toolkit's disabled look of a label.
 constexpr float disabledOpacity = 0.6f;
 
@@ -131,14 +204,22 @@ void ViewLabelPrivate::apply_elide(ViewLabel* q)
 void ViewLabelPrivate::show_full_text_tip(ViewLabel* q, bool shortened)
 {
     // A tooltip the owner set (anything but the one set here) is left alone.
-    const bool ownTip = q->toolTip().isEmpty() || q->toolTip() == fullTextTip;
+    const QString current = q->toolTip();
+    const bool ownTip = current.isEmpty() || (extra && current == extra->fullTextTip);
     if (!ownTip)
         return;
     const QString tip = shortened ? q->fullText : QString();
-    if (tip == q->toolTip())
+    if (tip == current)
         return;
-    fullTextTip = tip;
+    ensure_extra().fullTextTip = tip;
     q->setToolTip(tip);
+}
+
+ViewLabelPrivate::Extra& ViewLabelPrivate::ensure_extra()
+{
+    if (!extra)
+        extra = std::make_unique<Extra>();
+    return *extra;
 }
 
 void ViewLabelPrivate::follow_qlabel_text(ViewLabel* q)
@@ -158,19 +239,20 @@ void ViewLabelPrivate::follow_qlabel_text(ViewLabel* q)
 void ViewLabelPrivate::follow_qt_enabled(ViewLabel* q)
 {
     if (!q->isEnabled()) {
-        if (dimmedByQt)
+        if (dimmed_by_qt())
             return;
-        dimmedByQt = true;
-        opacityBeforeQtDisabled = restingOpacity;
+        Extra& e = ensure_extra();
+        e.dimmedByQt = true;
+        e.opacityBeforeQtDisabled = e.restingOpacity;
         q->set_opacity(disabledOpacity);
-        opacityCallsWhenQtDisabled = opacityCalls;
+        e.opacityCallsWhenQtDisabled = e.opacityCalls;
         return;
     }
-    if (!dimmedByQt)
+    if (!dimmed_by_qt())
         return;
-    dimmedByQt = false;
-    if (opacityCalls == opacityCallsWhenQtDisabled)
-        q->set_opacity(opacityBeforeQtDisabled);
+    extra->dimmedByQt = false;
+    if (extra->opacityCalls == extra->opacityCallsWhenQtDisabled)
+        q->set_opacity(extra->opacityBeforeQtDisabled);
 }
 
 bool ViewLabelPrivate::plain_text_only(const ViewLabel* q)
@@ -189,7 +271,7 @@ bool ViewLabelPrivate::paints_own_text(const ViewLabel* q)
 
 bool ViewLabelPrivate::draws_own_opacity(const ViewLabel* q) const
 {
-    return stillOpacity < 1.0f && !q->graphicsEffect();
+    return still_opacity() < 1.0f && !q->graphicsEffect();
 }
 
 void ViewLabelPrivate::paint_text(const ViewLabel* q, QPainter& painter)
@@ -209,22 +291,10 @@ void ViewLabelPrivate::paint_text(const ViewLabel* q, QPainter& painter)
     }
     // Focusable labels have always been drawn the way QLabel draws through its text control; the
     // same layout, without the document, keeps every button looking as it did.
-    QTextOption option(q->alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::ManualWrap);
-    QTextLayout layout(text, q->font());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
+    const QTextLayout& layout = laid_out_line(q->font(), q->logicalDpiY(), text, area.width(), q->alignment());
+    if (layout.lineCount() == 0)
         return;
-    }
-    line.setLineWidth(area.width());
-    layout.endLayout();
-    if (line.naturalTextWidth() > area.width()) {
-        option.setAlignment(Qt::AlignLeft);  // text wider than the label starts at its left edge
-        layout.setTextOption(option);
-    }
+    const QTextLine line = layout.lineAt(0);
     qreal top = 0;
     if (q->alignment() & Qt::AlignVCenter)
         top = qMax((area.height() - line.height()) / 2, qreal(0));
@@ -232,13 +302,10 @@ void ViewLabelPrivate::paint_text(const ViewLabel* q, QPainter& painter)
         top = qMax(area.height() - line.height(), qreal(0));
     const QRect lineArea = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
 
-    QPalette colours = style.palette;
-    if (q->foregroundRole() != QPalette::Text)
-        colours.setColor(QPalette::Text, colours.color(q->foregroundRole()));
     painter.save();
     painter.translate(lineArea.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), lineArea.size()));
-    painter.setPen(colours.color(QPalette::Text));
+    painter.setPen(style.palette.color(q->foregroundRole()));
     layout.draw(&painter, QPointF(0, 0));
     painter.restore();
 }
@@ -360,14 +427,14 @@ void ViewLabel::set_enabled(bool value)
 {
     enabled = value;
     const float wanted = value ? 1.0f : disabledOpacity;
-    if (!d->dimmedByQt) {
+    if (!d->dimmed_by_qt()) {
         set_opacity(wanted);
         return;
     }
     // Qt keeps the label dimmed; Qt's enabling brings what this call asks for.
     set_opacity(disabledOpacity);
-    d->opacityBeforeQtDisabled = wanted;
-    d->opacityCallsWhenQtDisabled = d->opacityCalls;
+    d->extra->opacityBeforeQtDisabled = wanted;
+    d->extra->opacityCallsWhenQtDisabled = d->extra->opacityCalls;
 }
 
 void ViewLabel::enable()
@@ -387,10 +454,14 @@ bool ViewLabel::is_enabled() const
 
 void ViewLabel::set_opacity(float opacity)
 {
-    ++d->opacityCalls;
-    d->restingOpacity = opacity;
+    // A label that never left full opacity keeps no record of it: its record would read the same.
+    if (d->extra || opacity < 1.0f) {
+        ViewLabelPrivate::Extra& e = d->ensure_extra();
+        ++e.opacityCalls;
+        e.restingOpacity = opacity;
+        e.stillOpacity = 1.0f;
+    }
     // At full opacity an effect would only render the label offscreen on every frame.
-    d->stillOpacity = 1.0f;
     if (opacity >= 1.0f) {
         setGraphicsEffect(nullptr);
         update();
@@ -398,7 +469,7 @@ void ViewLabel::set_opacity(float opacity)
     }
     if (ViewLabelPrivate::paints_own_text(this) && !autoFillBackground() && findChildren<QWidget*>().isEmpty()) {
         setGraphicsEffect(nullptr);
-        d->stillOpacity = opacity;
+        d->extra->stillOpacity = opacity;
         update();
         return;
     }
@@ -411,14 +482,15 @@ float ViewLabel::opacity() const
 {
     if (const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(graphicsEffect()))
         return static_cast<float>(effect->opacity());
-    return d->stillOpacity;
+    return d->still_opacity();
 }
 
 void ViewLabel::fade_opacity(float from, float to, float durationMs)
 {
-    ++d->opacityCalls;
-    d->restingOpacity = to;
-    d->stillOpacity = 1.0f;
+    ViewLabelPrivate::Extra& e = d->ensure_extra();
+    ++e.opacityCalls;
+    e.restingOpacity = to;
+    e.stillOpacity = 1.0f;
     auto* effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", this);
@@ -430,9 +502,9 @@ void ViewLabel::fade_opacity(float from, float to, float durationMs)
     connect(animation, &QAbstractAnimation::finished, this, [this, fading, to] {
         if (fading && graphicsEffect() == fading) {
             // The fade's own end, not a new setting.
-            const uint32_t calls = d->opacityCalls;
+            const uint32_t calls = d->ensure_extra().opacityCalls;
             set_opacity(to);
-            d->opacityCalls = calls;
+            d->ensure_extra().opacityCalls = calls;
         }
     });
     ToolkitMotion::start(animation);
@@ -515,7 +587,8 @@ void ViewLabel::paintEvent(QPaintEvent* event)
                             .arg(font().key())
                             .arg(int(alignment()))
                             .arg(text());
-    if (key != d->opaqueCopyKey) {
+    ViewLabelPrivate::Extra& e = *d->extra;  // there since the opacity left 1
+    if (key != e.opaqueCopyKey) {
         // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
         // Only the part the text covers is kept; the rest of the copy is transparent.
         QImage copy(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -527,14 +600,14 @@ void ViewLabel::paintEvent(QPaintEvent* event)
             ViewLabelPrivate::paint_text(this, copyPainter);
         }
         const QRect ink = ink_rect(copy);
-        d->opaqueCopyOrigin = QPointF(ink.topLeft()) / ratio;
-        d->opaqueCopy = QPixmap::fromImage(copy.copy(ink));
-        d->opaqueCopy.setDevicePixelRatio(ratio);
-        d->opaqueCopyKey = key;
+        e.opaqueCopyOrigin = QPointF(ink.topLeft()) / ratio;
+        e.opaqueCopy = QPixmap::fromImage(copy.copy(ink));
+        e.opaqueCopy.setDevicePixelRatio(ratio);
+        e.opaqueCopyKey = key;
     }
     QPainter painter(this);
-    painter.setOpacity(d->stillOpacity);
-    painter.drawPixmap(d->opaqueCopyOrigin, d->opaqueCopy);
+    painter.setOpacity(e.stillOpacity);
+    painter.drawPixmap(e.opaqueCopyOrigin, e.opaqueCopy);
 }
 
 void ViewLabel::resizeEvent(QResizeEvent* event)

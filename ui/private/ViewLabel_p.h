@@ -4,40 +4,51 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QPainter;
 class ViewLabel;
 
-// What a label holds beside QLabel's own state and its public members. One allocation per label:
-// labels are made by the thousand.
+// What a label holds beside QLabel's own state and its public members. Labels are made by the
+// thousand: what only a few of them need is kept apart and made on first use.
 class ViewLabelPrivate
 {
 public:
     // The text the label last handed to QLabel. When QLabel's text is another, it was given through
     // QLabel's own calls, around the label, and becomes the whole text.
     QString shown;
-    bool showing = false;  // while the label hands QLabel its text
-    QString fullTextTip;   // the tooltip this label set itself, empty when none
     uint32_t labelType = 4;
+    bool showing = false;  // while the label hands QLabel its text
     // The owner chose the buddy (null included); until then a label of a form layout's row is
     // the buddy of the row's field, so that Qt's own widgets find their name there too.
     bool buddyChosen = false;
     bool buddyFromForm = false;
 
-    // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
-    // effect would, but the copy is made again only when the label changes, not on every frame.
-    float stillOpacity = 1.0f;
-    QPixmap opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
-    QPointF opaqueCopyOrigin;
-    QString opaqueCopyKey;
+    // Made the first time the label's opacity moves from 1 or its text is shortened.
+    struct Extra
+    {
+        QString fullTextTip;  // the tooltip this label set itself, empty when none
 
-    // Qt's disabling dims the label as disable() does; enabling gives back the opacity it had,
-    // unless an opacity was set in between (the last call wins, as between the toolkit's own calls).
-    float restingOpacity = 1.0f;  // where the last set_opacity() or fade_opacity() ends
-    float opacityBeforeQtDisabled = 1.0f;
-    uint32_t opacityCalls = 0;
-    uint32_t opacityCallsWhenQtDisabled = 0;
-    bool dimmedByQt = false;
+        // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
+        // effect would, but the copy is made again only when the label changes, not on every frame.
+        float stillOpacity = 1.0f;
+        QPixmap opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
+        QPointF opaqueCopyOrigin;
+        QString opaqueCopyKey;
+
+        // Qt's disabling dims the label as disable() does; enabling gives back the opacity it had,
+        // unless an opacity was set in between (the last call wins, as between the toolkit's own calls).
+        float restingOpacity = 1.0f;  // where the last set_opacity() or fade_opacity() ends
+        float opacityBeforeQtDisabled = 1.0f;
+        uint32_t opacityCalls = 0;
+        uint32_t opacityCallsWhenQtDisabled = 0;
+        bool dimmedByQt = false;
+    };
+    std::unique_ptr<Extra> extra;
+
+    Extra& ensure_extra();
+    float still_opacity() const { return extra ? extra->stillOpacity : 1.0f; }
+    bool dimmed_by_qt() const { return extra && extra->dimmedByQt; }
 
     // Plain text that nobody selects: QLabel's text control (a whole text document) would serve nothing.
     static bool plain_text_only(const ViewLabel* q);
