@@ -9,15 +9,35 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-KeyboardFocus::KeyboardFocus(QWidget* hostWidget, bool canPress, QWidget* pressTarget, Gesture pressGesture)
-    : QObject(hostWidget), host(hostWidget), pressable(canPress), target(pressTarget), gesture(pressGesture)
+KeyboardFocus& KeyboardFocus::filter()
 {
-    host->installEventFilter(this);
+    static QPointer<KeyboardFocus> instance;
+    if (!instance)
+        instance = new KeyboardFocus(QCoreApplication::instance());
+    return *instance;
 }
 
-KeyboardFocus* KeyboardFocus::of(const QWidget* host)
+KeyboardFocus::Host* KeyboardFocus::of(const QWidget* host)
 {
-    return host->findChild<KeyboardFocus*>(QString(), Qt::FindDirectChildrenOnly);
+    KeyboardFocus& self = filter();
+    const auto found = self.hosts.find(host);
+    return found != self.hosts.end() && found->host == host ? &*found : nullptr;
+}
+
+void KeyboardFocus::add(QWidget* host, bool pressable, QWidget* target, Gesture gesture)
+{
+    KeyboardFocus& self = filter();
+    Host& access = self.hosts[host];
+    access = Host{host, pressable, target, gesture, false, nullptr};
+    host->installEventFilter(&self);
+    if (self.hosts.size() > 2 * self.countAfterForgetting + 64)
+        self.forget_gone();
+}
+
+void KeyboardFocus::forget_gone()
+{
+    hosts.removeIf([](const QHash<const QObject*, Host>::iterator& it) { return it->host.isNull(); });
+    countAfterForgetting = hosts.size();
 }
 
 void KeyboardFocus::make_pressable(QWidget* host, QWidget* target, Gesture gesture)
@@ -28,40 +48,33 @@ void KeyboardFocus::make_pressable(QWidget* host, QWidget* target, Gesture gestu
     // or a button next to it is pressed).
     if (host->focusPolicy() == Qt::NoFocus)
         host->setFocusPolicy(Qt::TabFocus);
-    new KeyboardFocus(host, true, target, gesture);
+    add(host, true, target, gesture);
 }
 
 void KeyboardFocus::draw_ring_outside(QWidget* host)
 {
-    if (KeyboardFocus* access = of(host))
+    if (Host* access = of(host))
         access->ringOutside = true;
-}
-
-KeyboardFocus::~KeyboardFocus()
-{
-    // A ring outside lives in the host's parent.
-    if (ring && ring->parentWidget() != host)
-        delete ring.data();
 }
 
 void KeyboardFocus::show_ring(QWidget* host)
 {
     if (!of(host))
-        new KeyboardFocus(host, false, nullptr, Gesture::Press);
+        add(host, false, nullptr, Gesture::Press);
 }
 
 bool KeyboardFocus::is_pressable(const QWidget* host)
 {
-    const KeyboardFocus* access = of(host);
+    const Host* access = of(host);
     return access && access->pressable;
 }
 
 bool KeyboardFocus::press(QWidget* host)
 {
-    const KeyboardFocus* access = of(host);
+    const Host* access = of(host);
     if (!access || !access->pressable)
         return false;
-    access->press_now();
+    press_now(*access);
     return true;
 }
 
@@ -79,45 +92,50 @@ void KeyboardFocus::send_press(QWidget* target, QPoint point, Gesture gesture, Q
     }
 }
 
-void KeyboardFocus::press_now(Qt::MouseButton button) const
+void KeyboardFocus::press_now(const Host& access, Qt::MouseButton button)
 {
-    QWidget* receiver = target;
+    QWidget* receiver = access.target;
     if (!receiver) {
-        receiver = host->childAt(host->rect().center());
+        receiver = access.host->childAt(access.host->rect().center());
         if (!receiver)
-            receiver = host;
+            receiver = access.host;
     }
-    send_press(receiver, receiver->rect().center(), gesture, button);
+    send_press(receiver, receiver->rect().center(), access.gesture, button);
 }
 
-void KeyboardFocus::show_ring_now()
+void KeyboardFocus::show_ring_now(Host& access)
 {
-    if (!ring)
-        ring = new FocusRing(host, ringOutside);
-    place_ring();
-    ring->raise();  // above children (or siblings) made since the last time
-    ring->show();
+    if (!access.ring) {
+        access.ring = new FocusRing(access.host, access.ringOutside);
+        // A ring outside lives in the host's parent: it goes with the host.
+        if (access.ring->parentWidget() != access.host)
+            connect(access.host, &QObject::destroyed, access.ring, [ring = access.ring.data()] { delete ring; });
+    }
+    place_ring(access);
+    access.ring->raise();  // above children (or siblings) made since the last time
+    access.ring->show();
 }
 
-void KeyboardFocus::place_ring()
+void KeyboardFocus::place_ring(const Host& access)
 {
+    FocusRing* ring = access.ring;
     if (!ring)
         return;
-    if (ring->parentWidget() == host) {
-        ring->setGeometry(host->rect());
+    if (ring->parentWidget() == access.host) {
+        ring->setGeometry(access.host->rect());
         return;
     }
     const int t = FocusRing::thickness;
-    ring->setGeometry(host->geometry().adjusted(-t, -t, t, t));
+    ring->setGeometry(access.host->geometry().adjusted(-t, -t, t, t));
 }
 
-bool KeyboardFocus::ring_wanted(Qt::FocusReason reason) const
+bool KeyboardFocus::ring_wanted(const Host& access, Qt::FocusReason reason)
 {
     // As Qt's own styles do: the focus shows once the user moved it by keyboard in this window,
     // not because the window opened, a popup closed or code set it; never after a click.
     if (reason == Qt::MouseFocusReason)
         return false;
-    QWidget* window = host->window();
+    QWidget* window = access.host->window();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         window->setAttribute(Qt::WA_KeyboardFocusChange);
     return window->testAttribute(Qt::WA_KeyboardFocusChange);
@@ -125,27 +143,30 @@ bool KeyboardFocus::ring_wanted(Qt::FocusReason reason) const
 
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != host)
+    const auto found = hosts.find(watched);
+    if (found == hosts.end() || found->host != watched)
         return false;
+    // press_now reads what it needs before it sends the press, which may make widgets and entries.
+    Host& access = *found;
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (ring_wanted(static_cast<QFocusEvent*>(event)->reason()))
-            show_ring_now();
+        if (ring_wanted(access, static_cast<QFocusEvent*>(event)->reason()))
+            show_ring_now(access);
         return false;
     case QEvent::FocusOut:
     case QEvent::Hide:
-        if (ring)
-            ring->hide();
+        if (access.ring)
+            access.ring->hide();
         return false;
     case QEvent::Resize:
     case QEvent::Move:
-        place_ring();
+        place_ring(access);
         return false;
     case QEvent::ContextMenu:
         // The context-menu key (a right click arrives at the widget under the pointer instead).
-        if (!pressable || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+        if (!access.pressable || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
             return false;
-        press_now(Qt::RightButton);
+        press_now(access, Qt::RightButton);
         return true;
     case QEvent::KeyPress:
         break;
@@ -155,11 +176,11 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         // Keyboard use in this window, even when Tab finds no other control and the focus stays.
-        host->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        show_ring_now();
+        access.host->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        show_ring_now(access);
         return false;
     }
-    if (!pressable)
+    if (!access.pressable)
         return false;
     switch (key->key()) {
     case Qt::Key_Space:
@@ -167,7 +188,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Enter:
         // One press per stroke, as one click per press of the mouse button.
         if (!key->isAutoRepeat())
-            press_now();
+            press_now(access);
         return true;
     default:
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -42,24 +43,35 @@ public:
     static void send_press(QWidget* target, QPoint point, Gesture gesture = Gesture::Press,
                            Qt::MouseButton button = Qt::LeftButton);
 
-    ~KeyboardFocus() override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyboardFocus(QWidget* host, bool pressable, QWidget* target, Gesture gesture);
+    // What one widget was made: no object of its own, so that a screen of buttons costs no more
+    // than its buttons. Keyed by the widget's address, told apart from a later widget at the same
+    // address by `host` going null.
+    struct Host
+    {
+        QPointer<QWidget> host;
+        bool pressable = false;
+        QPointer<QWidget> target;
+        Gesture gesture = Gesture::Press;
+        bool ringOutside = false;
+        QPointer<FocusRing> ring;  // made at the first keyboard focus; a child of the host or of its parent
+    };
 
-    static KeyboardFocus* of(const QWidget* host);
-    void press_now(Qt::MouseButton button = Qt::LeftButton) const;
-    void show_ring_now();
-    void place_ring();
-    bool ring_wanted(Qt::FocusReason reason) const;
+    using QObject::QObject;
+    // The one filter of the application, installed on every widget made pressable or given a ring.
+    static KeyboardFocus& filter();
+    static Host* of(const QWidget* host);
+    static void add(QWidget* host, bool pressable, QWidget* target, Gesture gesture);
+    static void press_now(const Host& access, Qt::MouseButton button = Qt::LeftButton);
+    static void show_ring_now(Host& access);
+    static void place_ring(const Host& access);
+    static bool ring_wanted(const Host& access, Qt::FocusReason reason);
+    // Forgets the widgets gone, now and then, so that the table follows the widgets alive.
+    void forget_gone();
 
-    QWidget* const host;
-    const bool pressable;
-    QPointer<QWidget> target;
-    Gesture gesture;
-    bool ringOutside = false;
-    QPointer<FocusRing> ring;  // made at the first keyboard focus; a child of the host or of its parent
+    QHash<const QObject*, Host> hosts;
+    qsizetype countAfterForgetting = 0;
 };
