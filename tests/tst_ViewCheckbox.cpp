@@ -109,6 +109,31 @@ private slots:
         QCOMPARE(image.pixelColor(12, 15), QColor(Qt::black));  // no track drawn
     }
 
+    // Pictures larger than the track are scaled to it; a picture given after a first paint is the
+    // one drawn next, at either state.
+    void trackShowsPicturesGivenAfterPainting_data()
+    {
+        QTest::addColumn<double>("state");
+        QTest::newRow("unchecked") << 0.0;
+        QTest::newRow("checked") << 1.0;
+    }
+    void trackShowsPicturesGivenAfterPainting()
+    {
+        QFETCH(double, state);
+        ViewCheckbox box(nullptr, QRect(0, 0, 60, 20));
+        Theme::set_palette_color(&box, QPalette::Window, Qt::black);
+        box.set_anim_state(state);
+        const QPoint probe = state == 0.0 ? QPoint(21, 9) : QPoint(4, 9);  // clear of the knob
+        const QColor before = box.grab().toImage().pixelColor(probe);
+        QPixmap picture(40, 16);
+        picture.fill(QColor(0, 200, 0));
+        (state == 0.0 ? box.trackOffPixmap : box.trackOnPixmap) = picture;
+        const QImage image = box.grab().toImage();
+        QVERIFY(before != QColor(0, 200, 0));
+        QCOMPARE(image.pixelColor(probe), QColor(0, 200, 0));
+        QCOMPARE(image.pixelColor(probe.x(), 5), QColor(Qt::black));  // above the track
+    }
+
     void labelGeometry_data()
     {
         QTest::addColumn<int>("offset");
