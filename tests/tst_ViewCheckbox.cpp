@@ -5,6 +5,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -132,6 +133,27 @@ private slots:
         QVERIFY(before != QColor(0, 200, 0));
         QCOMPARE(image.pixelColor(probe), QColor(0, 200, 0));
         QCOMPARE(image.pixelColor(probe.x(), 5), QColor(Qt::black));  // above the track
+    }
+
+    // Boxes shown one after the other into a shown window reach the screen whole, labels
+    // included; showing a box without a label loses nothing of the one shown before.
+    void shownBoxesReachTheScreenWhole()
+    {
+        QWidget window;
+        window.resize(200, 40);
+        Theme::set_palette_color(&window, QPalette::Window, Qt::black);
+        auto* first = new ViewCheckbox(&window, QRect(0, 5, 90, 25), QStringLiteral("Loop"));
+        auto* second = new ViewCheckbox(&window, QRect(100, 5, 40, 25));
+        first->hide();
+        second->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        first->show();
+        second->show();
+        const auto onScreen = [&window] {
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(onScreen(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void labelGeometry_data()

@@ -33,8 +33,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            QCoreApplication::removePostedEvents(static_cast<ViewComboboxBase*>(watched)->label, QEvent::UpdateLater);
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        // Never a null receiver: that would drop every widget's request.
+        if (QWidget* label = static_cast<ViewComboboxBase*>(watched)->label)
+            QCoreApplication::removePostedEvents(label, QEvent::UpdateLater);
         return false;
     }
 };
