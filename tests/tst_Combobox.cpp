@@ -1,5 +1,6 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
+#include "Theme.h"
 #include "ViewCombobox.h"
 #include "ViewCombobox2.h"
 #include "ViewItemMenu.h"
@@ -9,6 +10,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -92,6 +94,55 @@ private slots:
             QCOMPARE(clicked.size(), 0);
         }
         QVERIFY(source.isNull());
+    }
+
+    // What reaches the screen when a combo box appears is the whole look, its label's text included,
+    // however it comes to be shown.
+    void shownComboBoxReachesTheScreenWhole_data()
+    {
+        QTest::addColumn<bool>("withWindow");
+        QTest::addColumn<bool>("textWhileHidden");
+        QTest::newRow("shown with its window") << true << false;
+        QTest::newRow("shown into a shown window") << false << false;
+        QTest::newRow("text set while hidden, shown again") << false << true;
+    }
+    void shownComboBoxReachesTheScreenWhole()
+    {
+        QFETCH(bool, withWindow);
+        QFETCH(bool, textWhileHidden);
+        QWidget window;
+        window.resize(240, 60);
+        Theme::set_palette_color(&window, QPalette::Window, Qt::black);
+        auto* combo = new ViewCombobox(&window, QRect(10, 10, 200, 30));
+        combo->setItems({QStringLiteral("Wide text"), QStringLiteral("Other")});
+        combo->set_current_index(0);
+        if (!withWindow)
+            combo->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!withWindow) {
+            if (textWhileHidden) {
+                combo->show();
+                QCoreApplication::processEvents();
+                combo->hide();
+                QCoreApplication::processEvents();
+                combo->set_current_index(1);
+            }
+            combo->show();
+        }
+        const auto onScreen = [&window] {
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(onScreen(), fresh);
+        const QImage screen = onScreen();
+        // The label's text is there: the band holds more than the field's colour.
+        const QImage band = screen.copy(QRect(10, 15, 200, 20));
+        bool text = false;
+        for (int y = 0; y < band.height() && !text; ++y)
+            for (int x = 0; x < band.width() && !text; ++x)
+                text = band.pixelColor(x, y) != QColor(35, 45, 54);
+        QVERIFY(text);
     }
 
     void clicksAreIgnoredWithoutAChoice_data()

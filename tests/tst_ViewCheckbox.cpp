@@ -5,6 +5,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -107,6 +108,52 @@ private slots:
         QCOMPARE(image.pixelColor(19, 10), knob);
         QCOMPARE(image.pixelColor(19, 22), QColor(Qt::black));
         QCOMPARE(image.pixelColor(12, 15), QColor(Qt::black));  // no track drawn
+    }
+
+    // Pictures larger than the track are scaled to it; a picture given after a first paint is the
+    // one drawn next, at either state.
+    void trackShowsPicturesGivenAfterPainting_data()
+    {
+        QTest::addColumn<double>("state");
+        QTest::newRow("unchecked") << 0.0;
+        QTest::newRow("checked") << 1.0;
+    }
+    void trackShowsPicturesGivenAfterPainting()
+    {
+        QFETCH(double, state);
+        ViewCheckbox box(nullptr, QRect(0, 0, 60, 20));
+        Theme::set_palette_color(&box, QPalette::Window, Qt::black);
+        box.set_anim_state(state);
+        const QPoint probe = state == 0.0 ? QPoint(21, 9) : QPoint(4, 9);  // clear of the knob
+        const QColor before = box.grab().toImage().pixelColor(probe);
+        QPixmap picture(40, 16);
+        picture.fill(QColor(0, 200, 0));
+        (state == 0.0 ? box.trackOffPixmap : box.trackOnPixmap) = picture;
+        const QImage image = box.grab().toImage();
+        QVERIFY(before != QColor(0, 200, 0));
+        QCOMPARE(image.pixelColor(probe), QColor(0, 200, 0));
+        QCOMPARE(image.pixelColor(probe.x(), 5), QColor(Qt::black));  // above the track
+    }
+
+    // Boxes shown one after the other into a shown window reach the screen whole, labels
+    // included; showing a box without a label loses nothing of the one shown before.
+    void shownBoxesReachTheScreenWhole()
+    {
+        QWidget window;
+        window.resize(200, 40);
+        Theme::set_palette_color(&window, QPalette::Window, Qt::black);
+        auto* first = new ViewCheckbox(&window, QRect(0, 5, 90, 25), QStringLiteral("Loop"));
+        auto* second = new ViewCheckbox(&window, QRect(100, 5, 40, 25));
+        first->hide();
+        second->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        first->show();
+        second->show();
+        const auto onScreen = [&window] {
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(onScreen(), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void labelGeometry_data()

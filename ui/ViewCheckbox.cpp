@@ -9,8 +9,12 @@
 #include "ViewCheckbox_p.h"
 #include "ViewLabel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <algorithm>
 #include <cmath>
@@ -27,9 +31,155 @@ constexpr int trackHeight = 8;
 constexpr int knobRadius = 6;
 constexpr int knobTravel = 13;
 
-const char* const trackOnFirst = ":/Rsc/RESSOURCES_UI/CB_BG_ENABLE_COL1.png";
-const char* const trackOnSecond = ":/Rsc/RESSOURCES_UI/CB_BG_ENABLE_COL2.png";
-const char* const trackOff = ":/Rsc/RESSOURCES_UI/CB_BG_DISABLE.png";
+// The three track pictures, looked up once for every checkbox.
+struct TrackPictures
+{
+    QPixmap onFirst = SharedPictures::load(QStringLiteral(":/Rsc/RESSOURCES_UI/CB_BG_ENABLE_COL1.png"));
+    QPixmap onSecond = SharedPictures::load(QStringLiteral(":/Rsc/RESSOURCES_UI/CB_BG_ENABLE_COL2.png"));
+    QPixmap off = SharedPictures::load(QStringLiteral(":/Rsc/RESSOURCES_UI/CB_BG_DISABLE.png"));
+};
+
+TrackPictures*& track_pictures_slot()
+{
+    static TrackPictures* pictures = nullptr;
+    return pictures;
+}
+
+// Pixmaps go with the application object, not after it.
+void forget_track_pictures()
+{
+    delete track_pictures_slot();
+    track_pictures_slot() = nullptr;
+}
+
+const TrackPictures& track_pictures()
+{
+    TrackPictures*& pictures = track_pictures_slot();
+    if (!pictures) {
+        pictures = new TrackPictures;
+        qAddPostRoutine(forget_track_pictures);
+    }
+    return *pictures;
+}
+
+// A screen of checkboxes shows the same few pictures: each track scaled to the track's size, and the
+// knob at rest, drawn once on a transparent image exactly as they would be drawn on the widget, then
+// copied, which leaves the same pixels as drawing them afresh.
+struct StillLooks
+{
+    QHash<QPair<qint64, quint64>, QImage> tracks;  // (source picture, size) -> the scaled track
+    QHash<QRgb, QImage> knobs;                      // knob colour -> the knob, knobMargin around it
+};
+
+constexpr int knobMargin = 1;
+
+StillLooks*& still_looks_slot()
+{
+    static StillLooks* looks = nullptr;
+    return looks;
+}
+
+void forget_still_looks()
+{
+    delete still_looks_slot();
+    still_looks_slot() = nullptr;
+}
+
+StillLooks& still_looks()
+{
+    StillLooks*& looks = still_looks_slot();
+    if (!looks) {
+        looks = new StillLooks;
+        qAddPostRoutine(forget_still_looks);
+    }
+    return *looks;
+}
+
+void set_hints(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+const QImage& scaled_track(const QPixmap& source, QSize size)
+{
+    constexpr int tracksKept = 16;  // the pictures are the application's, or a few of its own
+    QHash<QPair<qint64, quint64>, QImage>& tracks = still_looks().tracks;
+    const QPair<qint64, quint64> key(source.cacheKey(), (quint64(quint32(size.width())) << 32) | quint32(size.height()));
+    auto it = tracks.constFind(key);
+    if (it != tracks.constEnd())
+        return it.value();
+    if (tracks.size() >= tracksKept)
+        tracks.clear();
+    QImage track(size, QImage::Format_ARGB32_Premultiplied);
+    track.fill(Qt::transparent);
+    {
+        QPainter painter(&track);
+        set_hints(painter);
+        painter.drawPixmap(QRect(QPoint(0, 0), size), source);
+    }
+    return tracks.insert(key, track).value();
+}
+
+const QImage& knob_at_rest(const QColor& colour)
+{
+    QHash<QRgb, QImage>& knobs = still_looks().knobs;
+    const QRgb key = colour.rgba();
+    auto it = knobs.constFind(key);
+    if (it != knobs.constEnd())
+        return it.value();
+    const int side = 2 * (knobRadius + knobMargin);
+    QImage knob(side, side, QImage::Format_ARGB32_Premultiplied);
+    knob.fill(Qt::transparent);
+    {
+        QPainter painter(&knob);
+        set_hints(painter);
+        painter.setBrush(colour);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(knobRadius + knobMargin, knobRadius + knobMargin), knobRadius, knobRadius);
+    }
+    return knobs.insert(key, knob).value();
+}
+
+// Qt shows a checkbox's label first, and every widget shown asks for its own repaint; the
+// checkbox's own request follows at once and covers the label. The label's is dropped: on a screen
+// of checkboxes each of them would cost the repaint manager a merge of ever larger regions.
+// One watcher for all the checkboxes.
+class ShowWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        // Never a null receiver: that would drop every widget's request.
+        if (QWidget* label = static_cast<ViewCheckbox*>(watched)->label)
+            QCoreApplication::removePostedEvents(label, QEvent::UpdateLater);
+        return false;
+    }
+};
+
+QObject* show_watcher()
+{
+    static QPointer<QObject> watcher;
+    if (!watcher)
+        watcher = new ShowWatcher(QCoreApplication::instance());
+    return watcher;
+}
+
+// A track at an opacity: drawing at none leaves every pixel as it was.
+void draw_track(QPainter& painter, const QRect& track, const QPixmap& picture, double opacity, bool copies)
+{
+    if (opacity <= 0.0)
+        return;
+    painter.setOpacity(opacity);
+    if (copies && !picture.isNull() && picture.size() != track.size())
+        painter.drawImage(track.topLeft(), scaled_track(picture, track.size()));
+    else
+        painter.drawPixmap(track, picture);
+}
 }  // namespace
 
 ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text, int32_t labelOffset,
@@ -40,17 +190,17 @@ ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text,
     , d(std::make_unique<ViewCheckboxPrivate>(this))
 {
     setGeometry(geometry);
-    trackOnPixmap = SharedPictures::load(QString::fromLatin1(colorVariant == 0 ? trackOnFirst : trackOnSecond));
-    trackOffPixmap = SharedPictures::load(QString::fromLatin1(trackOff));
+    const TrackPictures& pictures = track_pictures();
+    trackOnPixmap = colorVariant == 0 ? pictures.onFirst : pictures.onSecond;
+    trackOffPixmap = pictures.off;
     if (!text.isEmpty())
         d->create_label(text);
     refresh_look();
     update();
     KeyboardFocus::make_pressable(this, this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    installEventFilter(show_watcher());
     d->checkedNotice.prime(checked);
-    // Connected first, so checkedChanged comes before the owner's slots learn of the toggle.
-    connect(this, &ViewCheckbox::ViewCheckboxDelegate, this, [this] { d->notify_checked(); });
 }
 
 ViewCheckbox::~ViewCheckbox() = default;
@@ -103,6 +253,10 @@ void ViewCheckbox::user_toggle()
     if (label)
         label->fade_opacity(labelFrom, labelTo, animationMs);
     emit act_mouse_clic();
+    // checkedChanged comes before the owner's slots learn of the toggle, and is held back with
+    // the toggle's own signals while they are blocked.
+    if (!signalsBlocked())
+        d->notify_checked();
     emit ViewCheckboxDelegate(senderTag);
 }
 
@@ -135,20 +289,26 @@ void ViewCheckbox::paintEvent(QPaintEvent*)
     const double x = anim_state;
     const int h = height();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    set_hints(painter);
+    // Copies are pixel for pixel only where the device's pixels are the widget's.
+    const bool copies = painter.deviceTransform().type() <= QTransform::TxTranslate;
 
     const QRect track(trackX, (h - trackHeight) / 2, trackWidth, trackHeight);
-    painter.setOpacity(1.0 - x);
-    painter.drawPixmap(track, trackOffPixmap);
+    draw_track(painter, track, trackOffPixmap, 1.0 - x, copies);
     const bool normal = is_enabled();
-    painter.setOpacity(normal ? x : disabledTrackOpacity * x);
-    painter.drawPixmap(track, trackOnPixmap);
+    draw_track(painter, track, trackOnPixmap, normal ? x : disabledTrackOpacity * x, copies);
 
     painter.setOpacity(1.0);
-    painter.setBrush(normal ? QColor(Qt::white) : Theme::knob_disabled());
-    painter.setPen(Qt::NoPen);
+    const QColor knob = normal ? QColor(Qt::white) : Theme::knob_disabled();
     const QPointF centre(knobTravel * x + knobRadius, (h - 2 * knobRadius) / 2 + knobRadius);
+    if (copies && (x == 0.0 || x == 1.0)) {
+        // At rest the knob sits on whole pixels.
+        const int offset = knobRadius + knobMargin;
+        painter.drawImage(centre.toPoint() - QPoint(offset, offset), knob_at_rest(knob));
+        return;
+    }
+    painter.setBrush(knob);
+    painter.setPen(Qt::NoPen);
     painter.drawEllipse(centre, knobRadius, knobRadius);
 }
 
