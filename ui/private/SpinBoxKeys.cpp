@@ -16,12 +16,12 @@ namespace {
 constexpr int pageSteps = 10;
 }  // namespace
 
-SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& parts, bool whole, std::function<Values()> values)
+SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& spinBoxParts, bool whole, std::function<Values()> values)
     : QObject(spinBox)
     , box(spinBox)
-    , entry(parts.entry)
-    , upButton(parts.upButton)
-    , downButton(parts.downButton)
+    , entry(spinBoxParts.entry)
+    , upButton(spinBoxParts.upButton)
+    , downButton(spinBoxParts.downButton)
     , wholeNumbers(whole)
     , read(std::move(values))
 {
@@ -115,6 +115,10 @@ bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
                 QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         } else if (event->type() == QEvent::KeyPress)
             return entry_key(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    if (watched == box && event->type() == QEvent::LanguageChange) {
+        SpinBoxParts::name_arrows(upButton, downButton);
         return false;
     }
     // Wheels over the entry and the arrows come on to the box.

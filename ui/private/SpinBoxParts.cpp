@@ -1,7 +1,6 @@
 #include "SpinBoxParts_p.h"
 
 #include "ErrorPicture_p.h"
-#include "LanguageChangeHook_p.h"
 #include "View_SimpleImage.h"
 
 #include <QCoreApplication>
@@ -28,15 +27,18 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
     // The entry is the spin box's one Tab stop; its Up and Down keys press the arrows.
     for (ViewBtnImage* arrow : {upButton, downButton})
         arrow->setFocusPolicy(Qt::NoFocus);
-    LanguageChangeHook::keep_translated(box, [up = upButton, down = downButton] {
-        //: Accessible name of the arrow that steps a spin box's value up
-        up->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Up"));
-        //: Accessible name of the arrow that steps a spin box's value down
-        down->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Down"));
-    });
+    name_arrows(upButton, downButton);
     if (kind == SpinBoxKind::Evaluating)
         errorPicture = ErrorPicture::create(box);
     place(geometry.size());
+}
+
+void SpinBoxParts::name_arrows(ViewBtnImage* up, ViewBtnImage* down)
+{
+    //: Accessible name of the arrow that steps a spin box's value up
+    up->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Up"));
+    //: Accessible name of the arrow that steps a spin box's value down
+    down->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Down"));
 }
 
 void SpinBoxParts::place(QSize boxSize) const
