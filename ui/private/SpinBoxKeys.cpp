@@ -7,6 +7,7 @@
 #include "ViewTextEntry.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -26,6 +27,8 @@ SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& spinBoxParts, boo
     , read(std::move(values))
 {
     entry->installEventFilter(this);
+    upButton->installEventFilter(this);
+    downButton->installEventFilter(this);
     box->installEventFilter(this);
 }
 
@@ -107,6 +110,17 @@ void SpinBoxKeys::freeze()
 
 bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::UpdateLater && (watched == upButton || watched == downButton)) {
+        // An arrow just shown asks for its place to be painted (the request holds no more than its
+        // rectangle). Painting the box there draws the arrow as well, and the window then has
+        // fewer widgets to repaint, each of which it checks against every widget above it. Not
+        // for an arrow drawn through an effect: only its own repaint renews the effect's picture.
+        auto* arrow = static_cast<QWidget*>(watched);
+        if (arrow->graphicsEffect() || arrow->autoFillBackground() || arrow->testAttribute(Qt::WA_OpaquePaintEvent))
+            return false;
+        box->update(arrow->geometry());
+        return true;
+    }
     if (watched == entry) {
         if (event->type() == QEvent::FocusIn) {
             textBeforeEdit = entry->text();
