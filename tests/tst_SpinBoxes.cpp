@@ -1,5 +1,6 @@
 #include "SpinBoxFixture.h"
 #include "TestSupport.h"
+#include "ToolkitTranslations.h"
 #include "ViewSpinBoxFloat.h"
 #include "ViewSpinBoxInt.h"
 
@@ -8,6 +9,7 @@
 #include <QIntValidator>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -704,6 +706,29 @@ private slots:
         };
         const auto drawn = [&] { return frame.grab().toImage().convertToFormat(QImage::Format_RGB32); };
         QTRY_VERIFY(shown() == drawn());
+    }
+
+    // The arrows carry their names in the installed language, also after it changes.
+    void arrow_names_follow_the_language_data()
+    {
+        add_all_kinds();
+    }
+    void arrow_names_follow_the_language()
+    {
+        QFETCH(QString, kind);
+        QWidget parent;
+        QWidget* box = make_spin_box(kind, &parent, QRect(0, 0, 150, 26), 5, 0, 10);
+        QCOMPARE(arrow_of(box, true)->accessibleName(), QStringLiteral("Up"));
+        QCOMPARE(arrow_of(box, false)->accessibleName(), QStringLiteral("Down"));
+        const auto englishAgain = qScopeGuard([] { ToolkitTranslations::install(QLocale(QLocale::English)); });
+        QVERIFY(ToolkitTranslations::install(QLocale(QLocale::French, QLocale::France)));
+        QTRY_COMPARE(arrow_of(box, true)->accessibleName(), QStringLiteral("Augmenter"));
+        QCOMPARE(arrow_of(box, false)->accessibleName(), QStringLiteral("Diminuer"));
+        QWidget* later = make_spin_box(kind, &parent, QRect(0, 30, 150, 26), 5, 0, 10);
+        QCOMPARE(arrow_of(later, true)->accessibleName(), QStringLiteral("Augmenter"));
+        ToolkitTranslations::install(QLocale(QLocale::English));
+        QTRY_COMPARE(arrow_of(box, false)->accessibleName(), QStringLiteral("Down"));
+        QCOMPARE(arrow_of(later, true)->accessibleName(), QStringLiteral("Up"));
     }
 
     void deleting_a_window_box_with_an_open_edit_data()

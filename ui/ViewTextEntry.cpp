@@ -13,10 +13,13 @@
 namespace {
 
 // The entry's colours. What they give depends only on the palette the entry starts from (its
-// parent's, as a rule), so the four changes are made once per starting palette and their outcome
-// is set in one go on the entries that follow: one palette change each instead of four.
+// parent's, as a rule), so the changes are made once per starting palette and their outcome is set
+// in one go on the entries that follow: one palette change each instead of five.
+constexpr QPalette::ColorRole fillRole = QPalette::AlternateBase;
+
 void apply_theme_colors(QWidget* entry)
 {
+    entry->setBackgroundRole(fillRole);
     struct Outcome
     {
         QPalette start;  // held, so that its key stays its own
@@ -34,6 +37,13 @@ void apply_theme_colors(QWidget* entry)
     SharedPalettes::set_color(entry, QPalette::Window, Theme::panel());
     SharedPalettes::set_color(entry, QPalette::Highlight, QColor(0xA9, 0xA9, 0xA9));  // darkgray
     SharedPalettes::set_color(entry, QPalette::Text, Theme::text());
+    // The automatic fill takes an empty brush: the line edit's own panel paints the whole entry in
+    // the Base colour, and with a fill of its own the entry counts for Qt as an opaque widget, for
+    // each of which it punches a hole into a copy of the region it paints (a window of many
+    // entries took twice as long for its first frame).
+    QPalette themed = entry->palette();
+    themed.setBrush(QPalette::All, fillRole, QBrush());
+    entry->setPalette(themed);
     last = Outcome{before, entry->palette()};
 }
 

@@ -15,7 +15,7 @@ class ViewTextEntry;
 // limit, Escape puts back the text shown before the edit and ends the edit without taking a new
 // value, and the wheel steps one arrow press per notch. Without the focus the wheel goes on to
 // the spin box's parent, so that scrolling a page never changes a value. A change of language names
-// the arrows again, and the parts' requests to be painted once shown go to the box.
+// the arrows again, and an arrow's request to be painted once shown goes to the box.
 class SpinBoxKeys : public QObject
 {
     Q_OBJECT
