@@ -22,6 +22,10 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
     entry = new ViewTextEntry(box, QRect(0, 0, 100, geometry.height()));
     entry->clearFocus();
     entry->align_center();
+    // Filled with its own Base colour the entry is opaque again: the box's repaints (an arrow's
+    // state, a change of value) then leave out the entry, which repaints itself when its text
+    // changes. Among its three siblings an opaque entry costs the window's first frame little.
+    entry->setBackgroundRole(QPalette::Base);
     upButton = new ViewBtnImage(box, arrowRect, upPicture);
     downButton = new ViewBtnImage(box, arrowRect, downPicture);
     // The entry is the spin box's one Tab stop; its Up and Down keys press the arrows.
