@@ -1,5 +1,6 @@
 #include "SpinBoxFixture.h"
 #include "TestSupport.h"
+#include "ToolkitTranslations.h"
 #include "ViewSpinBoxFloat.h"
 #include "ViewSpinBoxInt.h"
 
@@ -8,6 +9,8 @@
 #include <QIntValidator>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <limits>
@@ -660,6 +663,74 @@ private slots:
 
     // Deleting a spin box that is its own window ends the edit in its entry from within ~QWidget;
     // the box's own slots must not hear of it by then (the sanitizer build catches the call).
+    // The first frame of a window shows every part of its spin boxes as a full repaint draws them:
+    // at a range end (a dimmed arrow), and after changes made while the box was hidden.
+    void first_frame_shows_every_part_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("changedWhileHidden");
+        for (const char* kind : {"float", "int", "float eval", "int eval"}) {
+            QTest::addRow("%s inside", kind) << kind << 5.0 << false;
+            QTest::addRow("%s at max", kind) << kind << 10.0 << false;
+            QTest::addRow("%s changed while hidden", kind) << kind << 0.0 << true;
+        }
+    }
+    void first_frame_shows_every_part()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, value);
+        QFETCH(bool, changedWhileHidden);
+        QWidget frame;
+        frame.resize(200, 120);
+        QList<QWidget*> boxes;
+        for (int row = 0; row < 3; ++row)
+            boxes << make_spin_box(kind, &frame, QRect(10, 10 + row * 35, 150, 26), 5, 0, 10);
+        for (QWidget* box : boxes)
+            QVERIFY(toolkit_set_value(box, int(value)));
+        if (changedWhileHidden) {
+            frame.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&frame));
+            boxes[1]->hide();
+            QCoreApplication::processEvents();
+            QVERIFY(toolkit_set_value(boxes[1], 10));
+            QVERIFY(toolkit_set_value(boxes[1], 0));
+            boxes[1]->show();
+        } else {
+            frame.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        }
+        // What the window holds once its frames are done, against what the spin boxes draw.
+        const auto shown = [&] {
+            return frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto drawn = [&] { return frame.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QTRY_VERIFY(shown() == drawn());
+    }
+
+    // The arrows carry their names in the installed language, also after it changes.
+    void arrow_names_follow_the_language_data()
+    {
+        add_all_kinds();
+    }
+    void arrow_names_follow_the_language()
+    {
+        QFETCH(QString, kind);
+        QWidget parent;
+        QWidget* box = make_spin_box(kind, &parent, QRect(0, 0, 150, 26), 5, 0, 10);
+        QCOMPARE(arrow_of(box, true)->accessibleName(), QStringLiteral("Up"));
+        QCOMPARE(arrow_of(box, false)->accessibleName(), QStringLiteral("Down"));
+        const auto englishAgain = qScopeGuard([] { ToolkitTranslations::install(QLocale(QLocale::English)); });
+        QVERIFY(ToolkitTranslations::install(QLocale(QLocale::French, QLocale::France)));
+        QTRY_COMPARE(arrow_of(box, true)->accessibleName(), QStringLiteral("Augmenter"));
+        QCOMPARE(arrow_of(box, false)->accessibleName(), QStringLiteral("Diminuer"));
+        QWidget* later = make_spin_box(kind, &parent, QRect(0, 30, 150, 26), 5, 0, 10);
+        QCOMPARE(arrow_of(later, true)->accessibleName(), QStringLiteral("Augmenter"));
+        ToolkitTranslations::install(QLocale(QLocale::English));
+        QTRY_COMPARE(arrow_of(box, false)->accessibleName(), QStringLiteral("Down"));
+        QCOMPARE(arrow_of(later, true)->accessibleName(), QStringLiteral("Up"));
+    }
+
     void deleting_a_window_box_with_an_open_edit_data()
     {
         add_all_kinds();

@@ -38,6 +38,31 @@ private slots:
         QCOMPARE(entry->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
     }
 
+    // Entries made one after another under parents of different palettes each keep their own
+    // parent's other colours and take the themed ones, whatever was made before them.
+    void themedOverEachParentsPalette()
+    {
+        QWidget plain;
+        QWidget tinted;
+        QPalette tint = tinted.palette();
+        tint.setColor(QPalette::ButtonText, QColor(0x12, 0x34, 0x56));
+        tint.setColor(QPalette::Window, QColor(0x65, 0x43, 0x21));
+        tinted.setPalette(tint);
+        for (int round = 0; round < 2; ++round) {
+            for (QWidget* parent : {&plain, &tinted}) {
+                auto* made = new ViewTextEntry(parent);
+                const QPalette p = made->palette();
+                QVERIFY(made->autoFillBackground());
+                QCOMPARE(p.color(QPalette::Inactive, QPalette::Base), Theme::panel());
+                QCOMPARE(p.color(QPalette::Disabled, QPalette::Window), Theme::panel());
+                QCOMPARE(p.color(QPalette::Active, QPalette::Highlight), QColor(0xA9, 0xA9, 0xA9));
+                QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+                QCOMPARE(p.color(QPalette::ButtonText), parent->palette().color(QPalette::ButtonText));
+                QCOMPARE(made->testAttribute(Qt::WA_SetPalette), true);
+            }
+        }
+    }
+
     // The entry carries no style sheet of its own, yet draws exactly as a frameless line edit under
     // the text-entry sheet, in every state the user sees.
     void drawsAsTheTextEntrySheet_data()

@@ -8,6 +8,46 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <optional>
+
+namespace {
+
+// The entry's colours. What they give depends only on the palette the entry starts from (its
+// parent's, as a rule), so the changes are made once per starting palette and their outcome is set
+// in one go on the entries that follow: one palette change each instead of five.
+constexpr QPalette::ColorRole fillRole = QPalette::AlternateBase;
+
+void apply_theme_colors(QWidget* entry)
+{
+    entry->setBackgroundRole(fillRole);
+    struct Outcome
+    {
+        QPalette start;  // held, so that its key stays its own
+        QPalette themed;
+    };
+    static std::optional<Outcome> last;
+    const QPalette& start = entry->palette();
+    if (last && last->start.cacheKey() == start.cacheKey()) {
+        entry->setAutoFillBackground(true);
+        entry->setPalette(last->themed);
+        return;
+    }
+    const QPalette before = start;
+    SharedPalettes::set_background(entry, QPalette::Base, Theme::panel());
+    SharedPalettes::set_color(entry, QPalette::Window, Theme::panel());
+    SharedPalettes::set_color(entry, QPalette::Highlight, QColor(0xA9, 0xA9, 0xA9));  // darkgray
+    SharedPalettes::set_color(entry, QPalette::Text, Theme::text());
+    // The automatic fill takes an empty brush: the line edit's own panel paints the whole entry in
+    // the Base colour, and with a fill of its own the entry counts for Qt as an opaque widget, for
+    // each of which it punches a hole into a copy of the region it paints (a window of many
+    // entries took twice as long for its first frame).
+    QPalette themed = entry->palette();
+    themed.setBrush(QPalette::All, fillRole, QBrush());
+    entry->setPalette(themed);
+    last = Outcome{before, entry->palette()};
+}
+
+}  // namespace
 
 ViewTextEntry::ViewTextEntry(QWidget* parent, QRect geometry)
     : QLineEdit(parent), d(std::make_unique<ViewTextEntryPrivate>())
@@ -17,10 +57,7 @@ ViewTextEntry::ViewTextEntry(QWidget* parent, QRect geometry)
     // The look of Theme::textEntryStyleSheet, through the palette and margins: a style sheet of its
     // own would cost every entry its own rule caches, most of its construction time and memory.
     setTextMargins(8, 0, 8, 0);
-    SharedPalettes::set_background(this, QPalette::Base, Theme::panel());
-    SharedPalettes::set_color(this, QPalette::Window, Theme::panel());
-    SharedPalettes::set_color(this, QPalette::Highlight, QColor(0xA9, 0xA9, 0xA9));  // darkgray
-    SharedPalettes::set_color(this, QPalette::Text, Theme::text());
+    apply_theme_colors(this);
     FontFaces::apply(this, QStringLiteral("Roboto-Regular"), 10);
 }
 

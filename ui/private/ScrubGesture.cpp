@@ -62,6 +62,20 @@ ScrubGesture::~ScrubGesture()
     stop_tracking();
 }
 
+void ScrubGesture::report_to(std::function<void(Report, bool)> told)
+{
+    owner = std::move(told);
+}
+
+bool ScrubGesture::tell_owner(Report report, bool changed)
+{
+    if (!owner)
+        return true;
+    const QPointer<ScrubGesture> alive(this);
+    owner(report, changed);
+    return !alive.isNull();
+}
+
 void ScrubGesture::refresh_cursor()
 {
     const bool editOpen = editor && editor->hasFocus();
@@ -201,7 +215,8 @@ void ScrubGesture::begin()
     warpPending = false;
     pointerStays = !platform_moves_pointer();
     hiddenPointer.push();
-    emit scrub_started();
+    if (tell_owner(Report::Started))
+        emit scrub_started();
 }
 
 void ScrubGesture::follow(const QMouseEvent* move)
@@ -276,7 +291,7 @@ void ScrubGesture::set_value(double wanted)
         return;
     target.apply(wanted);
     // A float target may round the wish to the value it already holds.
-    if (target.value() != before)
+    if (target.value() != before && tell_owner(Report::ValueChanged))
         emit value_changed();
 }
 
@@ -290,6 +305,8 @@ void ScrubGesture::finish(bool cancelled)
     }
     if (cancelled) {
         target.apply(valueBeforePress);
+        if (!tell_owner(Report::ValueChanged))
+            return;
         emit value_changed();
     }
     hiddenPointer.pop();
@@ -300,7 +317,9 @@ void ScrubGesture::finish(bool cancelled)
     else
         stop_tracking();
     refresh_cursor();
-    emit scrub_finished(target.value() != valueBeforePress);
+    const bool changed = target.value() != valueBeforePress;
+    if (tell_owner(Report::Finished, changed))
+        emit scrub_finished(changed);
 }
 
 void ScrubGesture::stop_tracking()

@@ -74,6 +74,12 @@ public:
 
     static constexpr int edgeMargin = 20;
 
+    // What the signals below tell, handed straight to an owner that reports every scrub itself,
+    // which spares it three connections per gesture. Called just before the signal; an owner may
+    // delete the gesture from it, and then no signal follows.
+    enum class Report { Started, ValueChanged, Finished };
+    void report_to(std::function<void(Report, bool changed)> owner);
+
 Q_SIGNALS:
     void scrub_started();
     void value_changed();  // the value was set from the travel, or put back by Escape
@@ -96,6 +102,8 @@ private:
     void set_value(double wanted);
     void finish(bool cancelled);
     void stop_tracking();
+    // False when the owner deleted the gesture while told.
+    bool tell_owner(Report report, bool changed = false);
 
     QWidget* const surface;
     QPointer<QWidget> editor;
@@ -117,4 +125,5 @@ private:
     bool warpPending = false;     // moves queued before the pointer was moved back are stale
     bool pointerStays = false;    // this scrub found the pointer cannot be moved
     HoverCursor hiddenPointer{Qt::BlankCursor};
+    std::function<void(Report, bool)> owner;
 };

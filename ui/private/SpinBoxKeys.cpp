@@ -7,6 +7,7 @@
 #include "ViewTextEntry.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -16,16 +17,18 @@ namespace {
 constexpr int pageSteps = 10;
 }  // namespace
 
-SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& parts, bool whole, std::function<Values()> values)
+SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& spinBoxParts, bool whole, std::function<Values()> values)
     : QObject(spinBox)
     , box(spinBox)
-    , entry(parts.entry)
-    , upButton(parts.upButton)
-    , downButton(parts.downButton)
+    , entry(spinBoxParts.entry)
+    , upButton(spinBoxParts.upButton)
+    , downButton(spinBoxParts.downButton)
     , wholeNumbers(whole)
     , read(std::move(values))
 {
     entry->installEventFilter(this);
+    upButton->installEventFilter(this);
+    downButton->installEventFilter(this);
     box->installEventFilter(this);
 }
 
@@ -107,6 +110,17 @@ void SpinBoxKeys::freeze()
 
 bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::UpdateLater && (watched == upButton || watched == downButton)) {
+        // An arrow just shown asks for its place to be painted (the request holds no more than its
+        // rectangle). Painting the box there draws the arrow as well, and the window then has
+        // fewer widgets to repaint, each of which it checks against every widget above it. Not
+        // for an arrow drawn through an effect: only its own repaint renews the effect's picture.
+        auto* arrow = static_cast<QWidget*>(watched);
+        if (arrow->graphicsEffect() || arrow->autoFillBackground() || arrow->testAttribute(Qt::WA_OpaquePaintEvent))
+            return false;
+        box->update(arrow->geometry());
+        return true;
+    }
     if (watched == entry) {
         if (event->type() == QEvent::FocusIn) {
             textBeforeEdit = entry->text();
@@ -115,6 +129,10 @@ bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
                 QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         } else if (event->type() == QEvent::KeyPress)
             return entry_key(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    if (watched == box && event->type() == QEvent::LanguageChange) {
+        SpinBoxParts::name_arrows(upButton, downButton);
         return false;
     }
     // Wheels over the entry and the arrows come on to the box.

@@ -64,13 +64,26 @@ public:
     SpinBoxLogic(const SpinBoxLogic&) = delete;
     SpinBoxLogic& operator=(const SpinBoxLogic&) = delete;
 
+    // Told directly rather than through the gesture's signals: three connections fewer per box.
     template <class Box, class Report>
     void connect_scrub(Box* box, Report report) const
     {
-        QObject::connect(scrub, &ScrubGesture::scrub_started, box, &Box::scrub_started);
-        QObject::connect(scrub, &ScrubGesture::value_changed, box, report);
-        QObject::connect(scrub, &ScrubGesture::scrub_finished, box, &Box::scrub_finished);
+        scrub->report_to([box, report](ScrubGesture::Report what, bool changed) {
+            switch (what) {
+            case ScrubGesture::Report::Started:
+                emit box->scrub_started();
+                break;
+            case ScrubGesture::Report::ValueChanged:
+                report();
+                break;
+            case ScrubGesture::Report::Finished:
+                emit box->scrub_finished(changed);
+                break;
+            }
+        });
     }
+    // Nothing the gesture reports reaches the box once the box's state is going.
+    void disconnect_scrub() const { scrub->report_to({}); }
 
     // Within the range; a NaN never is.
     bool accepts(double candidate) const { return minimum <= candidate && candidate <= maximum; }

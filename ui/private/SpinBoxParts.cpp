@@ -1,7 +1,6 @@
 #include "SpinBoxParts_p.h"
 
 #include "ErrorPicture_p.h"
-#include "LanguageChangeHook_p.h"
 #include "View_SimpleImage.h"
 
 #include <QCoreApplication>
@@ -23,20 +22,27 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
     entry = new ViewTextEntry(box, QRect(0, 0, 100, geometry.height()));
     entry->clearFocus();
     entry->align_center();
+    // Filled with its own Base colour the entry is opaque again: the box's repaints (an arrow's
+    // state, a change of value) then leave out the entry, which repaints itself when its text
+    // changes. Among its three siblings an opaque entry costs the window's first frame little.
+    entry->setBackgroundRole(QPalette::Base);
     upButton = new ViewBtnImage(box, arrowRect, upPicture);
     downButton = new ViewBtnImage(box, arrowRect, downPicture);
     // The entry is the spin box's one Tab stop; its Up and Down keys press the arrows.
     for (ViewBtnImage* arrow : {upButton, downButton})
         arrow->setFocusPolicy(Qt::NoFocus);
-    LanguageChangeHook::keep_translated(box, [up = upButton, down = downButton] {
-        //: Accessible name of the arrow that steps a spin box's value up
-        up->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Up"));
-        //: Accessible name of the arrow that steps a spin box's value down
-        down->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Down"));
-    });
+    name_arrows(upButton, downButton);
     if (kind == SpinBoxKind::Evaluating)
         errorPicture = ErrorPicture::create(box);
     place(geometry.size());
+}
+
+void SpinBoxParts::name_arrows(ViewBtnImage* up, ViewBtnImage* down)
+{
+    //: Accessible name of the arrow that steps a spin box's value up
+    up->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Up"));
+    //: Accessible name of the arrow that steps a spin box's value down
+    down->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Down"));
 }
 
 void SpinBoxParts::place(QSize boxSize) const

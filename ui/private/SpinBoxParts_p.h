@@ -46,6 +46,10 @@ public:
     // Whether place() keeps them all inside a box of that size, the entry with some width left.
     bool holds(QSize boxSize) const;
 
+    // The arrows' accessible names, in the installed language: set at construction and, by the
+    // spin box's keys (SpinBoxKeys), again on each change of language.
+    static void name_arrows(ViewBtnImage* up, ViewBtnImage* down);
+
     void set_arrows(bool downEnabled, bool upEnabled) const;
 
     void show_error(const QString& tooltip) const;

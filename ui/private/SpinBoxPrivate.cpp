@@ -123,6 +123,7 @@ SpinBoxPrivate<T>::~SpinBoxPrivate()
     // reach the box's slots from here on.
     for (QObject* child : box->children())
         QObject::disconnect(child, nullptr, box, nullptr);
+    logic.disconnect_scrub();
     // The keys live on as a child of the box until the box's own destructor ends; what they read
     // from here must not outlive this object.
     if (SpinBoxKeys* keys = SpinBoxKeys::of(box))
