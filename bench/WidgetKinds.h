@@ -125,15 +125,15 @@ inline QWidget* make_group(QWidget* parent, int i)
 inline const std::vector<WidgetKind>& widget_kinds()
 {
     static const std::vector<WidgetKind> kinds{
-        {"label", [](QWidget* p, int i) { return new ViewLabel(p, cell_rect(i), QStringLiteral("Label"), 1); },
-         [](QWidget* p, int i) { return placed(new QLabel(QStringLiteral("Label"), p), i); }},
+        {"label", [](QWidget* p, int i) { return new ViewLabel(p, cell_rect(i), QStringLiteral("Label %1").arg(i), 1); },
+         [](QWidget* p, int i) { return placed(new QLabel(QStringLiteral("Label %1").arg(i), p), i); }},
         {"text button",
          [](QWidget* p, int i) {
-             auto* button = new ViewBtnText(p, cell_rect(i), QStringLiteral("Render"));
+             auto* button = new ViewBtnText(p, cell_rect(i), QStringLiteral("Render %1").arg(i));
              button->set_default_colors();
              return button;
          },
-         [](QWidget* p, int i) { return placed(new QPushButton(QStringLiteral("Render"), p), i); }},
+         [](QWidget* p, int i) { return placed(new QPushButton(QStringLiteral("Render %1").arg(i), p), i); }},
         {"checkbox", make_checkbox, [](QWidget* p, int i) { return placed(new QCheckBox(QStringLiteral("Loop"), p), i); }},
         {"checkbox vs its composition", make_checkbox, composition_of(make_checkbox), true},
         {"float spin box", [](QWidget* p, int i) { return new ViewSpinBoxFloat(p, cell_rect(i), 1.0f, 0.0f, 10.0f); },
