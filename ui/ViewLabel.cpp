@@ -43,21 +43,26 @@ QSize measured_text_size(const QFont& face, const QString& text)
 // The smallest rectangle holding every pixel that is not fully transparent (empty when none is).
 QRect ink_rect(const QImage& image)
 {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
+        int first = 0;
+        while (first < width && qAlpha(line[first]) == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (qAlpha(line[last]) == 0)
+            --last;
+        left = qMin(left, first);
+        right = qMax(right, last);
+        top = qMin(top, y);
+        bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
-
 
 struct LabelLook
 {
@@ -579,16 +584,10 @@ void ViewLabel::paintEvent(QPaintEvent* event)
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7")
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(palette().color(foregroundRole()).rgba())
-                            .arg(font().key())
-                            .arg(int(alignment()))
-                            .arg(text());
+    const ViewLabelPrivate::Extra::CopyKey key{size(), ratio, palette().color(foregroundRole()).rgba(), font(),
+                                               int(alignment()), text()};
     ViewLabelPrivate::Extra& e = *d->extra;  // there since the opacity left 1
-    if (key != e.opaqueCopyKey) {
+    if (!(key == e.opaqueCopyKey)) {
         // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
         // Only the part the text covers is kept; the rest of the copy is transparent.
         QImage copy(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -601,13 +600,13 @@ void ViewLabel::paintEvent(QPaintEvent* event)
         }
         const QRect ink = ink_rect(copy);
         e.opaqueCopyOrigin = QPointF(ink.topLeft()) / ratio;
-        e.opaqueCopy = QPixmap::fromImage(copy.copy(ink));
+        e.opaqueCopy = copy.copy(ink);
         e.opaqueCopy.setDevicePixelRatio(ratio);
         e.opaqueCopyKey = key;
     }
     QPainter painter(this);
     painter.setOpacity(e.stillOpacity);
-    painter.drawPixmap(e.opaqueCopyOrigin, e.opaqueCopy);
+    painter.drawImage(e.opaqueCopyOrigin, e.opaqueCopy);
 }
 
 void ViewLabel::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QString>
@@ -32,9 +34,23 @@ public:
         // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
         // effect would, but the copy is made again only when the label changes, not on every frame.
         float stillOpacity = 1.0f;
-        QPixmap opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
+        QImage opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
         QPointF opaqueCopyOrigin;
-        QString opaqueCopyKey;
+        // What the copy was drawn from: a change of any of them draws it again.
+        struct CopyKey
+        {
+            QSize size;
+            qreal ratio = 0;
+            QRgb color = 0;
+            QFont font;
+            int alignment = 0;
+            QString text;
+            bool operator==(const CopyKey& other) const
+            {
+                return size == other.size && ratio == other.ratio && color == other.color &&
+                       alignment == other.alignment && text == other.text && font == other.font;
+            }
+        } opaqueCopyKey;
 
         // Qt's disabling dims the label as disable() does; enabling gives back the opacity it had,
         // unless an opacity was set in between (the last call wins, as between the toolkit's own calls).
