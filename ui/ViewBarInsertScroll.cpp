@@ -5,7 +5,7 @@
 
 ViewBarInsertScroll::ViewBarInsertScroll(QWidget* parent, QRect geometry)
     : QWidget(parent)
-    , d(std::make_unique<ViewBarInsertScrollPrivate>())
+    , d(nullptr)  // nothing of its own yet: no allocation for every separator
 {
     setGeometry(geometry);
     SharedPalettes::set_background(this, QPalette::Window, QColor(200, 200, 200));

@@ -6,8 +6,10 @@
 #include "ViewBtnImage_p.h"
 
 #include "ToolkitLog_p.h"
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QParallelAnimationGroup>
@@ -17,12 +19,30 @@
 
 namespace {
 
-QPixmap load_picture(const QString& path, const char* failureText)
+// The pictures of a list of paths, as one list shared by every button made from the same paths
+// (a hundred group triangles hold one list, not a hundred copies). Each button still reports the
+// pictures that did not load.
+QList<QPixmap> load_pictures(const QStringList& paths, const char* failureText)
 {
-    QPixmap picture = SharedPictures::load(path);
-    if (picture.isNull())
-        qCDebug(lcOstrevane) << failureText << path;
-    return picture;
+    static QHash<QStringList, QList<QPixmap>> lists;
+    constexpr qsizetype listsKept = 256;
+    auto found = lists.constFind(paths);
+    if (found == lists.constEnd()) {
+        if (lists.isEmpty())
+            qAddPostRoutine([] { lists.clear(); });  // pixmaps go with the application object
+        if (lists.size() >= listsKept)
+            lists.clear();
+        QList<QPixmap> pictures;
+        pictures.reserve(paths.size());
+        for (const QString& path : paths)
+            pictures.append(SharedPictures::load(path));
+        found = lists.insert(paths, pictures);
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (found->at(i).isNull())
+            qCDebug(lcOstrevane) << failureText << paths[i];
+    }
+    return *found;
 }
 
 void finish_setup(ViewBtnImage* button, ViewBtnImagePrivate* d)
@@ -69,7 +89,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QString& path)
 {
     setGeometry(geometry);
     if (!path.isEmpty())
-        images.append(load_picture(path, "Can't load Btn Img : "));
+        images = load_pictures(QStringList{path}, "Can't load Btn Img : ");
     finish_setup(this, d.get());
 }
 
@@ -77,8 +97,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& p
     : QWidget(parent), imageCount(static_cast<uint32_t>(paths.size())), d(std::make_unique<ViewBtnImagePrivate>())
 {
     setGeometry(geometry);
-    for (const QString& path : paths)
-        images.append(load_picture(path, "Can't load Btn img 2 : "));
+    images = load_pictures(paths, "Can't load Btn img 2 : ");
     finish_setup(this, d.get());
 }
 
