@@ -19,30 +19,65 @@
 
 namespace {
 
+// The picture lists made so far, one per list of paths.
+struct PictureLists
+{
+    QHash<QStringList, QList<QPixmap>> byPaths;
+    // The list last asked for, known by its data alone: owners that keep their paths in one
+    // constant list skip hashing them.
+    QStringList lastPaths;
+    QList<QPixmap> lastPictures;
+};
+
+PictureLists& picture_lists()
+{
+    static PictureLists lists;
+    return lists;
+}
+
+// Pixmaps go with the application object, not after it.
+void forget_picture_lists()
+{
+    PictureLists& lists = picture_lists();
+    lists.byPaths.clear();
+    lists.lastPaths.clear();
+    lists.lastPictures.clear();
+}
+
+QList<QPixmap> shared_pictures(const QStringList& paths)
+{
+    PictureLists& lists = picture_lists();
+    if (!lists.lastPaths.isEmpty() && lists.lastPaths.isSharedWith(paths))
+        return lists.lastPictures;
+    constexpr qsizetype listsKept = 256;
+    auto found = lists.byPaths.constFind(paths);
+    if (found == lists.byPaths.constEnd()) {
+        if (lists.byPaths.isEmpty() && lists.lastPaths.isEmpty())
+            qAddPostRoutine(forget_picture_lists);
+        if (lists.byPaths.size() >= listsKept)
+            lists.byPaths.clear();
+        QList<QPixmap> pictures;
+        pictures.reserve(paths.size());
+        for (const QString& path : paths)
+            pictures.append(SharedPictures::load(path));
+        found = lists.byPaths.insert(paths, pictures);
+    }
+    lists.lastPaths = paths;
+    lists.lastPictures = *found;
+    return *found;
+}
+
 // The pictures of a list of paths, as one list shared by every button made from the same paths
 // (a hundred group triangles hold one list, not a hundred copies). Each button still reports the
 // pictures that did not load.
 QList<QPixmap> load_pictures(const QStringList& paths, const char* failureText)
 {
-    static QHash<QStringList, QList<QPixmap>> lists;
-    constexpr qsizetype listsKept = 256;
-    auto found = lists.constFind(paths);
-    if (found == lists.constEnd()) {
-        if (lists.isEmpty())
-            qAddPostRoutine([] { lists.clear(); });  // pixmaps go with the application object
-        if (lists.size() >= listsKept)
-            lists.clear();
-        QList<QPixmap> pictures;
-        pictures.reserve(paths.size());
-        for (const QString& path : paths)
-            pictures.append(SharedPictures::load(path));
-        found = lists.insert(paths, pictures);
-    }
+    QList<QPixmap> pictures = shared_pictures(paths);
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (found->at(i).isNull())
+        if (pictures.at(i).isNull())
             qCDebug(lcOstrevane) << failureText << paths[i];
     }
-    return *found;
+    return pictures;
 }
 
 void finish_setup(ViewBtnImage* button, ViewBtnImagePrivate* d)

@@ -1,10 +1,10 @@
 #include "ViewClosableParams.h"
 
 #include "MemberWrite_p.h"
-#include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewBarInsertScroll.h"
+#include "ViewBarInsertScroll_p.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnText.h"
 #include "ViewClosableParams_p.h"
@@ -36,8 +36,7 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
 
     titleLabel = new ViewLabel(this, QRect(0, 0, geometry.width(), 25), title, 2);
 
-    separator = new ViewBarInsertScroll(this, QRect(0, 0, geometry.width(), 2));
-    SharedPalettes::set_background(separator, QPalette::Window, Theme::panel());
+    separator = ViewBarInsertScrollPrivate::make(this, QRect(0, 0, geometry.width(), 2), Theme::panel());
 
     contentWidget = new QWidget(this);
     d->laidOutSize = size();
