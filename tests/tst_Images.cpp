@@ -256,6 +256,22 @@ private slots:
         QCOMPARE(log.lines, QStringList{"imgPixPrev null"});
     }
 
+    // Buttons made from the same paths share one list of pictures: each still reports the
+    // missing one, and a button that changes its list leaves the others alone.
+    void buttonsFromTheSamePathsShareTheirPictures()
+    {
+        const QStringList paths{red, "/missing/three.png"};
+        ViewBtnImage first(nullptr, QRect(0, 0, 40, 40), paths);
+        LogCapture log;
+        ViewBtnImage second(nullptr, QRect(0, 0, 40, 40), paths);
+        ViewBtnImage third(nullptr, QRect(0, 0, 40, 40), QStringList{red, "/missing/three.png"});
+        QCOMPARE(log.count("Can't load Btn img 2 :  \"/missing/three.png\""), 2);
+        second.images[0] = QPixmap();
+        QVERIFY(!first.images[0].isNull());
+        QVERIFY(!third.images[0].isNull());
+        QCOMPARE(first.images[0].toImage().pixelColor(5, 5), QColor(Qt::red));
+    }
+
     void hoverCursorIsPoppedExactlyOnce()
     {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));  // someone else's cursor

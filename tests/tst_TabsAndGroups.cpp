@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ToolkitTranslations.h"
 #include "ViewBarInsertScroll.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnText.h"
@@ -130,6 +131,39 @@ private slots:
         group->closable = false;
         group->ViewBtnImage_Clic(0, Qt::NoModifier);
         QCOMPARE(one.size() + all.size(), 3);
+    }
+
+    // closedChanged comes before the owner hears of the click, and not while the group is silenced.
+    void closedChangedPrecedesTheOpenCloseSignals()
+    {
+        auto group = group_of_width(400);
+        QSignalSpy closed(group.get(), &ViewClosableParams::closedChanged);
+        QList<qsizetype> seenByOwner;
+        const auto record = [&] { seenByOwner << closed.size(); };
+        connect(group.get(), &ViewClosableParams::ViewClosableParams_OpenCloseGroup, this, record);
+        connect(group.get(), &ViewClosableParams::ViewClosableParams_OpenCloseAllGroup, this, record);
+        QTest::mousePress(group->arrowButton, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mousePress(group->arrowButton, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+        QCOMPARE(seenByOwner, (QList<qsizetype>{1, 2}));
+
+        group->blockSignals(true);
+        QTest::mousePress(group->arrowButton, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        group->blockSignals(false);
+        QVERIFY(!group->closed);
+        QCOMPARE(closed.size(), 2);
+        QTest::mousePress(group->arrowButton, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(closed.size(), 2);  // closed again, as last reported
+        QCOMPARE(seenByOwner, (QList<qsizetype>{1, 2, 2}));
+    }
+
+    void resetButtonFollowsTheLanguage()
+    {
+        const auto english = qScopeGuard([] { ToolkitTranslations::install(QLocale(QLocale::English)); });
+        ViewClosableParams group(nullptr, QRect(0, 0, 400, 25), "Group");
+        QVERIFY(ToolkitTranslations::install(QLocale(QLocale::French, QLocale::France)));
+        QTRY_COMPARE(group.resetButton->text(), QStringLiteral("Rétablir"));
+        ToolkitTranslations::install(QLocale(QLocale::English));
+        QTRY_COMPARE(group.resetButton->text(), QStringLiteral("Reset"));
     }
 
     void resetRunsBeforeItsSignal()

@@ -6,8 +6,10 @@
 #include "ViewBtnImage_p.h"
 
 #include "ToolkitLog_p.h"
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QParallelAnimationGroup>
@@ -17,12 +19,65 @@
 
 namespace {
 
-QPixmap load_picture(const QString& path, const char* failureText)
+// The picture lists made so far, one per list of paths.
+struct PictureLists
 {
-    QPixmap picture = SharedPictures::load(path);
-    if (picture.isNull())
-        qCDebug(lcOstrevane) << failureText << path;
-    return picture;
+    QHash<QStringList, QList<QPixmap>> byPaths;
+    // The list last asked for, known by its data alone: owners that keep their paths in one
+    // constant list skip hashing them.
+    QStringList lastPaths;
+    QList<QPixmap> lastPictures;
+};
+
+PictureLists& picture_lists()
+{
+    static PictureLists lists;
+    return lists;
+}
+
+// Pixmaps go with the application object, not after it.
+void forget_picture_lists()
+{
+    PictureLists& lists = picture_lists();
+    lists.byPaths.clear();
+    lists.lastPaths.clear();
+    lists.lastPictures.clear();
+}
+
+QList<QPixmap> shared_pictures(const QStringList& paths)
+{
+    PictureLists& lists = picture_lists();
+    if (!lists.lastPaths.isEmpty() && lists.lastPaths.isSharedWith(paths))
+        return lists.lastPictures;
+    constexpr qsizetype listsKept = 256;
+    auto found = lists.byPaths.constFind(paths);
+    if (found == lists.byPaths.constEnd()) {
+        if (lists.byPaths.isEmpty() && lists.lastPaths.isEmpty())
+            qAddPostRoutine(forget_picture_lists);
+        if (lists.byPaths.size() >= listsKept)
+            lists.byPaths.clear();
+        QList<QPixmap> pictures;
+        pictures.reserve(paths.size());
+        for (const QString& path : paths)
+            pictures.append(SharedPictures::load(path));
+        found = lists.byPaths.insert(paths, pictures);
+    }
+    lists.lastPaths = paths;
+    lists.lastPictures = *found;
+    return *found;
+}
+
+// The pictures of a list of paths, as one list shared by every button made from the same paths
+// (a hundred group triangles hold one list, not a hundred copies). Each button still reports the
+// pictures that did not load.
+QList<QPixmap> load_pictures(const QStringList& paths, const char* failureText)
+{
+    QList<QPixmap> pictures = shared_pictures(paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (pictures.at(i).isNull())
+            qCDebug(lcOstrevane) << failureText << paths[i];
+    }
+    return pictures;
 }
 
 void finish_setup(ViewBtnImage* button, ViewBtnImagePrivate* d)
@@ -69,7 +124,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QString& path)
 {
     setGeometry(geometry);
     if (!path.isEmpty())
-        images.append(load_picture(path, "Can't load Btn Img : "));
+        images = load_pictures(QStringList{path}, "Can't load Btn Img : ");
     finish_setup(this, d.get());
 }
 
@@ -77,8 +132,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& p
     : QWidget(parent), imageCount(static_cast<uint32_t>(paths.size())), d(std::make_unique<ViewBtnImagePrivate>())
 {
     setGeometry(geometry);
-    for (const QString& path : paths)
-        images.append(load_picture(path, "Can't load Btn img 2 : "));
+    images = load_pictures(paths, "Can't load Btn img 2 : ");
     finish_setup(this, d.get());
 }
 

@@ -1,11 +1,10 @@
 #include "ViewClosableParams.h"
 
-#include "LanguageChangeHook_p.h"
 #include "MemberWrite_p.h"
-#include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible.h"
 #include "ViewBarInsertScroll.h"
+#include "ViewBarInsertScroll_p.h"
 #include "ViewBtnImage.h"
 #include "ViewBtnText.h"
 #include "ViewClosableParams_p.h"
@@ -24,27 +23,25 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
     : QWidget(parent)
     , d(std::make_unique<ViewClosableParamsPrivate>(this))
 {
-    arrowButton = new ViewBtnImage(this, QRect(0, 0, 25, 25),
-                                   QStringList{":/Rsc/RESSOURCES_UI/TRIANGLE_CLOSE.png", ":/Rsc/RESSOURCES_UI/TRIANGLE_OPEN.png"});
+    // One list for every group: the paths are not converted again for each triangle.
+    static const QStringList arrowPictures{QStringLiteral(":/Rsc/RESSOURCES_UI/TRIANGLE_CLOSE.png"),
+                                           QStringLiteral(":/Rsc/RESSOURCES_UI/TRIANGLE_OPEN.png")};
+    arrowButton = new ViewBtnImage(this, QRect(0, 0, 25, 25), arrowPictures);
     connect(arrowButton, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewClosableParams::ViewBtnImage_Clic);
 
-    //: Button that puts a group's parameters back to their defaults
-    resetButton = new ViewBtnText(this, QRect(0, 0, 100, 25), tr("Reset"));
-    LanguageChangeHook::on_change(this, [this] { resetButton->set_text(tr("Reset")); });
+    // Later language changes reach the text through changeEvent().
+    resetButton = new ViewBtnText(this, QRect(0, 0, 100, 25), ViewClosableParamsPrivate::reset_text());
     resetButton->set_default_colors();
     connect(resetButton, &ViewBtnText::ViewBtnText_Clic, this, &ViewClosableParams::act_btn_reset);
 
     titleLabel = new ViewLabel(this, QRect(0, 0, geometry.width(), 25), title, 2);
 
-    separator = new ViewBarInsertScroll(this, QRect(0, 0, geometry.width(), 2));
-    SharedPalettes::set_background(separator, QPalette::Window, Theme::panel());
+    separator = ViewBarInsertScrollPrivate::make(this, QRect(0, 0, geometry.width(), 2), Theme::panel());
 
     contentWidget = new QWidget(this);
     d->laidOutSize = size();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     d->closedNotice.prime(closed);
-    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseGroup, this, [this] { d->notify_closed(); });
-    connect(this, &ViewClosableParams::ViewClosableParams_OpenCloseAllGroup, this, [this] { d->notify_closed(); });
 }
 
 ViewClosableParams::~ViewClosableParams() = default;
@@ -52,6 +49,12 @@ ViewClosableParams::~ViewClosableParams() = default;
 ViewClosableParamsPrivate::ViewClosableParamsPrivate(ViewClosableParams* group)
     : q(group)
 {
+}
+
+QString ViewClosableParamsPrivate::reset_text()
+{
+    //: Button that puts a group's parameters back to their defaults
+    return ViewClosableParams::tr("Reset");
 }
 
 void ViewClosableParams::set_closed(bool value)
@@ -142,6 +145,10 @@ void ViewClosableParams::ViewBtnImage_Clic(uint32_t, Qt::KeyboardModifiers flags
         return;
     closed = arrowButton->image_index() == closedImage;
     ToolkitAccessible::state_changed(this, ToolkitAccessible::Changed::Expanded);
+    // closedChanged goes first, as from a slot of the group's own made before any other, and only
+    // when the group's signals are delivered at all.
+    if (!signalsBlocked())
+        d->notify_closed();
     if (flags & Qt::ControlModifier)
         emit ViewClosableParams_OpenCloseAllGroup(senderTag, closed);
     else
@@ -161,6 +168,8 @@ void ViewClosableParams::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         titleLabel->set_enabled(is_enabled());
+    else if (event->type() == QEvent::LanguageChange)
+        resetButton->set_text(ViewClosableParamsPrivate::reset_text());
 }
 
 bool ViewClosableParams::is_enabled() const

@@ -124,7 +124,8 @@ protected:
     /// so that a layout that sizes it finds it placed; an owner that places it calls update_layout()
     /// as before.
     void resizeEvent(QResizeEvent* event) override;
-    /// Shows the title dimmed while the widget is disabled.
+    /// Shows the title dimmed while the widget is disabled, and the reset button's text in the
+    /// language installed.
     void changeEvent(QEvent* event) override;
 
 private:

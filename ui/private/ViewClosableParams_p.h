@@ -3,6 +3,7 @@
 #include "ChangeNotice_p.h"
 
 #include <QSize>
+#include <QString>
 
 class ViewClosableParams;
 
@@ -13,6 +14,8 @@ public:
     explicit ViewClosableParamsPrivate(ViewClosableParams* group);
 
     void notify_closed();
+    // The reset button's text in the current language.
+    static QString reset_text();
 
     ViewClosableParams* const q;
     ChangeNotice<bool> closedNotice;
