@@ -117,9 +117,13 @@ inline QWidget* make_checkbox(QWidget* parent, int i)
     return new ViewCheckbox(parent, cell_rect(i), QStringLiteral("Loop"));
 }
 
+// Placed and laid out as an owner does: the constructor takes only the geometry's width.
 inline QWidget* make_group(QWidget* parent, int i)
 {
-    return new ViewClosableParams(parent, cell_rect(i), QStringLiteral("Video"));
+    auto* group = new ViewClosableParams(parent, cell_rect(i), QStringLiteral("Video"));
+    group->setGeometry(cell_rect(i));
+    group->update_layout();
+    return group;
 }
 
 inline const std::vector<WidgetKind>& widget_kinds()
