@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace bench {
@@ -87,16 +88,18 @@ struct Composition
     }
 };
 
-// The composition of the widget `ours` makes, read once from one of them.
+// The composition of the widget `ours` makes, read once from one of them (one per kind: the factories
+// share a type).
 template <class Make>
 std::function<QWidget*(QWidget*, int)> composition_of(Make ours)
 {
-    return [ours](QWidget* parent, int i) {
-        static const Composition composition = [&] {
+    auto composition = std::make_shared<std::unique_ptr<Composition>>();
+    return [ours, composition](QWidget* parent, int i) {
+        if (!*composition) {
             std::unique_ptr<QWidget> sample(ours(nullptr, 0));
-            return Composition(*sample);
-        }();
-        return composition.make(parent, i);
+            *composition = std::make_unique<Composition>(*sample);
+        }
+        return (*composition)->make(parent, i);
     };
 }
 
