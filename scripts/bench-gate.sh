@@ -31,7 +31,7 @@ cores=$(nproc)
 if [ "$cores" -gt 2 ] && command -v taskset > /dev/null; then
   pin=(taskset -c "$((cores - 2)),$((cores - 1))")
 fi
-runs=3
+runs=5
 interleaved=(--benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true
              --benchmark_report_aggregates_only=true)
 

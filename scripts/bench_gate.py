@@ -8,12 +8,26 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from bench_table import figures  # noqa: E402
 
-# How far a ratio moved between runs of the gate on the same tree, two cores, with other work on the
-# machine: the largest move seen, rounded up (README, "Benchmark gate").
+# How far a ratio moved above its median between runs of the gate on the same tree, two cores, with
+# other work on the machine: at most 17 %, once 43 % for a figure far inside its bound; rounded to the
+# margin (README, "Benchmark gate").
 MARGIN = 0.25
 
-# Goals not met yet, held at the ratio they stand at: a bound above the goal.
+# Goals not met yet, held at the ratio they stand at (the median of three gate runs, rounded up): a
+# bound above the goal, so that they get no worse. Lower one when a figure improves; drop it when the
+# goal is met.
 STANDING = {
+    "text button ×1,000 vs stock, first frame": 3.2,
+    "integer spin box ×1,000 vs stock, construction": 1.55,
+    "float spin box ×1,000 vs stock, memory per widget": 1.65,
+    "integer spin box ×1,000 vs stock, memory per widget": 1.7,
+    "checkbox ×1,000 vs the same composition of stock widgets, construction": 1.35,
+    "checkbox ×1,000 vs the same composition of stock widgets, memory per widget": 1.8,
+    "parameter group ×1,000 vs the same composition of stock widgets, construction": 1.45,
+    "parameter group ×1,000 vs the same composition of stock widgets, first frame": 1.5,
+    "parameter group ×1,000 vs the same composition of stock widgets, repaint": 2.25,
+    "parameter group ×1,000 vs the same composition of stock widgets, memory per widget": 1.35,
+    "file list, Clear All until idle, 100,000 entries vs QListView with uniform item sizes": 1.45,
 }
 
 
@@ -21,6 +35,10 @@ def main(results):
     gated = [f for f in figures(results) if f.goal is not None or f.limit is not None]
     if not gated:
         print("benchmark gate: no figures found in", results)
+        return 1
+    unknown = set(STANDING) - {f.figure for f in gated}
+    if unknown:
+        print("benchmark gate: standing bounds for figures not measured:", ", ".join(sorted(unknown)))
         return 1
     failed = 0
     print("| figure | ours / peer | bound | verdict |")
