@@ -17,14 +17,14 @@ results="$build/results"
 mkdir -p "$results"
 runs=${OSTREVANE_BENCH_RUNS:-7}
 
-# The widget figures are short and move with the machine's load: each is taken several times, ours
-# and stock interleaved at random, and the table reads the medians.
+# The widget and file-list figures are short and move with the machine's load: each is taken several
+# times, ours and the peer interleaved at random, and the table reads the medians.
 widget_repetitions=${OSTREVANE_BENCH_WIDGET_REPETITIONS:-5}
 for source in "$root"/bench/bench_*.cpp; do
   name=$(basename "$source" .cpp)
   program="$build/bench/$name"
   extra=()
-  if [ "$name" = bench_widgets ]; then
+  if [ "$name" = bench_widgets ] || [ "$name" = bench_file_list ]; then
     extra=(--benchmark_repetitions="$widget_repetitions" --benchmark_enable_random_interleaving=true
            --benchmark_report_aggregates_only=true)
   fi
