@@ -196,6 +196,7 @@ set(OSTREVANE_TOOLKIT_FILES
   ui/private/KeyboardFocus_p.h
   ui/private/LanguageChangeHook.cpp
   ui/private/LanguageChangeHook_p.h
+  ui/private/LabelRepaintOnShow_p.h
   ui/private/MemberWrite_p.h
   ui/private/RangeRequest_p.h
   ui/private/ScrubGesture.cpp

@@ -1,6 +1,7 @@
 #include "ViewCheckbox.h"
 
 #include "KeyboardFocus_p.h"
+#include "LabelRepaintOnShow_p.h"
 #include "MemberWrite_p.h"
 #include "SharedPictures_p.h"
 #include "Theme.h"
@@ -9,12 +10,10 @@
 #include "ViewCheckbox_p.h"
 #include "ViewLabel.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QPropertyAnimation>
 #include <algorithm>
 #include <cmath>
@@ -141,34 +140,6 @@ const QImage& knob_at_rest(const QColor& colour)
     return knobs.insert(key, knob).value();
 }
 
-// Qt shows a checkbox's label first, and every widget shown asks for its own repaint; the
-// checkbox's own request follows at once and covers the label. The label's is dropped: on a screen
-// of checkboxes each of them would cost the repaint manager a merge of ever larger regions.
-// One watcher for all the checkboxes.
-class ShowWatcher : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || event->spontaneous())
-            return false;
-        // Never a null receiver: that would drop every widget's request.
-        if (QWidget* label = static_cast<ViewCheckbox*>(watched)->label)
-            QCoreApplication::removePostedEvents(label, QEvent::UpdateLater);
-        return false;
-    }
-};
-
-QObject* show_watcher()
-{
-    static QPointer<QObject> watcher;
-    if (!watcher)
-        watcher = new ShowWatcher(QCoreApplication::instance());
-    return watcher;
-}
-
 // A track at an opacity: drawing at none leaves every pixel as it was.
 void draw_track(QPainter& painter, const QRect& track, const QPixmap& picture, double opacity, bool copies)
 {
@@ -199,7 +170,7 @@ ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text,
     update();
     KeyboardFocus::make_pressable(this, this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    installEventFilter(show_watcher());
+    LabelRepaintOnShow<ViewCheckbox>::watch(this);
     d->checkedNotice.prime(checked);
 }
 

@@ -3,6 +3,7 @@
 #include "DataItemMenu.h"
 #include "DataSourceSubMenu.h"
 #include "KeyboardFocus_p.h"
+#include "LabelRepaintOnShow_p.h"
 #include "MemberWrite_p.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
@@ -12,43 +13,13 @@
 #include "ViewLabel.h"
 #include "WindowPosition_p.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace {
 constexpr int labelHeight = 20;
 constexpr uint32_t comboLabelType = 8;
-
-// Qt shows a combo box's label first, and every widget shown asks for its own repaint; the combo
-// box's own request follows at once and covers the label. The label's is dropped: on a screen of
-// combo boxes each of them would cost the repaint manager a merge of ever larger regions.
-// One watcher for all the combo boxes.
-class ShowWatcher : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || event->spontaneous())
-            return false;
-        // Never a null receiver: that would drop every widget's request.
-        if (QWidget* label = static_cast<ViewComboboxBase*>(watched)->label)
-            QCoreApplication::removePostedEvents(label, QEvent::UpdateLater);
-        return false;
-    }
-};
-
-QObject* show_watcher()
-{
-    static QPointer<QObject> watcher;
-    if (!watcher)
-        watcher = new ShowWatcher(QCoreApplication::instance());
-    return watcher;
-}
 }  // namespace
 
 ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
@@ -67,7 +38,7 @@ ViewComboboxBase::ViewComboboxBase(QWidget* parent, QRect geometry)
     d->place_label();
     KeyboardFocus::make_pressable(this, label);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    installEventFilter(show_watcher());
+    LabelRepaintOnShow<ViewComboboxBase>::watch(this);
 }
 
 ViewComboboxBase::~ViewComboboxBase()
