@@ -51,22 +51,7 @@ run_logged "$results/bench_file_list.log" "${pin[@]}" "$build/bench/bench_file_l
   --benchmark_filter='/(ours|listview_uniform)/100000(/|$)' "${interleaved[@]}" \
   --benchmark_out="$results/bench_file_list.json" --benchmark_out_format=json
 
-"$build/bench/widget_memory_probe" > "$results/widget_kinds.txt" 2> /dev/null
-kinds=$(wc -l < "$results/widget_kinds.txt")
-for _ in $(seq "$runs"); do
-  for kind in $(seq 0 $((kinds - 1))); do
-    for side in ours stock; do
-      "${pin[@]}" "$build/bench/widget_memory_probe" "$kind" "$side" >> "$results/widget_memory.txt" 2> /dev/null
-    done
-  done
-  for mode in list listview; do
-    "${pin[@]}" "$build/bench/file_list_memory_probe" "$mode" >> "$results/file_list_memory.txt" 2> /dev/null
-  done
-done
-for _ in $(seq 5); do
-  for mode in ostrevane stock bare; do
-    OSTREVANE_LAUNCH_NS=$(date +%s%N) "${pin[@]}" "$build/bench/startup_probe" "$mode" >> "$results/startup.txt" 2> /dev/null
-  done
-done
+# Start-up and memory in fresh processes (the probes of scripts/bench.sh).
+ostrevane_run_probes "$build" "$results" "$runs" "${pin[@]}"
 
 python3 "$root/scripts/bench_gate.py" "$results"

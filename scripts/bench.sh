@@ -38,22 +38,10 @@ done
 : > "$results/label_memory.txt"
 : > "$results/widget_memory.txt"
 : > "$results/file_list_memory.txt"
-"$build/bench/widget_memory_probe" > "$results/widget_kinds.txt" 2>/dev/null
-kinds=$(wc -l < "$results/widget_kinds.txt")
+ostrevane_run_probes "$build" "$results" "$runs"
 for _ in $(seq "$runs"); do
-  for mode in ostrevane stock bare; do
-    OSTREVANE_LAUNCH_NS=$(date +%s%N) "$build/bench/startup_probe" "$mode" >> "$results/startup.txt" 2>/dev/null
-  done
   "$build/bench/label_memory_probe" view >> "$results/label_memory.txt" 2>/dev/null
   "$build/bench/label_memory_probe" plain >> "$results/label_memory.txt" 2>/dev/null
-  for kind in $(seq 0 $((kinds - 1))); do
-    for side in ours stock; do
-      "$build/bench/widget_memory_probe" "$kind" "$side" >> "$results/widget_memory.txt" 2>/dev/null
-    done
-  done
-  for mode in list listview; do
-    "$build/bench/file_list_memory_probe" "$mode" >> "$results/file_list_memory.txt" 2>/dev/null
-  done
 done
 
 echo "== Summary ($(date -u +%Y-%m-%d), $(nproc) cores)"

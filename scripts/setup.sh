@@ -72,4 +72,29 @@ CONF
   export DBUS_SESSION_BUS_ADDRESS
 }
 
+# The benchmarks' probes, each in a fresh process, <runs> times in turn: start-up, memory per widget
+# kind and per file-list entry, appended to <results>/startup.txt, widget_memory.txt and
+# file_list_memory.txt (widget_kinds.txt names the kinds). Any further arguments start each probe
+# (taskset, say).
+ostrevane_run_probes() {
+  local build=$1 results=$2 runs=$3
+  shift 3
+  local kinds kind side mode
+  "$build/bench/widget_memory_probe" > "$results/widget_kinds.txt" 2>/dev/null
+  kinds=$(wc -l < "$results/widget_kinds.txt")
+  for _ in $(seq "$runs"); do
+    for mode in ostrevane stock bare; do
+      OSTREVANE_LAUNCH_NS=$(date +%s%N) "$@" "$build/bench/startup_probe" "$mode" >> "$results/startup.txt" 2>/dev/null
+    done
+    for kind in $(seq 0 $((kinds - 1))); do
+      for side in ours stock; do
+        "$@" "$build/bench/widget_memory_probe" "$kind" "$side" >> "$results/widget_memory.txt" 2>/dev/null
+      done
+    done
+    for mode in list listview; do
+      "$@" "$build/bench/file_list_memory_probe" "$mode" >> "$results/file_list_memory.txt" 2>/dev/null
+    done
+  done
+}
+
 ostrevane_install_missing "${OSTREVANE_PACKAGES[@]}"
