@@ -149,12 +149,18 @@ def widget_memory(path):
     return result
 
 
+def ran(path):
+    """Whether a benchmark program wrote results there (a filter that matched none of its benchmarks
+    leaves the file empty)."""
+    return path.exists() and path.stat().st_size > 0
+
+
 def figures(results):
     """Every figure whose results are in the folder (the gate runs a few of the programs)."""
     results = Path(results)
     lines = []
 
-    if (results / "bench_labels.json").exists():
+    if ran(results / "bench_labels.json"):
         labels = gbench(results / "bench_labels.json")
         memory = probe(results / "label_memory.txt")
         lines.append(row("10,000 ViewLabels vs QLabels, time", labels["BM_ViewLabels/iterations:5"]["real_time"],
@@ -163,7 +169,7 @@ def figures(results):
                          statistics.median(memory["view"]["labels_rss_kib"]),
                          statistics.median(memory["plain"]["labels_rss_kib"]), "kib", 1.3))
 
-    if (results / "startup.txt").exists() and (results / "startup.txt").stat().st_size:
+    if ran(results / "startup.txt"):
         startup = probe(results / "startup.txt")
         for clock, title in (("launch_ms", "process launch"), ("startup_ms", "main")):
             lines.append(row(f"start-up from {title} to first frame: MainWindow vs a stock window with the same "
@@ -182,11 +188,11 @@ def figures(results):
         for line in (results / "widget_kinds.txt").read_text().splitlines():
             index, _, name = line.partition(" ")
             kinds[int(index)] = name
-    if (results / "bench_widgets.json").exists():
+    if ran(results / "bench_widgets.json"):
         lines += widget_rows(gbench(results / "bench_widgets.json"), widget_memory(results / "widget_memory.txt"),
                              kinds)
 
-    if (results / "bench_expr.json").exists():
+    if ran(results / "bench_expr.json"):
         expr = gbench(results / "bench_expr.json")
         for name, ours in expr.items():
             if not name.startswith("expr_compute/"):
@@ -197,12 +203,12 @@ def figures(results):
                 lines.append(row(f"one-shot expression `{label}`: expr_compute vs muParser", ours["real_time"],
                                  peer["real_time"], "ns", 0.1))
 
-    if (results / "bench_file_list.json").exists():
+    if ran(results / "bench_file_list.json"):
         file_memory = probe(results / "file_list_memory.txt") if (results / "file_list_memory.txt").exists() else {}
         lines += file_list_rows(gbench(results / "bench_file_list.json"), file_memory)
 
     frame_us = 1e6 / 60
-    if (results / "bench_level_meter.json").exists():
+    if ran(results / "bench_level_meter.json"):
         meter = gbench(results / "bench_level_meter.json")
         for name, title in (("BM_LevelMeterPushSamples", "level meter, `push_samples` of 8 channels × 1,024 frames"),
                             ("BM_LevelMeterPaint8Channels", "level meter, painting 8 channels")):
@@ -210,7 +216,7 @@ def figures(results):
                 lines.append(row(f"{title} vs the budget of one 60 Hz frame", meter[name]["real_time"], frame_us,
                                  "µs", 0.1))
 
-    if (results / "bench_loudness_meter.json").exists():
+    if ran(results / "bench_loudness_meter.json"):
         loudness = gbench(results / "bench_loudness_meter.json")
         second_us = 1e6
         for name, title, peer, peer_title, goal in (
