@@ -242,6 +242,39 @@ private slots:
         QVERIFY(box.is_checked());
     }
 
+    // A press on the label toggles the box before the label's other receivers hear of it, and not
+    // while the label's signals are blocked; a label moved elsewhere still toggles its box, and a
+    // box deleted by a slot of its toggle ends the press quietly.
+    void labelPressTogglesFirst()
+    {
+        QWidget window;
+        auto* box = new ViewCheckbox(&window, QRect(0, 0, 200, 20), "Loop");
+        QStringList heard;
+        connect(box->label, &ViewLabel::ViewLabel_Clic, this, [&] { heard << QStringLiteral("label %1").arg(box->is_checked()); });
+        connect(box, &ViewCheckbox::ViewCheckboxDelegate, this, [&] { heard << QStringLiteral("box %1").arg(box->is_checked()); });
+        QTest::mousePress(box->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(heard, QStringList({"box 1", "label 1"}));
+
+        box->label->blockSignals(true);
+        QTest::mousePress(box->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(box->is_checked());
+        box->label->blockSignals(false);
+
+        ViewLabel* label = box->label;
+        label->setParent(&window);
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!box->is_checked());
+        label->setParent(box);
+        delete label;
+
+        auto* doomed = new ViewCheckbox(&window, QRect(0, 30, 200, 20), "Loop");
+        QSignalSpy labelPresses(doomed->label, &ViewLabel::ViewLabel_Clic);
+        connect(doomed, &ViewCheckbox::ViewCheckboxDelegate, this, [doomed] { delete doomed; });
+        QPointer<ViewCheckbox> alive(doomed);
+        QTest::mousePress(doomed->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!alive);
+    }
+
     void disabledBoxIgnoresClicks()
     {
         ViewCheckbox box(nullptr, QRect(0, 0, 200, 20), "Loop");

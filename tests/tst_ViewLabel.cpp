@@ -273,6 +273,52 @@ private slots:
         QCOMPARE(label->opacity(), 0.5f);
     }
 
+    // Dimmed labels drawn from the same inputs share one copy; a label that differs from one drawn
+    // before in any of them still looks as through the effect.
+    void dimmedLabelsLookTheirOwn_data()
+    {
+        QTest::addColumn<int>("difference");
+        QTest::newRow("none") << 0;
+        QTest::newRow("colour") << 1;
+        QTest::newRow("label type") << 2;
+        QTest::newRow("alignment") << 3;
+        QTest::newRow("contents margins") << 4;
+        QTest::newRow("size") << 5;
+    }
+    void dimmedLabelsLookTheirOwn()
+    {
+        QFETCH(int, difference);
+        const auto dimmed_look = [difference](bool throughEffect, bool other) {
+            QWidget window;
+            window.resize(160, 40);
+            Theme::set_background(&window, QPalette::Window, QColor(14, 19, 24));
+            auto* label = new ViewLabel(&window, QRect(3, 2, 120, 24), "Loop playback", 8);
+            if (other) {
+                switch (difference) {
+                case 1: label->set_text_color(QColor(250, 120, 20)); break;
+                case 2: label->set_label_type(ViewLabel::LabelBold); break;
+                case 3: label->set_align_center(); break;
+                case 4: label->setContentsMargins(9, 3, 0, 0); break;
+                case 5: label->resize(150, 30); break;
+                default: break;
+                }
+            }
+            if (throughEffect) {
+                auto* effect = new QGraphicsOpacityEffect(label);
+                effect->setOpacity(0.6);
+                label->setGraphicsEffect(effect);
+            } else {
+                label->disable();
+            }
+            return window.grab().toImage();
+        };
+        const QImage reference = dimmed_look(false, false);  // drawn first, so that its copy is there
+        QCOMPARE(reference, dimmed_look(true, false));
+        QCOMPARE(dimmed_look(false, true), dimmed_look(true, true));
+        if (difference != 0)
+            QVERIFY(dimmed_look(false, true) != reference);
+    }
+
     // Designer shows the label type by name, and a form may give it by name or by number.
     void labelTypeIsANamedProperty()
     {

@@ -9,6 +9,7 @@
 #include "ToolkitMotion.h"
 #include "ViewCheckbox_p.h"
 #include "ViewLabel.h"
+#include "ViewLabel_p.h"
 
 #include <QEvent>
 #include <QHash>
@@ -140,6 +141,29 @@ const QImage& knob_at_rest(const QColor& colour)
     return knobs.insert(key, knob).value();
 }
 
+// A press on the label toggles the box, as the label's first connection would.
+const ViewLabelPrivate::PressForward labelToggles{
+    [](QWidget* box) { static_cast<ViewCheckbox*>(box)->ViewLabel_Clic(); },
+    [](ViewLabel* label, QWidget* box) {
+        QObject::connect(label, &ViewLabel::ViewLabel_Clic, static_cast<ViewCheckbox*>(box), &ViewCheckbox::ViewLabel_Clic);
+    }};
+
+// The label's repaint on show, and the label leaving the box: it keeps toggling the box from elsewhere.
+class BoxWatcher : public LabelRepaintOnShow<ViewCheckbox>
+{
+public:
+    static void watch(ViewCheckbox* box) { install<BoxWatcher>(box); }
+    using LabelRepaintOnShow::LabelRepaintOnShow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildRemoved)
+            ViewLabelPrivate::owner_left(static_cast<QChildEvent*>(event)->child(), static_cast<QWidget*>(watched));
+        return LabelRepaintOnShow::eventFilter(watched, event);
+    }
+};
+
 // A track at an opacity: drawing at none leaves every pixel as it was.
 void draw_track(QPainter& painter, const QRect& track, const QPixmap& picture, double opacity, bool copies)
 {
@@ -170,7 +194,7 @@ ViewCheckbox::ViewCheckbox(QWidget* parent, QRect geometry, const QString& text,
     update();
     KeyboardFocus::make_pressable(this, this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    LabelRepaintOnShow<ViewCheckbox>::watch(this);
+    BoxWatcher::watch(this);
     d->checkedNotice.prime(checked);
 }
 
@@ -311,7 +335,7 @@ void ViewCheckboxPrivate::layout_label()
 void ViewCheckboxPrivate::create_label(const QString& text)
 {
     q->label = new ViewLabel(q, QRect(0, 0, 100, 20), text, 8);
-    QObject::connect(q->label, &ViewLabel::ViewLabel_Clic, q, &ViewCheckbox::ViewLabel_Clic);
+    ViewLabelPrivate::forward_presses(q->label, labelToggles);
     layout_label();
 }
 

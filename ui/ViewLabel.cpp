@@ -184,6 +184,125 @@ const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text
     return *layouts.insert(key, std::move(layout)).value();
 }
 
+// Everything the copy of a dimmed label is drawn from: labels that agree on all of it share a copy.
+struct CopyKey
+{
+    QSize size;
+    qreal ratio = 0;
+    QRect area;  // the contents rectangle
+    QBrush brush;
+    QFont font;
+    int dpi = 0;
+    int alignment = 0;
+    bool drawnAsPlain = false;  // drawn by the style (no focus) rather than as a text line
+    const QStyle* style = nullptr;
+    QString text;
+    bool operator==(const CopyKey& other) const
+    {
+        return size == other.size && ratio == other.ratio && area == other.area && dpi == other.dpi
+               && alignment == other.alignment && drawnAsPlain == other.drawnAsPlain && style == other.style
+               && text == other.text && brush == other.brush && font == other.font;
+    }
+};
+
+size_t qHash(const CopyKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.size.width(), key.size.height(), key.area.width(), key.area.height(),
+                      key.brush.color().rgba(), key.font, key.alignment, key.text);
+}
+
+}  // namespace
+
+struct ViewLabelPrivate::OpaqueCopy : QSharedData
+{
+    CopyKey key;
+    QImage image;  // the part of the copy the text covers, drawn at origin
+    QPointF origin;
+};
+
+ViewLabelPrivate::Extra::Extra() = default;
+ViewLabelPrivate::Extra::~Extra() = default;
+
+namespace {
+
+using OpaqueCopies = QHash<CopyKey, QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy>>;
+
+OpaqueCopies*& opaque_copies_slot()
+{
+    static OpaqueCopies* copies = nullptr;
+    return copies;
+}
+
+// The keys hold fonts: they go with the application, not after it.
+void forget_opaque_copies()
+{
+    delete opaque_copies_slot();
+    opaque_copies_slot() = nullptr;
+}
+
+CopyKey copy_key(const ViewLabel* q)
+{
+    return CopyKey{q->size(),
+                   q->devicePixelRatioF(),
+                   q->contentsRect(),
+                   q->palette().brush(q->foregroundRole()),
+                   q->font(),
+                   q->logicalDpiY(),
+                   int(q->alignment()),
+                   q->focusPolicy() == Qt::NoFocus,
+                   q->style(),
+                   q->text()};
+}
+
+QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy> opaque_copy(const ViewLabel* q, CopyKey&& key)
+{
+    OpaqueCopies*& copies = opaque_copies_slot();
+    if (!copies) {
+        copies = new OpaqueCopies;
+        qAddPostRoutine(forget_opaque_copies);
+    }
+    auto it = copies->constFind(key);
+    if (it != copies->constEnd())
+        return it.value();
+    constexpr int copiesKept = 64;  // labels keep the copy they draw; this only finds it for the next one
+    if (copies->size() >= copiesKept)
+        copies->clear();
+    // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
+    // Only the part the text covers is kept; the rest of the copy is transparent.
+    const qreal ratio = key.ratio;
+    QImage whole(key.size * ratio, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(ratio);
+    whole.fill(Qt::transparent);
+    {
+        QPainter copyPainter(&whole);
+        copyPainter.setFont(q->font());  // a painter on an image starts from the application font
+        ViewLabelPrivate::paint_text(q, copyPainter);
+    }
+    const QRect ink = ink_rect(whole);
+    auto* copy = new ViewLabelPrivate::OpaqueCopy;
+    copy->origin = QPointF(ink.topLeft()) / ratio;
+    copy->image = whole.copy(ink);
+    copy->image.setDevicePixelRatio(ratio);
+    copy->key = std::move(key);
+    const QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy> shared(copy);
+    copies->insert(copy->key, shared);
+    return shared;
+}
+
+// The owners labels forward their presses to, one entry per owner class.
+struct PressForwards
+{
+    static constexpr int kept = 16;
+    const ViewLabelPrivate::PressForward* entries[kept] = {};
+    int count = 0;
+};
+
+PressForwards& press_forwards()
+{
+    static PressForwards forwards;
+    return forwards;
+}
+
 // The toolkit's disabled look of a label.
 constexpr float disabledOpacity = 0.6f;
 
@@ -218,6 +337,33 @@ void ViewLabelPrivate::show_full_text_tip(ViewLabel* q, bool shortened)
         return;
     ensure_extra().fullTextTip = tip;
     q->setToolTip(tip);
+}
+
+void ViewLabelPrivate::forward_presses(ViewLabel* label, const PressForward& forward)
+{
+    PressForwards& forwards = press_forwards();
+    int index = 0;
+    while (index < forwards.count && forwards.entries[index] != &forward)
+        ++index;
+    if (index == forwards.count) {
+        if (forwards.count == PressForwards::kept) {
+            forward.connect(label, label->parentWidget());
+            return;
+        }
+        forwards.entries[forwards.count++] = &forward;
+    }
+    label->d->pressForward = uint8_t(index + 1);
+}
+
+void ViewLabelPrivate::owner_left(QObject* child, QWidget* owner)
+{
+    // A child in destruction is no longer a ViewLabel, nor has presses to forward.
+    auto* label = qobject_cast<ViewLabel*>(child);
+    if (!label || !label->d->pressForward)
+        return;
+    const PressForward& forward = *press_forwards().entries[label->d->pressForward - 1];
+    label->d->pressForward = 0;
+    forward.connect(label, owner);
 }
 
 ViewLabelPrivate::Extra& ViewLabelPrivate::ensure_extra()
@@ -565,6 +711,12 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
     if (!is_enabled())
         return;
     if (event->button() == Qt::LeftButton) {
+        if (d->pressForward && !signalsBlocked()) {
+            const QPointer<ViewLabel> alive(this);
+            press_forwards().entries[d->pressForward - 1]->press(parentWidget());
+            if (!alive)
+                return;  // as a signal stops at its sender's deletion
+        }
         emit ViewLabel_Clic(senderTag, QGuiApplication::keyboardModifiers());
     } else if (event->button() == Qt::RightButton) {
         emit ViewLabel_RightClic(senderTag, event);
@@ -583,30 +735,13 @@ void ViewLabel::paintEvent(QPaintEvent* event)
         ViewLabelPrivate::paint_text(this, painter);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
-    const ViewLabelPrivate::Extra::CopyKey key{size(), ratio, palette().color(foregroundRole()).rgba(), font(),
-                                               int(alignment()), text()};
     ViewLabelPrivate::Extra& e = *d->extra;  // there since the opacity left 1
-    if (!(key == e.opaqueCopyKey)) {
-        // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
-        // Only the part the text covers is kept; the rest of the copy is transparent.
-        QImage copy(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        copy.setDevicePixelRatio(ratio);
-        copy.fill(Qt::transparent);
-        {
-            QPainter copyPainter(&copy);
-            copyPainter.setFont(font());  // a painter on an image starts from the application font
-            ViewLabelPrivate::paint_text(this, copyPainter);
-        }
-        const QRect ink = ink_rect(copy);
-        e.opaqueCopyOrigin = QPointF(ink.topLeft()) / ratio;
-        e.opaqueCopy = copy.copy(ink);
-        e.opaqueCopy.setDevicePixelRatio(ratio);
-        e.opaqueCopyKey = key;
-    }
+    CopyKey key = copy_key(this);
+    if (!e.opaqueCopy || !(e.opaqueCopy->key == key))
+        e.opaqueCopy = opaque_copy(this, std::move(key));
     QPainter painter(this);
     painter.setOpacity(e.stillOpacity);
-    painter.drawImage(e.opaqueCopyOrigin, e.opaqueCopy);
+    painter.drawImage(e.opaqueCopy->origin, e.opaqueCopy->image);
 }
 
 void ViewLabel::resizeEvent(QResizeEvent* event)

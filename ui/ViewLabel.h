@@ -151,5 +151,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class ViewLabelPrivate;
     std::unique_ptr<ViewLabelPrivate> const d;
 };

@@ -14,15 +14,20 @@ template <class Owner>
 class LabelRepaintOnShow : public QObject
 {
 public:
-    static void watch(Owner* owner)
+    static void watch(Owner* owner) { install<LabelRepaintOnShow>(owner); }
+
+protected:
+    // For an owner whose watcher does more, in a class derived from this one.
+    template <class Watcher>
+    static void install(Owner* owner)
     {
         static QPointer<QObject> watcher;
         if (!watcher)
-            watcher = new LabelRepaintOnShow(QCoreApplication::instance());
+            watcher = new Watcher(QCoreApplication::instance());
         owner->installEventFilter(watcher);
     }
 
-protected:
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Show || event->spontaneous())
@@ -33,6 +38,5 @@ protected:
         return false;
     }
 
-private:
     using QObject::QObject;
 };

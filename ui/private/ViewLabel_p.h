@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QFont>
-#include <QImage>
-#include <QPixmap>
-#include <QPointF>
+#include <QSharedData>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
 class QPainter;
+class QWidget;
 class ViewLabel;
 
 // What a label holds beside QLabel's own state and its public members. Labels are made by the
@@ -25,32 +23,34 @@ public:
     // the buddy of the row's field, so that Qt's own widgets find their name there too.
     bool buddyChosen = false;
     bool buddyFromForm = false;
+    // The owner told of left presses directly (see PressForward), by its place in forwards(); 0 for none.
+    uint8_t pressForward = 0;
+
+    // An owner that acts on every left press of its label, as a connection to ViewLabel_Clic made
+    // before any other would, without the cost of a connection per label: `press` runs ahead of the
+    // signal's receivers while the label's signals are not blocked. When the label leaves its owner
+    // (the owner calls owner_left()), `connect` makes the connection the forwarding stood for.
+    struct PressForward
+    {
+        void (*press)(QWidget* owner);
+        void (*connect)(ViewLabel* label, QWidget* owner);
+    };
+    // To be called on a label just made by its owner, its parent, before anyone else connects to it.
+    static void forward_presses(ViewLabel* label, const PressForward& forward);
+    // The owner lost `label` as a child (the label may be one being destroyed, no longer a ViewLabel).
+    static void owner_left(QObject* label, QWidget* owner);
+
+    // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
+    // effect would, but the copy is made again only when the label changes, not on every frame.
+    // Labels drawn from the same inputs (a screen of checkboxes) share one copy.
+    struct OpaqueCopy;
 
     // Made the first time the label's opacity moves from 1 or its text is shortened.
     struct Extra
     {
         QString fullTextTip;  // the tooltip this label set itself, empty when none
-
-        // A still plain-text label below full opacity is drawn from a copy of itself, as an opacity
-        // effect would, but the copy is made again only when the label changes, not on every frame.
+        QExplicitlySharedDataPointer<const OpaqueCopy> opaqueCopy;  // the last one drawn
         float stillOpacity = 1.0f;
-        QImage opaqueCopy;  // the part of the copy the text covers, drawn at opaqueCopyOrigin
-        QPointF opaqueCopyOrigin;
-        // What the copy was drawn from: a change of any of them draws it again.
-        struct CopyKey
-        {
-            QSize size;
-            qreal ratio = 0;
-            QRgb color = 0;
-            QFont font;
-            int alignment = 0;
-            QString text;
-            bool operator==(const CopyKey& other) const
-            {
-                return size == other.size && ratio == other.ratio && color == other.color &&
-                       alignment == other.alignment && text == other.text && font == other.font;
-            }
-        } opaqueCopyKey;
 
         // Qt's disabling dims the label as disable() does; enabling gives back the opacity it had,
         // unless an opacity was set in between (the last call wins, as between the toolkit's own calls).
@@ -59,6 +59,9 @@ public:
         uint32_t opacityCalls = 0;
         uint32_t opacityCallsWhenQtDisabled = 0;
         bool dimmedByQt = false;
+
+        Extra();
+        ~Extra();
     };
     std::unique_ptr<Extra> extra;
 
