@@ -319,6 +319,30 @@ private slots:
             QVERIFY(dimmed_look(false, true) != reference);
     }
 
+    // A pixmap given through QLabel's own call replaces the text and is drawn as QLabel draws it,
+    // opaque or dimmed.
+    void pixmapReplacesTheText_data()
+    {
+        QTest::addColumn<bool>("dimmed");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("dimmed") << true;
+    }
+    void pixmapReplacesTheText()
+    {
+        QFETCH(bool, dimmed);
+        QWidget window;
+        window.resize(60, 30);
+        Theme::set_background(&window, QPalette::Window, Qt::black);
+        auto* label = new ViewLabel(&window, QRect(0, 0, 60, 30), "Loop", 8);
+        QPixmap red(60, 30);
+        red.fill(Qt::red);
+        label->setPixmap(red);
+        if (dimmed)
+            label->disable();
+        const QColor centre = window.grab().toImage().pixelColor(30, 15);
+        QCOMPARE(centre, dimmed ? QColor(152, 0, 0) : QColor(Qt::red));  // through an opacity effect at 0.6
+    }
+
     // Designer shows the label type by name, and a form may give it by name or by number.
     void labelTypeIsANamedProperty()
     {

@@ -323,20 +323,22 @@ void ViewCheckbox::changeEvent(QEvent* event)
     update();
 }
 
+QRect ViewCheckboxPrivate::label_geometry() const
+{
+    const int x = static_cast<int>(static_cast<double>(q->labelOffset) + labelStart);
+    return QRect(x, 0, q->width() - x, q->height());
+}
+
 void ViewCheckboxPrivate::layout_label()
 {
-    ViewLabel* label = q->label;
-    if (!label)
-        return;
-    const int x = static_cast<int>(static_cast<double>(q->labelOffset) + labelStart);
-    label->setGeometry(x, 0, q->width() - x, q->height());
+    if (ViewLabel* label = q->label)
+        label->setGeometry(label_geometry());
 }
 
 void ViewCheckboxPrivate::create_label(const QString& text)
 {
-    q->label = new ViewLabel(q, QRect(0, 0, 100, 20), text, 8);
+    q->label = new ViewLabel(q, label_geometry(), text, 8);
     ViewLabelPrivate::forward_presses(q->label, labelToggles);
-    layout_label();
 }
 
 void ViewCheckboxPrivate::notify_checked()

@@ -408,16 +408,25 @@ void ViewLabelPrivate::follow_qt_enabled(ViewLabel* q)
 
 bool ViewLabelPrivate::plain_text_only(const ViewLabel* q)
 {
+    return plain_text_only(q, q->text());
+}
+
+bool ViewLabelPrivate::plain_text_only(const ViewLabel* q, const QString& text)
+{
     const bool plain = q->textFormat() == Qt::PlainText
-                       || (q->textFormat() == Qt::AutoText && !Qt::mightBeRichText(q->text()));
+                       || (q->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
     return plain && !(q->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
 }
 
 bool ViewLabelPrivate::paints_own_text(const ViewLabel* q)
 {
-    return plain_text_only(q) && !q->wordWrap() && !q->text().contains(QLatin1Char('\n'))
-           && q->frameShape() == QFrame::NoFrame && q->margin() == 0 && q->indent() <= 0 && q->pixmap().isNull()
-           && !q->movie() && q->picture().isNull();
+    if (q->wordWrap() || q->frameShape() != QFrame::NoFrame || q->margin() != 0 || q->indent() > 0)
+        return false;
+    const QString text = q->text();
+    // QLabel shows a text, a pixmap, a picture or a movie, never two: setting one clears the others.
+    if (text.isEmpty() && (!q->pixmap().isNull() || q->movie() || !q->picture().isNull()))
+        return false;
+    return !text.contains(QLatin1Char('\n')) && plain_text_only(q, text);
 }
 
 bool ViewLabelPrivate::draws_own_opacity(const ViewLabel* q) const

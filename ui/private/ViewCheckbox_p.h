@@ -2,6 +2,7 @@
 
 #include "ChangeNotice_p.h"
 
+#include <QRect>
 #include <QString>
 
 class ViewCheckbox;
@@ -12,6 +13,7 @@ class ViewCheckboxPrivate
 public:
     explicit ViewCheckboxPrivate(ViewCheckbox* box);
 
+    QRect label_geometry() const;  // where the label rule puts the label
     void layout_label();
     void create_label(const QString& text);
     void notify_checked();

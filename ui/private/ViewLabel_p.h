@@ -71,6 +71,7 @@ public:
 
     // Plain text that nobody selects: QLabel's text control (a whole text document) would serve nothing.
     static bool plain_text_only(const ViewLabel* q);
+    static bool plain_text_only(const ViewLabel* q, const QString& text);
     // One line of plain text with none of QLabel's extras (frame, margin, indent, picture): drawn by
     // the label itself, exactly as QLabel would.
     static bool paints_own_text(const ViewLabel* q);
