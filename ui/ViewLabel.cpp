@@ -494,10 +494,10 @@ ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint3
     : QLabel(parent), d(std::make_unique<ViewLabelPrivate>())
 {
     setGeometry(geometry);
+    // The look before the text: QLabel lays a text out again at each change of font.
+    d->apply_label_type(this, labelType);
     fullText = text;
     d->show(this, text);
-
-    d->apply_label_type(this, labelType);
     // Made inside a disabled parent: Qt told QLabel, not this label.
     if (!isEnabled())
         d->follow_qt_enabled(this);
