@@ -250,8 +250,9 @@ private slots:
         QWidget window;
         auto* box = new ViewCheckbox(&window, QRect(0, 0, 200, 20), "Loop");
         QStringList heard;
-        connect(box->label, &ViewLabel::ViewLabel_Clic, this, [&] { heard << QStringLiteral("label %1").arg(box->is_checked()); });
-        connect(box, &ViewCheckbox::ViewCheckboxDelegate, this, [&] { heard << QStringLiteral("box %1").arg(box->is_checked()); });
+        const auto note = [&](const char* who) { heard << QStringLiteral("%1 %2").arg(who).arg(box->is_checked()); };
+        connect(box->label, &ViewLabel::ViewLabel_Clic, this, [&] { note("label"); });
+        connect(box, &ViewCheckbox::ViewCheckboxDelegate, this, [&] { note("box"); });
         QTest::mousePress(box->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(heard, QStringList({"box 1", "label 1"}));
 
@@ -268,7 +269,6 @@ private slots:
         delete label;
 
         auto* doomed = new ViewCheckbox(&window, QRect(0, 30, 200, 20), "Loop");
-        QSignalSpy labelPresses(doomed->label, &ViewLabel::ViewLabel_Clic);
         connect(doomed, &ViewCheckbox::ViewCheckboxDelegate, this, [doomed] { delete doomed; });
         QPointer<ViewCheckbox> alive(doomed);
         QTest::mousePress(doomed->label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));

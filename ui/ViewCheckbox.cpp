@@ -144,8 +144,9 @@ const QImage& knob_at_rest(const QColor& colour)
 // A press on the label toggles the box, as the label's first connection would.
 const ViewLabelPrivate::PressForward labelToggles{
     [](QWidget* box) { static_cast<ViewCheckbox*>(box)->ViewLabel_Clic(); },
-    [](ViewLabel* label, QWidget* box) {
-        QObject::connect(label, &ViewLabel::ViewLabel_Clic, static_cast<ViewCheckbox*>(box), &ViewCheckbox::ViewLabel_Clic);
+    [](ViewLabel* label, QWidget* owner) {
+        auto* box = static_cast<ViewCheckbox*>(owner);
+        QObject::connect(label, &ViewLabel::ViewLabel_Clic, box, &ViewCheckbox::ViewLabel_Clic);
     }};
 
 // The label's repaint on show, and the label leaving the box: it keeps toggling the box from elsewhere.
