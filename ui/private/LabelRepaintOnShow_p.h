@@ -27,7 +27,6 @@ protected:
         owner->installEventFilter(watcher);
     }
 
-
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Show || event->spontaneous())

@@ -23,7 +23,7 @@ public:
     // the buddy of the row's field, so that Qt's own widgets find their name there too.
     bool buddyChosen = false;
     bool buddyFromForm = false;
-    // The owner told of left presses directly (see PressForward), by its place in forwards(); 0 for none.
+    // The owner told of left presses directly (see PressForward), by its place among those; 0 for none.
     uint8_t pressForward = 0;
 
     // An owner that acts on every left press of its label, as a connection to ViewLabel_Clic made
