@@ -13,11 +13,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QParallelAnimationGroup>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Whether the button being made through ViewBtnImagePrivate::make_heard_by_parent is.
+bool startHeardByParent = false;
 
 // The picture lists made so far, one per list of paths.
 struct PictureLists
@@ -133,7 +138,18 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& p
 {
     setGeometry(geometry);
     images = load_pictures(paths, "Can't load Btn img 2 : ");
+    d->parentHearsFirst = std::exchange(startHeardByParent, false);
     finish_setup(this, d.get());
+}
+
+ViewBtnImagePrivate::ParentHearer ViewBtnImagePrivate::parentHearer = nullptr;
+
+ViewBtnImage* ViewBtnImagePrivate::make_heard_by_parent(QWidget* parent, QRect geometry, const QStringList& paths,
+                                                        ParentHearer hearer)
+{
+    parentHearer = hearer;
+    startHeardByParent = true;
+    return new ViewBtnImage(parent, geometry, paths);
 }
 
 ViewBtnImage::~ViewBtnImage() = default;
@@ -268,9 +284,16 @@ void ViewBtnImage::mousePressEvent(QMouseEvent* event)
     }
     ToolkitMotion::start(group);
 
-    if (event->button() == Qt::LeftButton)
-        emit ViewBtnImage_Clic(senderTag, QGuiApplication::keyboardModifiers());
-    else if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::LeftButton) {
+        const Qt::KeyboardModifiers flags = QGuiApplication::keyboardModifiers();
+        if (d->parentHearsFirst && ViewBtnImagePrivate::parentHearer && parentWidget() && !signalsBlocked()) {
+            const QPointer<ViewBtnImage> alive(this);
+            ViewBtnImagePrivate::parentHearer(parentWidget(), this, senderTag, flags);
+            if (!alive)
+                return;
+        }
+        emit ViewBtnImage_Clic(senderTag, flags);
+    } else if (event->button() == Qt::RightButton)
         emit ViewBtnImage_RightClic(senderTag, event);
 }
 

@@ -4,11 +4,24 @@
 #include "Theme.h"
 #include "ViewBtnText_p.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+// The private state of the button being made through ViewBtnTextPrivate::make.
+ViewBtnTextPrivate* startPrivate = nullptr;
+
+}  // namespace
+
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, QString(), 4), d(nullptr)
+    : ViewLabel(parent, geometry, QString(), 4), d(std::exchange(startPrivate, nullptr))
 {
     set_align_center();
-    connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);
+    // The label's clicks become the button's in mousePressEvent(), without a connection.
     // The text comes once the button is a button: QLabel announces a text to assistive tools, and
     // an announcement made while this was still a plain label would leave Qt holding a second
     // accessible interface for it (one per class the object has been) until it is deleted.
@@ -18,6 +31,14 @@ ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
 }
 
 ViewBtnText::~ViewBtnText() = default;
+
+ViewBtnText* ViewBtnTextPrivate::make(QWidget* parent, QRect geometry, const QString& text, ParentHearer hearer)
+{
+    auto* state = new ViewBtnTextPrivate;
+    state->parentHearer = hearer;
+    startPrivate = state;
+    return new ViewBtnText(parent, geometry, text);
+}
 
 void ViewBtnText::set_default_colors()
 {
@@ -33,7 +54,31 @@ void ViewBtnText::set_default_colors()
 
 void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
 {
+    if (d && d->parentHearer && parentWidget() && !signalsBlocked()) {
+        const QPointer<ViewBtnText> alive(this);
+        d->parentHearer(parentWidget(), this);
+        if (!alive)
+            return;
+    }
     emit ViewBtnText_Clic(senderTag, flags);
+}
+
+void ViewBtnText::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !is_enabled()) {
+        ViewLabel::mousePressEvent(event);
+        return;
+    }
+    // The button's click, then the label's, with the same modifiers: as when the button heard its
+    // label's click as that signal's first receiver (and, as then, not while its signals are blocked).
+    const Qt::KeyboardModifiers flags = QGuiApplication::keyboardModifiers();
+    if (!signalsBlocked()) {
+        const QPointer<ViewBtnText> alive(this);
+        ViewLabel_ClicIntern(ViewLabel::senderTag, flags);
+        if (!alive)
+            return;
+    }
+    emit ViewLabel_Clic(ViewLabel::senderTag, flags);
 }
 
 void ViewBtnText::enterEvent(QEnterEvent* event)

@@ -68,6 +68,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     /// Ends the hover look.
     void leaveEvent(QEvent* event) override;
+    /// A left press on the enabled button emits ViewBtnText_Clic, then the label's ViewLabel_Clic.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::unique_ptr<ViewBtnTextPrivate> const d;
