@@ -87,7 +87,8 @@ QList<QPixmap> load_pictures(const QStringList& paths, const char* failureText)
 
 void finish_setup(ViewBtnImage* button, ViewBtnImagePrivate* d)
 {
-    KeyboardFocus::make_pressable(button, button);
+    // Keyboard use through event(), without an event filter for every button.
+    KeyboardFocus::make_pressable_handling_events(button, button);
     d->builtSize = button->size();
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Made inside a disabled parent: Qt told QWidget, not this button.
@@ -225,6 +226,8 @@ void ViewBtnImage::setPressStyle(int32_t style)
 
 bool ViewBtnImage::event(QEvent* event)
 {
+    if (KeyboardFocus::handle_event(this, event))
+        return true;
     // Qt would hand the presses and releases of a disabled widget to its parent.
     if (!isEnabled()) {
         switch (event->type()) {

@@ -26,7 +26,8 @@ ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
     // an announcement made while this was still a plain label would leave Qt holding a second
     // accessible interface for it (one per class the object has been) until it is deleted.
     set_text(text);
-    KeyboardFocus::make_pressable(this, this);
+    // Keyboard use through event(), without an event filter for every button.
+    KeyboardFocus::make_pressable_handling_events(this, this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -61,6 +62,13 @@ void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
             return;
     }
     emit ViewBtnText_Clic(senderTag, flags);
+}
+
+bool ViewBtnText::event(QEvent* event)
+{
+    if (KeyboardFocus::handle_event(this, event))
+        return true;
+    return ViewLabel::event(event);
 }
 
 void ViewBtnText::mousePressEvent(QMouseEvent* event)

@@ -64,6 +64,8 @@ public Q_SLOTS:
     void ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags);
 
 protected:
+    /// Space, Return and the context-menu key press the button; Tab shows its focus ring.
+    bool event(QEvent* event) override;
     /// Starts the hover look.
     void enterEvent(QEnterEvent* event) override;
     /// Ends the hover look.
