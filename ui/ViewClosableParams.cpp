@@ -72,7 +72,12 @@ ViewClosableParamsPrivate::ViewClosableParamsPrivate(ViewClosableParams* group)
 QString ViewClosableParamsPrivate::reset_text()
 {
     //: Button that puts a group's parameters back to their defaults
-    return ViewClosableParams::tr("Reset");
+    const QString text = ViewClosableParams::tr("Reset");
+    // One string for the buttons of every group rather than one each.
+    static QString shown;
+    if (text != shown)
+        shown = text;
+    return shown;
 }
 
 void ViewClosableParams::set_closed(bool value)
