@@ -3,9 +3,8 @@
 #include "KeyboardFocus_p.h"
 #include "Theme.h"
 #include "ViewBtnText_p.h"
+#include "ViewLabel_p.h"
 
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPointer>
 
 #include <utility>
@@ -18,15 +17,16 @@ ViewBtnTextPrivate* startPrivate = nullptr;
 }  // namespace
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, QString(), 4), d(std::exchange(startPrivate, nullptr))
+    : ViewLabel(parent, geometry, ViewLabelPrivate::as_button_text(QString()), 4)
+    , d(std::exchange(startPrivate, nullptr))
 {
     set_align_center();
-    // The label's clicks become the button's in mousePressEvent(), without a connection.
+    // The label's clicks become the button's in ViewLabel::mousePressEvent(), without a connection.
     // The text comes once the button is a button: QLabel announces a text to assistive tools, and
     // an announcement made while this was still a plain label would leave Qt holding a second
     // accessible interface for it (one per class the object has been) until it is deleted.
     set_text(text);
-    // Keyboard use through event(), without an event filter for every button.
+    // Keyboard use through ViewLabel::event(), without an event filter for every button.
     KeyboardFocus::make_pressable_handling_events(this, this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -62,31 +62,6 @@ void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
             return;
     }
     emit ViewBtnText_Clic(senderTag, flags);
-}
-
-bool ViewBtnText::event(QEvent* event)
-{
-    if (KeyboardFocus::handle_event(this, event))
-        return true;
-    return ViewLabel::event(event);
-}
-
-void ViewBtnText::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !is_enabled()) {
-        ViewLabel::mousePressEvent(event);
-        return;
-    }
-    // The button's click, then the label's, with the same modifiers: as when the button heard its
-    // label's click as that signal's first receiver (and, as then, not while its signals are blocked).
-    const Qt::KeyboardModifiers flags = QGuiApplication::keyboardModifiers();
-    if (!signalsBlocked()) {
-        const QPointer<ViewBtnText> alive(this);
-        ViewLabel_ClicIntern(ViewLabel::senderTag, flags);
-        if (!alive)
-            return;
-    }
-    emit ViewLabel_Clic(ViewLabel::senderTag, flags);
 }
 
 void ViewBtnText::enterEvent(QEnterEvent* event)

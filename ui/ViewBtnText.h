@@ -64,14 +64,10 @@ public Q_SLOTS:
     void ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags);
 
 protected:
-    /// Space, Return and the context-menu key press the button; Tab shows its focus ring.
-    bool event(QEvent* event) override;
     /// Starts the hover look.
     void enterEvent(QEnterEvent* event) override;
     /// Ends the hover look.
     void leaveEvent(QEvent* event) override;
-    /// A left press on the enabled button emits ViewBtnText_Clic, then the label's ViewLabel_Clic.
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::unique_ptr<ViewBtnTextPrivate> const d;

@@ -5,7 +5,9 @@
 #include "Theme.h"
 #include "ToolkitAccessible_p.h"
 #include "ToolkitLog_p.h"
+#include "KeyboardFocus_p.h"
 #include "ToolkitMotion.h"
+#include "ViewBtnText.h"
 #include "ViewLabel_p.h"
 
 #include <QAccessible>
@@ -22,6 +24,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -187,6 +190,9 @@ const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text
 // The toolkit's disabled look of a label.
 constexpr float disabledOpacity = 0.6f;
 
+// Whether the label being made is a button's (ViewLabelPrivate::as_button_text).
+bool startAsButton = false;
+
 }  // namespace
 
 void ViewLabelPrivate::show(ViewLabel* q, const QString& text)
@@ -218,6 +224,12 @@ void ViewLabelPrivate::show_full_text_tip(ViewLabel* q, bool shortened)
         return;
     ensure_extra().fullTextTip = tip;
     q->setToolTip(tip);
+}
+
+const QString& ViewLabelPrivate::as_button_text(const QString& text)
+{
+    startAsButton = true;
+    return text;
 }
 
 ViewLabelPrivate::Extra& ViewLabelPrivate::ensure_extra()
@@ -338,6 +350,7 @@ void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type)
 ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType)
     : QLabel(parent), d(std::make_unique<ViewLabelPrivate>())
 {
+    d->button = std::exchange(startAsButton, false);
     setGeometry(geometry);
     fullText = text;
     d->show(this, text);
@@ -517,6 +530,9 @@ void ViewLabel::fade_opacity(float from, float to, float durationMs)
 
 bool ViewLabel::event(QEvent* event)
 {
+    // A button's keyboard use, first, as by the event filter it would otherwise hold.
+    if (d->button && KeyboardFocus::handle_event(this, event))
+        return true;
     d->follow_qlabel_text(this);
     if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
         d->follow_form_row(this);
@@ -565,7 +581,16 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
     if (!is_enabled())
         return;
     if (event->button() == Qt::LeftButton) {
-        emit ViewLabel_Clic(senderTag, QGuiApplication::keyboardModifiers());
+        const Qt::KeyboardModifiers flags = QGuiApplication::keyboardModifiers();
+        // A button's click, then the label's, with the same modifiers: as when the button heard its
+        // label's click as that signal's first receiver (and, as then, not while signals are blocked).
+        if (d->button && !signalsBlocked()) {
+            const QPointer<ViewLabel> alive(this);
+            static_cast<ViewBtnText*>(this)->ViewLabel_ClicIntern(senderTag, flags);
+            if (!alive)
+                return;
+        }
+        emit ViewLabel_Clic(senderTag, flags);
     } else if (event->button() == Qt::RightButton) {
         emit ViewLabel_RightClic(senderTag, event);
         emit act_mouse_right_clic();

@@ -25,6 +25,11 @@ public:
     // the buddy of the row's field, so that Qt's own widgets find their name there too.
     bool buddyChosen = false;
     bool buddyFromForm = false;
+    // The label is a ViewBtnText's: its keyboard use comes through event() (no event filter), and a
+    // left press is the button's click before it is the label's (no connection between the two).
+    bool button = false;
+    // For ViewBtnText's constructor: the label about to be made with `text` is a button's.
+    static const QString& as_button_text(const QString& text);
 
     // Made the first time the label's opacity moves from 1 or its text is shortened.
     struct Extra
