@@ -214,6 +214,21 @@ private slots:
         QVERIFY(!alive);
     }
 
+    // The Reset button is a dark button as set_default_colors() makes one, colours and palette alike.
+    void resetButtonIsADefaultButton()
+    {
+        QWidget parent;
+        ViewClosableParams group(&parent, QRect(0, 0, 400, 32), "Group");
+        ViewBtnText reference(&group, QRect(0, 0, 100, 25), "Reset");
+        reference.set_default_colors();
+        QCOMPARE(group.resetButton->palette(), reference.palette());
+        QCOMPARE(group.resetButton->palette().resolveMask(), reference.palette().resolveMask());
+        QVERIFY(group.resetButton->autoFillBackground());
+        QCOMPARE(group.resetButton->colorNormal, reference.colorNormal);
+        QCOMPARE(group.resetButton->colorHover, reference.colorHover);
+        QCOMPARE(group.resetButton->font(), reference.font());
+    }
+
     // The separator line shows in its colour over whatever lies under the group, at its place.
     void separatorLineShowsOverTheBackground()
     {

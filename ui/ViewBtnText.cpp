@@ -11,15 +11,27 @@
 
 namespace {
 
-// The private state of the button being made through ViewBtnTextPrivate::make.
+// The private state of the button being made through ViewBtnTextPrivate::make, made in the
+// default colours.
 ViewBtnTextPrivate* startPrivate = nullptr;
+
+const QColor* start_background()
+{
+    static const QColor normal = Theme::panel();
+    return startPrivate ? &normal : nullptr;
+}
 
 }  // namespace
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, ViewLabelPrivate::as_button_text(QString()), 4)
+    : ViewLabel(parent, geometry, ViewLabelPrivate::as_button_text(QString(), start_background()), 4)
     , d(std::exchange(startPrivate, nullptr))
 {
+    if (d) {
+        // The background is on already; no one can hear the colours' signals yet.
+        colorNormal = Theme::panel();
+        colorHover = Theme::highlight();
+    }
     set_align_center();
     // The label's clicks become the button's in ViewLabel::mousePressEvent(), without a connection.
     // The text comes once the button is a button: QLabel announces a text to assistive tools, and

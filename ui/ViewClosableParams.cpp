@@ -49,8 +49,8 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
     arrowButton = ViewBtnImagePrivate::make_heard_by_parent(this, QRect(0, 0, 25, 25), arrowPictures, hear_arrow);
 
     // Later language changes reach the text through changeEvent().
+    // In the dark button colours from the start (set_default_colors).
     resetButton = ViewBtnTextPrivate::make(this, QRect(0, 0, 100, 25), ViewClosableParamsPrivate::reset_text(), hear_reset);
-    resetButton->set_default_colors();
 
     titleLabel = new ViewLabel(this, QRect(0, 0, geometry.width(), 25), title, 2);
 

@@ -190,8 +190,9 @@ const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text
 // The toolkit's disabled look of a label.
 constexpr float disabledOpacity = 0.6f;
 
-// Whether the label being made is a button's (ViewLabelPrivate::as_button_text).
+// Whether the label being made is a button's, and its background (ViewLabelPrivate::as_button_text).
 bool startAsButton = false;
+const QColor* startBackground = nullptr;
 
 }  // namespace
 
@@ -226,9 +227,10 @@ void ViewLabelPrivate::show_full_text_tip(ViewLabel* q, bool shortened)
     q->setToolTip(tip);
 }
 
-const QString& ViewLabelPrivate::as_button_text(const QString& text)
+const QString& ViewLabelPrivate::as_button_text(const QString& text, const QColor* background)
 {
     startAsButton = true;
+    startBackground = background;
     return text;
 }
 
@@ -327,12 +329,19 @@ void ViewLabelPrivate::paint_text(const ViewLabel* q, QPainter& painter)
     painter.restore();
 }
 
-void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type)
+void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type, const QColor* background)
 {
     labelType = type;
     // White unless the type has a colour of its own (an unknown type stays white).
     const LabelLook* look = type < labelTypeCount ? &labelLooks[type] : nullptr;
-    SharedPalettes::set_color(q, q->foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text());
+    const QColor text = look && look->hasColor ? QColor(look->color) : Theme::text();
+    if (background) {
+        // As set_background_color() after the text colour, in one palette change.
+        q->setAutoFillBackground(true);
+        SharedPalettes::set_colors(q, q->foregroundRole(), text, q->backgroundRole(), *background);
+    } else {
+        SharedPalettes::set_color(q, q->foregroundRole(), text);
+    }
     if (!look) {
         qCDebug(lcOstrevane) << "Label type inconnu";
         return;
@@ -351,11 +360,12 @@ ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint3
     : QLabel(parent), d(std::make_unique<ViewLabelPrivate>())
 {
     d->button = std::exchange(startAsButton, false);
+    const QColor* background = std::exchange(startBackground, nullptr);
     setGeometry(geometry);
     fullText = text;
     d->show(this, text);
 
-    d->apply_label_type(this, labelType);
+    d->apply_label_type(this, labelType, background);
     // Made inside a disabled parent: Qt told QLabel, not this label.
     if (!isEnabled())
         d->follow_qt_enabled(this);

@@ -90,6 +90,14 @@ void SharedPalettes::set_color(QWidget* widget, QPalette::ColorRole role, const 
     widget->setPalette(settled_palette(widget->palette(), role, color, false));
 }
 
+void SharedPalettes::set_colors(QWidget* widget, QPalette::ColorRole role1, const QColor& color1,
+                                QPalette::ColorRole role2, const QColor& color2)
+{
+    // A copy: the second look-up may empty the table.
+    const QPalette first = settled_palette(widget->palette(), role1, color1, false);
+    widget->setPalette(settled_palette(first, role2, color2, false));
+}
+
 void SharedPalettes::set_background(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
     widget->setAutoFillBackground(true);

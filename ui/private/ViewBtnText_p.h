@@ -20,6 +20,7 @@ public:
     using ParentHearer = void (*)(QWidget* parent, ViewBtnText* button);
     ParentHearer parentHearer = nullptr;
 
-    // A button whose parent hears its clicks first through `hearer`.
+    // A button whose parent hears its clicks first through `hearer`, made in the default colours
+    // (as by set_default_colors(), with its background in the label's first palette).
     static ViewBtnText* make(QWidget* parent, QRect geometry, const QString& text, ParentHearer hearer);
 };

@@ -28,8 +28,9 @@ public:
     // The label is a ViewBtnText's: its keyboard use comes through event() (no event filter), and a
     // left press is the button's click before it is the label's (no connection between the two).
     bool button = false;
-    // For ViewBtnText's constructor: the label about to be made with `text` is a button's.
-    static const QString& as_button_text(const QString& text);
+    // For ViewBtnText's constructor: the label about to be made with `text` is a button's, and
+    // fills `background` (when not null) from the start, with its text colour in one palette.
+    static const QString& as_button_text(const QString& text, const QColor* background = nullptr);
 
     // Made the first time the label's opacity moves from 1 or its text is shortened.
     struct Extra
@@ -85,7 +86,7 @@ public:
     void apply_elide(ViewLabel* q);
     // While the text is shortened, the full text is the tooltip (unless the owner set one).
     void show_full_text_tip(ViewLabel* q, bool shortened);
-    void apply_label_type(ViewLabel* q, uint32_t type);
+    void apply_label_type(ViewLabel* q, uint32_t type, const QColor* background = nullptr);
     // Takes in a text given through QLabel's own calls.
     void follow_qlabel_text(ViewLabel* q);
     void follow_qt_enabled(ViewLabel* q);
