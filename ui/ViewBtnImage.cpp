@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPointer>
@@ -93,6 +94,65 @@ void finish_setup(ViewBtnImage* button, ViewBtnImagePrivate* d)
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Made inside a disabled parent: Qt told QWidget, not this button.
     d->show_enabled_look(button);
+}
+
+// One side of a picture is 2 or 4 times the side it is drawn at: the smooth scaling samples the same
+// source points wherever the picture is drawn at whole pixels.
+bool halves_exactly(int source, int target)
+{
+    return target > 0 && (source == 2 * target || source == 4 * target);
+}
+
+// The pictures drawn smaller than they are, as the smooth scaling draws them on a transparent image
+// of the drawn size, kept for every button drawing the same picture at the same size. Drawn over
+// its background this copy gives the pixels the scaling would (the source-over blend of the same
+// colours), without scaling the picture again at every paint.
+const QImage& scaled_copy(const QPixmap& picture, QSize size)
+{
+    struct Copies
+    {
+        QHash<QPair<qint64, QSize>, QImage> bySource;
+    };
+    static Copies copies;
+    static bool routineAdded = false;
+    const QPair<qint64, QSize> key(picture.cacheKey(), size);
+    auto found = copies.bySource.constFind(key);
+    if (found != copies.bySource.constEnd())
+        return *found;
+    if (!routineAdded) {
+        qAddPostRoutine([] { copies.bySource.clear(); });
+        routineAdded = true;
+    }
+    constexpr qsizetype copiesKept = 64;
+    if (copies.bySource.size() >= copiesKept)
+        copies.bySource.clear();
+    QImage copy(size, QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    {
+        QPainter painter(&copy);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF(0, 0), size), picture, picture.rect());
+    }
+    return *copies.bySource.insert(key, copy);
+}
+
+// Draws picture scaled into target, as painter.drawPixmap(target, picture, picture.rect()) would.
+void draw_still_picture(QPainter& painter, const QRectF& target, const QPixmap& picture)
+{
+    const QTransform& device = painter.deviceTransform();
+    const QRect whole = target.toRect();
+    const bool copyDrawsTheSame = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
+                                  && painter.opacity() == 1.0
+                                  && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+                                  && device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
+                                  && device.dy() == std::floor(device.dy()) && QRectF(whole) == target
+                                  && picture.devicePixelRatio() == 1.0 && halves_exactly(picture.width(), whole.width())
+                                  && halves_exactly(picture.height(), whole.height());
+    if (!copyDrawsTheSame) {
+        painter.drawPixmap(target, picture, picture.rect());
+        return;
+    }
+    painter.drawImage(whole.topLeft(), scaled_copy(picture, whole.size()));
 }
 
 const QPixmap* picture_at(const ViewBtnImage& button, uint32_t index)
@@ -339,7 +399,7 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
         return;
     }
     if (fade_image >= 1.0) {
-        painter.drawPixmap(target, *current, current->rect());
+        draw_still_picture(painter, target, *current);
         return;
     }
     const QPixmap* previous = picture_at(*this, imageIndex == 0 ? imageCount - 1 : imageIndex - 1);
