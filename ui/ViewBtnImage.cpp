@@ -112,16 +112,19 @@ const QImage& scaled_copy(const QPixmap& picture, QSize size)
     struct Copies
     {
         QHash<QPair<qint64, QSize>, QImage> bySource;
+        bool forgetting = false;  // cleared with the application object
     };
     static Copies copies;
-    static bool routineAdded = false;
     const QPair<qint64, QSize> key(picture.cacheKey(), size);
     auto found = copies.bySource.constFind(key);
     if (found != copies.bySource.constEnd())
         return *found;
-    if (!routineAdded) {
-        qAddPostRoutine([] { copies.bySource.clear(); });
-        routineAdded = true;
+    if (!copies.forgetting) {
+        qAddPostRoutine([] {
+            copies.bySource.clear();
+            copies.forgetting = false;
+        });
+        copies.forgetting = true;
     }
     constexpr qsizetype copiesKept = 64;
     if (copies.bySource.size() >= copiesKept)

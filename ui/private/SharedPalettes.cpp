@@ -42,10 +42,13 @@ Palettes& palettes()
     return kept;
 }
 
+bool forgetting = false;
+
 // Pictures (in the see-through brushes) go with the application object, not after it.
 void forget_palettes()
 {
     palettes().clear();
+    forgetting = false;
 }
 
 // A tile of the colour in a picture with an alpha channel, every pixel at full alpha: drawn as the
@@ -68,12 +71,9 @@ const QPalette& settled_palette(const QPalette& base, QPalette::ColorRole role, 
     auto it = kept.find(key);
     if (it != kept.end())
         return it->second.settled;
-    if (kept.empty()) {
-        static bool routineAdded = false;
-        if (!routineAdded) {
-            qAddPostRoutine(forget_palettes);
-            routineAdded = true;
-        }
+    if (!forgetting) {
+        qAddPostRoutine(forget_palettes);
+        forgetting = true;
     }
     if (kept.size() >= palettesKept)
         kept.clear();
