@@ -1,11 +1,11 @@
 #include "ViewLabel.h"
 
 #include "FontFaces.h"
+#include "KeyboardFocus_p.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible_p.h"
 #include "ToolkitLog_p.h"
-#include "KeyboardFocus_p.h"
 #include "ToolkitMotion.h"
 #include "ViewBtnText.h"
 #include "ViewLabel_p.h"
