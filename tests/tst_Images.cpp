@@ -5,6 +5,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -160,6 +161,50 @@ private slots:
         QVERIFY(mixed.red() > 60 && mixed.blue() > 60);
         button.fade_image = 0.0;
         QCOMPARE(button.grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+    }
+
+    // A picture drawn smaller than it is gives exactly the pixels of its smooth scaling over the
+    // background, wherever the button lies.
+    void picturesDrawnSmallerMatchTheirScaling_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("button");
+        QTest::newRow("half, at the origin") << QSize(50, 50) << QRect(0, 0, 25, 25);
+        QTest::newRow("half, at an odd place") << QSize(50, 50) << QRect(7, 3, 25, 25);
+        QTest::newRow("quarter") << QSize(100, 60) << QRect(5, 9, 25, 15);
+        QTest::newRow("other ratio") << QSize(50, 50) << QRect(4, 4, 30, 20);
+    }
+
+    void picturesDrawnSmallerMatchTheirScaling()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, button);
+        // Colours and alpha varying across the picture, so that each sample counts.
+        QImage pattern(picture, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pattern.setPixelColor(x, y, QColor((x * 37) % 256, (y * 59) % 256, (x * y) % 256, (x * 11 + y * 7) % 256));
+        const QString path = dir.filePath(QStringLiteral("pattern_%1x%2.png").arg(picture.width()).arg(picture.height()));
+        QVERIFY(pattern.save(path));
+
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        QPalette background = parent.palette();
+        background.setColor(QPalette::Window, QColor(30, 140, 90));
+        parent.setPalette(background);
+        parent.resize(40, 40);
+        new ViewBtnImage(&parent, button, path);
+
+        QImage expected(parent.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(30, 140, 90));
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QPixmap pixmap(path);
+            painter.drawPixmap(QRectF(button), pixmap, pixmap.rect());
+        }
+        for (int pass = 0; pass < 2; ++pass)  // the second from the kept copy
+            QCOMPARE(parent.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
     }
 
     void pressStylesWithoutPictureChange_data()

@@ -185,6 +185,70 @@ private slots:
         QCOMPARE(log.lines, QStringList{"Reset UI from parent class"});
     }
 
+    // Whoever else listens to the triangle or the Reset button hears them after the group has
+    // answered, as the group's own reaction comes first; an owner may delete the group in answer.
+    void groupAnswersItsButtonsFirst()
+    {
+        auto group = group_of_width(400);
+        QStringList order;
+        connect(group.get(), &ViewClosableParams::ViewClosableParams_OpenCloseGroup, this, [&] { order << "group"; });
+        connect(group.get(), &ViewClosableParams::ViewClosableParams_ClicReset, this, [&] { order << "reset"; });
+        connect(group->arrowButton, &ViewBtnImage::ViewBtnImage_Clic, this,
+                [&] { order << (group->closed ? "arrow closed" : "arrow open"); });
+        connect(group->resetButton, &ViewBtnText::ViewBtnText_Clic, this, [&] { order << "button"; });
+        QTest::mousePress(group->arrowButton, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mousePress(group->resetButton, Qt::LeftButton);
+        QCOMPARE(order, (QStringList{"group", "arrow open", "reset", "button"}));
+
+        group->arrowButton->blockSignals(true);
+        group->resetButton->blockSignals(true);
+        QTest::mousePress(group->arrowButton, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mousePress(group->resetButton, Qt::LeftButton);
+        QCOMPARE(order.size(), 4);
+        group->arrowButton->blockSignals(false);
+
+        ViewClosableParams* doomed = group.release();
+        QPointer<ViewClosableParams> alive(doomed);
+        connect(doomed, &ViewClosableParams::ViewClosableParams_OpenCloseGroup, doomed, [doomed] { delete doomed; });
+        QTest::mousePress(doomed->arrowButton, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!alive);
+    }
+
+    // The Reset button is a dark button as set_default_colors() makes one, colours and palette alike.
+    void resetButtonIsADefaultButton()
+    {
+        QWidget parent;
+        ViewClosableParams group(&parent, QRect(0, 0, 400, 32), "Group");
+        ViewBtnText reference(&group, QRect(0, 0, 100, 25), "Reset");
+        reference.set_default_colors();
+        QCOMPARE(group.resetButton->palette(), reference.palette());
+        QCOMPARE(group.resetButton->palette().resolveMask(), reference.palette().resolveMask());
+        QVERIFY(group.resetButton->autoFillBackground());
+        QCOMPARE(group.resetButton->colorNormal, reference.colorNormal);
+        QCOMPARE(group.resetButton->colorHover, reference.colorHover);
+        QCOMPARE(group.resetButton->font(), reference.font());
+    }
+
+    // The separator line shows in its colour over whatever lies under the group, at its place.
+    void separatorLineShowsOverTheBackground()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette background = window.palette();
+        background.setColor(QPalette::Window, QColor(200, 10, 10));
+        window.setPalette(background);
+        window.resize(400, 40);
+        auto* group = new ViewClosableParams(&window, QRect(0, 0, 400, 32), "Group");
+        group->setGeometry(0, 0, 400, 32);
+        group->update_layout();
+        const QImage image = window.grab().toImage();
+        QCOMPARE(image.pixelColor(35, 0), QColor(35, 45, 54));
+        QCOMPARE(image.pixelColor(384, 1), QColor(35, 45, 54));
+        QCOMPARE(image.pixelColor(385, 1), QColor(200, 10, 10));
+        QCOMPARE(image.pixelColor(34, 0), QColor(200, 10, 10));
+        QCOMPARE(image.pixelColor(200, 2), QColor(200, 10, 10));
+    }
+
     void tabLabelsAndGroupSelection()
     {
         QWidget parent;

@@ -149,6 +149,29 @@ private slots:
         QCOMPARE(buttonClicks.size(), 1);
     }
 
+    // The button's click comes before its label's, as one press, and neither while its signals are
+    // blocked; an owner may delete the button on its click.
+    void buttonClickPrecedesLabelClick()
+    {
+        auto* button = new ViewBtnText(nullptr, QRect(0, 0, 80, 25), "OK");
+        QStringList order;
+        connect(button, &ViewLabel::ViewLabel_Clic, this, [&] { order << "label"; });
+        connect(button, &ViewBtnText::ViewBtnText_Clic, this, [&] { order << "button"; });
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QCOMPARE(order, (QStringList{"button", "label"}));
+
+        button->blockSignals(true);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QCOMPARE(order.size(), 2);
+        button->blockSignals(false);
+
+        QPointer<ViewBtnText> alive(button);
+        connect(button, &ViewBtnText::ViewBtnText_Clic, button, [button] { delete button; });
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QVERIFY(!alive);
+        QCOMPARE(order.size(), 3);  // "button"; the label's click went with the button
+    }
+
     void disablingKeepsHoverUntilLeave()
     {
         ViewBtnText button(nullptr, QRect(0, 0, 80, 25), "OK");

@@ -17,8 +17,12 @@ ViewBarInsertScroll::ViewBarInsertScroll(QWidget* parent, QRect geometry)
     , d(nullptr)  // nothing of its own yet: no allocation for every separator
 {
     setGeometry(geometry);
-    const QColor* color = std::exchange(startColor, nullptr);
-    SharedPalettes::set_background(this, QPalette::Window, color ? *color : QColor(200, 200, 200));
+    // A bar made for an owner (a group's separator, a thin line across a widget updated as a whole)
+    // is not taken for opaque by Qt; see SharedPalettes::set_background_see_through.
+    if (const QColor* color = std::exchange(startColor, nullptr))
+        SharedPalettes::set_background_see_through(this, QPalette::Window, *color);
+    else
+        SharedPalettes::set_background(this, QPalette::Window, QColor(200, 200, 200));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

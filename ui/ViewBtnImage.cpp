@@ -11,13 +11,19 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QParallelAnimationGroup>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Whether the button being made through ViewBtnImagePrivate::make_heard_by_parent is.
+bool startHeardByParent = false;
 
 // The picture lists made so far, one per list of paths.
 struct PictureLists
@@ -82,11 +88,74 @@ QList<QPixmap> load_pictures(const QStringList& paths, const char* failureText)
 
 void finish_setup(ViewBtnImage* button, ViewBtnImagePrivate* d)
 {
-    KeyboardFocus::make_pressable(button, button);
+    // Keyboard use through event(), without an event filter for every button.
+    KeyboardFocus::make_pressable_handling_events(button, button);
     d->builtSize = button->size();
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // Made inside a disabled parent: Qt told QWidget, not this button.
     d->show_enabled_look(button);
+}
+
+// One side of a picture is 2 or 4 times the side it is drawn at: the smooth scaling samples the same
+// source points wherever the picture is drawn at whole pixels.
+bool halves_exactly(int source, int target)
+{
+    return target > 0 && (source == 2 * target || source == 4 * target);
+}
+
+// The pictures drawn smaller than they are, as the smooth scaling draws them on a transparent image
+// of the drawn size, kept for every button drawing the same picture at the same size. Drawn over
+// its background this copy gives the pixels the scaling would (the source-over blend of the same
+// colours), without scaling the picture again at every paint.
+const QImage& scaled_copy(const QPixmap& picture, QSize size)
+{
+    struct Copies
+    {
+        QHash<QPair<qint64, QSize>, QImage> bySource;
+        bool forgetting = false;  // cleared with the application object
+    };
+    static Copies copies;
+    const QPair<qint64, QSize> key(picture.cacheKey(), size);
+    auto found = copies.bySource.constFind(key);
+    if (found != copies.bySource.constEnd())
+        return *found;
+    if (!copies.forgetting) {
+        qAddPostRoutine([] {
+            copies.bySource.clear();
+            copies.forgetting = false;
+        });
+        copies.forgetting = true;
+    }
+    constexpr qsizetype copiesKept = 64;
+    if (copies.bySource.size() >= copiesKept)
+        copies.bySource.clear();
+    QImage copy(size, QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    {
+        QPainter painter(&copy);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF(0, 0), size), picture, picture.rect());
+    }
+    return *copies.bySource.insert(key, copy);
+}
+
+// Draws picture scaled into target, as painter.drawPixmap(target, picture, picture.rect()) would.
+void draw_still_picture(QPainter& painter, const QRectF& target, const QPixmap& picture)
+{
+    const QTransform& device = painter.deviceTransform();
+    const QRect whole = target.toRect();
+    const bool copyDrawsTheSame = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
+                                  && painter.opacity() == 1.0
+                                  && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+                                  && device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
+                                  && device.dy() == std::floor(device.dy()) && QRectF(whole) == target
+                                  && picture.devicePixelRatio() == 1.0 && halves_exactly(picture.width(), whole.width())
+                                  && halves_exactly(picture.height(), whole.height());
+    if (!copyDrawsTheSame) {
+        painter.drawPixmap(target, picture, picture.rect());
+        return;
+    }
+    painter.drawImage(whole.topLeft(), scaled_copy(picture, whole.size()));
 }
 
 const QPixmap* picture_at(const ViewBtnImage& button, uint32_t index)
@@ -133,7 +202,18 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& p
 {
     setGeometry(geometry);
     images = load_pictures(paths, "Can't load Btn img 2 : ");
+    d->parentHearsFirst = std::exchange(startHeardByParent, false);
     finish_setup(this, d.get());
+}
+
+ViewBtnImagePrivate::ParentHearer ViewBtnImagePrivate::parentHearer = nullptr;
+
+ViewBtnImage* ViewBtnImagePrivate::make_heard_by_parent(QWidget* parent, QRect geometry, const QStringList& paths,
+                                                        ParentHearer hearer)
+{
+    parentHearer = hearer;
+    startHeardByParent = true;
+    return new ViewBtnImage(parent, geometry, paths);
 }
 
 ViewBtnImage::~ViewBtnImage() = default;
@@ -209,6 +289,8 @@ void ViewBtnImage::setPressStyle(int32_t style)
 
 bool ViewBtnImage::event(QEvent* event)
 {
+    if (KeyboardFocus::handle_event(this, event))
+        return true;
     // Qt would hand the presses and releases of a disabled widget to its parent.
     if (!isEnabled()) {
         switch (event->type()) {
@@ -268,9 +350,16 @@ void ViewBtnImage::mousePressEvent(QMouseEvent* event)
     }
     ToolkitMotion::start(group);
 
-    if (event->button() == Qt::LeftButton)
-        emit ViewBtnImage_Clic(senderTag, QGuiApplication::keyboardModifiers());
-    else if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::LeftButton) {
+        const Qt::KeyboardModifiers flags = QGuiApplication::keyboardModifiers();
+        if (d->parentHearsFirst && ViewBtnImagePrivate::parentHearer && parentWidget() && !signalsBlocked()) {
+            const QPointer<ViewBtnImage> alive(this);
+            ViewBtnImagePrivate::parentHearer(parentWidget(), this, senderTag, flags);
+            if (!alive)
+                return;
+        }
+        emit ViewBtnImage_Clic(senderTag, flags);
+    } else if (event->button() == Qt::RightButton)
         emit ViewBtnImage_RightClic(senderTag, event);
 }
 
@@ -313,7 +402,7 @@ void ViewBtnImage::paintEvent(QPaintEvent*)
         return;
     }
     if (fade_image >= 1.0) {
-        painter.drawPixmap(target, *current, current->rect());
+        draw_still_picture(painter, target, *current);
         return;
     }
     const QPixmap* previous = picture_at(*this, imageIndex == 0 ? imageCount - 1 : imageIndex - 1);

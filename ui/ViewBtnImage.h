@@ -93,7 +93,8 @@ Q_SIGNALS:
     void pressStyleChanged(int32_t pressStyle);
 
 protected:
-    /// A press or release on a button Qt disabled is taken, as on one the toolkit disabled.
+    /// Space, Return and the context-menu key press the button; Tab shows its focus ring. A press or
+    /// release on a button Qt disabled is taken, as on one the toolkit disabled.
     bool event(QEvent* event) override;
     /// Qt's enabling and disabling give the toolkit's enabled and disabled looks.
     void changeEvent(QEvent* event) override;

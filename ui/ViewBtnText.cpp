@@ -3,21 +3,55 @@
 #include "KeyboardFocus_p.h"
 #include "Theme.h"
 #include "ViewBtnText_p.h"
+#include "ViewLabel_p.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+// The private state of the button being made through ViewBtnTextPrivate::make, made in the
+// default colours.
+ViewBtnTextPrivate* startPrivate = nullptr;
+
+const QColor* start_background()
+{
+    static const QColor normal = Theme::panel();
+    return startPrivate ? &normal : nullptr;
+}
+
+}  // namespace
 
 ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, QString(), 4), d(nullptr)
+    : ViewLabel(parent, geometry, ViewLabelPrivate::as_button_text(QString(), start_background()), 4)
+    , d(std::exchange(startPrivate, nullptr))
 {
+    if (d) {
+        // The background is on already; no one can hear the colours' signals yet.
+        colorNormal = Theme::panel();
+        colorHover = Theme::highlight();
+    }
     set_align_center();
-    connect(this, &ViewLabel::ViewLabel_Clic, this, &ViewBtnText::ViewLabel_ClicIntern);
+    // The label's clicks become the button's in ViewLabel::mousePressEvent(), without a connection.
     // The text comes once the button is a button: QLabel announces a text to assistive tools, and
     // an announcement made while this was still a plain label would leave Qt holding a second
     // accessible interface for it (one per class the object has been) until it is deleted.
     set_text(text);
-    KeyboardFocus::make_pressable(this, this);
+    // Keyboard use through ViewLabel::event(), without an event filter for every button.
+    KeyboardFocus::make_pressable_handling_events(this, this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 ViewBtnText::~ViewBtnText() = default;
+
+ViewBtnText* ViewBtnTextPrivate::make(QWidget* parent, QRect geometry, const QString& text, ParentHearer hearer)
+{
+    auto* state = new ViewBtnTextPrivate;
+    state->parentHearer = hearer;
+    startPrivate = state;
+    return new ViewBtnText(parent, geometry, text);
+}
 
 void ViewBtnText::set_default_colors()
 {
@@ -33,6 +67,12 @@ void ViewBtnText::set_default_colors()
 
 void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
 {
+    if (d && d->parentHearer && parentWidget() && !signalsBlocked()) {
+        const QPointer<ViewBtnText> alive(this);
+        d->parentHearer(parentWidget(), this);
+        if (!alive)
+            return;
+    }
     emit ViewBtnText_Clic(senderTag, flags);
 }
 

@@ -6,7 +6,9 @@
 #include "ViewBarInsertScroll.h"
 #include "ViewBarInsertScroll_p.h"
 #include "ViewBtnImage.h"
+#include "ViewBtnImage_p.h"
 #include "ViewBtnText.h"
+#include "ViewBtnText_p.h"
 #include "ViewClosableParams_p.h"
 #include "ViewLabel.h"
 
@@ -17,6 +19,24 @@
 namespace {
 constexpr uint32_t closedImage = 0;
 constexpr uint32_t openImage = 1;
+
+// The group hears its triangle and its Reset button first, as the first receiver of their click
+// signals, without connections (a connection costs its button a few hundred bytes). Only the
+// group that made them, while it is their parent.
+void hear_arrow(QWidget* parent, ViewBtnImage* button, uint32_t tag, Qt::KeyboardModifiers flags)
+{
+    auto* group = qobject_cast<ViewClosableParams*>(parent);
+    if (group && group->arrowButton == button)
+        group->ViewBtnImage_Clic(tag, flags);
+}
+
+void hear_reset(QWidget* parent, ViewBtnText* button)
+{
+    auto* group = qobject_cast<ViewClosableParams*>(parent);
+    if (group && group->resetButton == button)
+        group->act_btn_reset();
+}
+
 }  // namespace
 
 ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QString& title)
@@ -26,13 +46,11 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
     // One list for every group: the paths are not converted again for each triangle.
     static const QStringList arrowPictures{QStringLiteral(":/Rsc/RESSOURCES_UI/TRIANGLE_CLOSE.png"),
                                            QStringLiteral(":/Rsc/RESSOURCES_UI/TRIANGLE_OPEN.png")};
-    arrowButton = new ViewBtnImage(this, QRect(0, 0, 25, 25), arrowPictures);
-    connect(arrowButton, &ViewBtnImage::ViewBtnImage_Clic, this, &ViewClosableParams::ViewBtnImage_Clic);
+    arrowButton = ViewBtnImagePrivate::make_heard_by_parent(this, QRect(0, 0, 25, 25), arrowPictures, hear_arrow);
 
     // Later language changes reach the text through changeEvent().
-    resetButton = new ViewBtnText(this, QRect(0, 0, 100, 25), ViewClosableParamsPrivate::reset_text());
-    resetButton->set_default_colors();
-    connect(resetButton, &ViewBtnText::ViewBtnText_Clic, this, &ViewClosableParams::act_btn_reset);
+    // In the dark button colours from the start (set_default_colors).
+    resetButton = ViewBtnTextPrivate::make(this, QRect(0, 0, 100, 25), ViewClosableParamsPrivate::reset_text(), hear_reset);
 
     titleLabel = new ViewLabel(this, QRect(0, 0, geometry.width(), 25), title, 2);
 
@@ -54,7 +72,12 @@ ViewClosableParamsPrivate::ViewClosableParamsPrivate(ViewClosableParams* group)
 QString ViewClosableParamsPrivate::reset_text()
 {
     //: Button that puts a group's parameters back to their defaults
-    return ViewClosableParams::tr("Reset");
+    const QString text = ViewClosableParams::tr("Reset");
+    // One string for the buttons of every group rather than one each.
+    static QString shown;
+    if (text != shown)
+        shown = text;
+    return shown;
 }
 
 void ViewClosableParams::set_closed(bool value)

@@ -1,11 +1,13 @@
 #include "ViewLabel.h"
 
 #include "FontFaces.h"
+#include "KeyboardFocus_p.h"
 #include "SharedPalettes_p.h"
 #include "Theme.h"
 #include "ToolkitAccessible_p.h"
 #include "ToolkitLog_p.h"
 #include "ToolkitMotion.h"
+#include "ViewBtnText.h"
 #include "ViewLabel_p.h"
 
 #include <QAccessible>
@@ -22,6 +24,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -306,6 +309,10 @@ PressForwards& press_forwards()
 // The toolkit's disabled look of a label.
 constexpr float disabledOpacity = 0.6f;
 
+// Whether the label being made is a button's, and its background (ViewLabelPrivate::as_button_text).
+bool startAsButton = false;
+const QColor* startBackground = nullptr;
+
 }  // namespace
 
 void ViewLabelPrivate::show(ViewLabel* q, const QString& text)
@@ -364,6 +371,13 @@ void ViewLabelPrivate::owner_left(QObject* child, QWidget* owner)
     const PressForward& forward = *press_forwards().entries[label->d->pressForward - 1];
     label->d->pressForward = 0;
     forward.connect(label, owner);
+}
+
+const QString& ViewLabelPrivate::as_button_text(const QString& text, const QColor* background)
+{
+    startAsButton = true;
+    startBackground = background;
+    return text;
 }
 
 ViewLabelPrivate::Extra& ViewLabelPrivate::ensure_extra()
@@ -470,12 +484,19 @@ void ViewLabelPrivate::paint_text(const ViewLabel* q, QPainter& painter)
     painter.restore();
 }
 
-void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type)
+void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type, const QColor* background)
 {
     labelType = type;
     // White unless the type has a colour of its own (an unknown type stays white).
     const LabelLook* look = type < labelTypeCount ? &labelLooks[type] : nullptr;
-    SharedPalettes::set_color(q, q->foregroundRole(), look && look->hasColor ? QColor(look->color) : Theme::text());
+    const QColor text = look && look->hasColor ? QColor(look->color) : Theme::text();
+    if (background) {
+        // As set_background_color() after the text colour, in one palette change.
+        q->setAutoFillBackground(true);
+        SharedPalettes::set_colors(q, q->foregroundRole(), text, q->backgroundRole(), *background);
+    } else {
+        SharedPalettes::set_color(q, q->foregroundRole(), text);
+    }
     if (!look) {
         qCDebug(lcOstrevane) << "Label type inconnu";
         return;
@@ -493,9 +514,11 @@ void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type)
 ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType)
     : QLabel(parent), d(std::make_unique<ViewLabelPrivate>())
 {
+    d->button = std::exchange(startAsButton, false);
+    const QColor* background = std::exchange(startBackground, nullptr);
     setGeometry(geometry);
     // The look before the text: QLabel lays a text out again at each change of font.
-    d->apply_label_type(this, labelType);
+    d->apply_label_type(this, labelType, background);
     fullText = text;
     d->show(this, text);
     // Made inside a disabled parent: Qt told QLabel, not this label.
@@ -672,6 +695,9 @@ void ViewLabel::fade_opacity(float from, float to, float durationMs)
 
 bool ViewLabel::event(QEvent* event)
 {
+    // A button's keyboard use, first, as by the event filter it would otherwise hold.
+    if (d->button && KeyboardFocus::handle_event(this, event))
+        return true;
     d->follow_qlabel_text(this);
     if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
         d->follow_form_row(this);
@@ -720,13 +746,20 @@ void ViewLabel::mousePressEvent(QMouseEvent* event)
     if (!is_enabled())
         return;
     if (event->button() == Qt::LeftButton) {
-        if (d->pressForward && !signalsBlocked()) {
+        const Qt::KeyboardModifiers flags = QGuiApplication::keyboardModifiers();
+        // A button's click, then its owner's handling, then the label's click, with the same
+        // modifiers: as when the button and the owner heard the label's click as that signal's first
+        // receivers (and, as then, not while signals are blocked, nor once one of them deleted it).
+        if ((d->button || d->pressForward) && !signalsBlocked()) {
             const QPointer<ViewLabel> alive(this);
-            press_forwards().entries[d->pressForward - 1]->press(parentWidget());
+            if (d->button)
+                static_cast<ViewBtnText*>(this)->ViewLabel_ClicIntern(senderTag, flags);
+            if (alive && d->pressForward)
+                press_forwards().entries[d->pressForward - 1]->press(parentWidget());
             if (!alive)
-                return;  // as a signal stops at its sender's deletion
+                return;
         }
-        emit ViewLabel_Clic(senderTag, QGuiApplication::keyboardModifiers());
+        emit ViewLabel_Clic(senderTag, flags);
     } else if (event->button() == Qt::RightButton) {
         emit ViewLabel_RightClic(senderTag, event);
         emit act_mouse_right_clic();

@@ -24,12 +24,13 @@ KeyboardFocus::Host* KeyboardFocus::of(const QWidget* host)
     return found != self.hosts.end() && found->host == host ? &*found : nullptr;
 }
 
-void KeyboardFocus::add(QWidget* host, bool pressable, QWidget* target, Gesture gesture)
+void KeyboardFocus::add(QWidget* host, bool pressable, QWidget* target, Gesture gesture, bool filtered)
 {
     KeyboardFocus& self = filter();
     Host& access = self.hosts[host];
     access = Host{host, pressable, target, gesture, false, nullptr};
-    host->installEventFilter(&self);
+    if (filtered)
+        host->installEventFilter(&self);
     if (self.hosts.size() > 2 * self.countAfterForgetting + 64)
         self.forget_gone();
 }
@@ -49,6 +50,21 @@ void KeyboardFocus::make_pressable(QWidget* host, QWidget* target, Gesture gestu
     if (host->focusPolicy() == Qt::NoFocus)
         host->setFocusPolicy(Qt::TabFocus);
     add(host, true, target, gesture);
+}
+
+void KeyboardFocus::make_pressable_handling_events(QWidget* host, QWidget* target, Gesture gesture)
+{
+    if (of(host))
+        return;
+    if (host->focusPolicy() == Qt::NoFocus)
+        host->setFocusPolicy(Qt::TabFocus);
+    add(host, true, target, gesture, false);
+}
+
+bool KeyboardFocus::handle_event(QWidget* host, QEvent* event)
+{
+    Host* access = of(host);
+    return access && handle(*access, event);
 }
 
 void KeyboardFocus::draw_ring_outside(QWidget* host)
@@ -146,8 +162,12 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     const auto found = hosts.find(watched);
     if (found == hosts.end() || found->host != watched)
         return false;
+    return handle(*found, event);
+}
+
+bool KeyboardFocus::handle(Host& access, QEvent* event)
+{
     // press_now reads what it needs before it sends the press, which may make widgets and entries.
-    Host& access = *found;
     switch (event->type()) {
     case QEvent::FocusIn:
         if (ring_wanted(access, static_cast<QFocusEvent*>(event)->reason()))

@@ -26,6 +26,15 @@ public:
     // or the host itself, as a pointer aimed at the middle of the widget would.
     static void make_pressable(QWidget* host, QWidget* target = nullptr, Gesture gesture = Gesture::Press);
 
+    // As make_pressable, for a widget class whose event() hands every event to handle_event() first:
+    // no event filter, which costs each widget its object's extra data (about 200 bytes). The same
+    // order as the filter installed at construction: after the filters installed since.
+    static void make_pressable_handling_events(QWidget* host, QWidget* target = nullptr,
+                                               Gesture gesture = Gesture::Press);
+    // What the filter does with an event of a host made pressable_handling_events; true when the
+    // event is taken.
+    static bool handle_event(QWidget* host, QEvent* event);
+
     // Only the focus ring, for widgets that take the focus and handle their keys themselves.
     static void show_ring(QWidget* host);
 
@@ -64,7 +73,8 @@ private:
     // The one filter of the application, installed on every widget made pressable or given a ring.
     static KeyboardFocus& filter();
     static Host* of(const QWidget* host);
-    static void add(QWidget* host, bool pressable, QWidget* target, Gesture gesture);
+    static void add(QWidget* host, bool pressable, QWidget* target, Gesture gesture, bool filtered = true);
+    static bool handle(Host& access, QEvent* event);
     static void press_now(const Host& access, Qt::MouseButton button = Qt::LeftButton);
     static void show_ring_now(Host& access);
     static void place_ring(const Host& access);

@@ -12,6 +12,6 @@ class ViewBarInsertScrollPrivate
 {
 public:
     // A bar in `color` from the start, for owners that colour theirs at once: its palette is set
-    // once instead of twice.
+    // once instead of twice, with a brush Qt does not take for opaque (the same pixels).
     static ViewBarInsertScroll* make(QWidget* parent, QRect geometry, const QColor& color);
 };

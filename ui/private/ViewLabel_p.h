@@ -25,6 +25,9 @@ public:
     bool buddyFromForm = false;
     // The owner told of left presses directly (see PressForward), by its place among those; 0 for none.
     uint8_t pressForward = 0;
+    // The label is a ViewBtnText's: its keyboard use comes through event() (no event filter), and a
+    // left press is the button's click before it is the label's (no connection between the two).
+    bool button = false;
 
     // An owner that acts on every left press of its label, as a connection to ViewLabel_Clic made
     // before any other would, without the cost of a connection per label: `press` runs ahead of the
@@ -44,6 +47,10 @@ public:
     // effect would, but the copy is made again only when the label changes, not on every frame.
     // Labels drawn from the same inputs (a screen of checkboxes) share one copy.
     struct OpaqueCopy;
+
+    // For ViewBtnText's constructor: the label about to be made with `text` is a button's, and
+    // fills `background` (when not null) from the start, with its text colour in one palette.
+    static const QString& as_button_text(const QString& text, const QColor* background = nullptr);
 
     // Made the first time the label's opacity moves from 1 or its text is shortened.
     struct Extra
@@ -84,7 +91,7 @@ public:
     void apply_elide(ViewLabel* q);
     // While the text is shortened, the full text is the tooltip (unless the owner set one).
     void show_full_text_tip(ViewLabel* q, bool shortened);
-    void apply_label_type(ViewLabel* q, uint32_t type);
+    void apply_label_type(ViewLabel* q, uint32_t type, const QColor* background = nullptr);
     // Takes in a text given through QLabel's own calls.
     void follow_qlabel_text(ViewLabel* q);
     void follow_qt_enabled(ViewLabel* q);
