@@ -9,23 +9,27 @@
 
 #include <utility>
 
+ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
+    : ViewBtnText(parent, geometry, text, nullptr)
+{
+}
+
 namespace {
 
-// The private state of the button being made through ViewBtnTextPrivate::make, made in the
-// default colours.
-ViewBtnTextPrivate* startPrivate = nullptr;
-
-const QColor* start_background()
+// The background of a button made with its state: the default colours.
+ViewLabelStart button_start(const ViewBtnTextPrivate* state)
 {
     static const QColor normal = Theme::panel();
-    return startPrivate ? &normal : nullptr;
+    ViewLabelStart start;
+    start.button = true;
+    start.background = state ? &normal : nullptr;
+    return start;
 }
 
 }  // namespace
 
-ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text)
-    : ViewLabel(parent, geometry, ViewLabelPrivate::as_button_text(QString(), start_background()), 4)
-    , d(std::exchange(startPrivate, nullptr))
+ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text, std::unique_ptr<ViewBtnTextPrivate> state)
+    : ViewLabel(parent, geometry, QString(), 4, button_start(state.get())), d(std::move(state))
 {
     if (d) {
         // The background is on already; no one can hear the colours' signals yet.
@@ -47,10 +51,9 @@ ViewBtnText::~ViewBtnText() = default;
 
 ViewBtnText* ViewBtnTextPrivate::make(QWidget* parent, QRect geometry, const QString& text, ParentHearer hearer)
 {
-    auto* state = new ViewBtnTextPrivate;
+    auto state = std::make_unique<ViewBtnTextPrivate>();
     state->parentHearer = hearer;
-    startPrivate = state;
-    return new ViewBtnText(parent, geometry, text);
+    return new ViewBtnText(parent, geometry, text, std::move(state));
 }
 
 void ViewBtnText::set_default_colors()

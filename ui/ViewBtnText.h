@@ -70,5 +70,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    friend class ViewBtnTextPrivate;
+    ViewBtnText(QWidget* parent, QRect geometry, const QString& text, std::unique_ptr<ViewBtnTextPrivate> state);
+
     std::unique_ptr<ViewBtnTextPrivate> const d;
 };

@@ -309,10 +309,6 @@ PressForwards& press_forwards()
 // The toolkit's disabled look of a label.
 constexpr float disabledOpacity = 0.6f;
 
-// Whether the label being made is a button's, and its background (ViewLabelPrivate::as_button_text).
-bool startAsButton = false;
-const QColor* startBackground = nullptr;
-
 }  // namespace
 
 void ViewLabelPrivate::show(ViewLabel* q, const QString& text)
@@ -371,13 +367,6 @@ void ViewLabelPrivate::owner_left(QObject* child, QWidget* owner)
     const PressForward& forward = *press_forwards().entries[label->d->pressForward - 1];
     label->d->pressForward = 0;
     forward.connect(label, owner);
-}
-
-const QString& ViewLabelPrivate::as_button_text(const QString& text, const QColor* background)
-{
-    startAsButton = true;
-    startBackground = background;
-    return text;
 }
 
 ViewLabelPrivate::Extra& ViewLabelPrivate::ensure_extra()
@@ -512,13 +501,18 @@ void ViewLabelPrivate::apply_label_type(ViewLabel* q, uint32_t type, const QColo
 }
 
 ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType)
+    : ViewLabel(parent, geometry, text, labelType, ViewLabelStart())
+{
+}
+
+ViewLabel::ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType,
+                     const ViewLabelStart& start)
     : QLabel(parent), d(std::make_unique<ViewLabelPrivate>())
 {
-    d->button = std::exchange(startAsButton, false);
-    const QColor* background = std::exchange(startBackground, nullptr);
+    d->button = start.button;
     setGeometry(geometry);
     // The look before the text: QLabel lays a text out again at each change of font.
-    d->apply_label_type(this, labelType, background);
+    d->apply_label_type(this, labelType, start.background);
     fullText = text;
     d->show(this, text);
     // Made inside a disabled parent: Qt told QLabel, not this label.

@@ -12,6 +12,7 @@
 class QMouseEvent;
 class QPainter;
 class ViewLabelPrivate;
+struct ViewLabelStart;
 
 /// The toolkit's base text widget; the label type chooses face, size and colour.
 ///
@@ -134,6 +135,8 @@ Q_SIGNALS:
     void labelTypeChanged(ViewLabel::LabelType labelType);
 
 protected:
+    /// For the toolkit's own subclasses, which say from the start what the label is (`start` is internal).
+    ViewLabel(QWidget* parent, QRect geometry, const QString& text, uint32_t labelType, const ViewLabelStart& start);
     /// Polishes focusable plain labels without QLabel's text control; a press on a label Qt
     /// disabled stops here, as on one the toolkit disabled.
     bool event(QEvent* event) override;

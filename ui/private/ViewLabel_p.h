@@ -11,6 +11,14 @@ class ViewLabel;
 
 // What a label holds beside QLabel's own state and its public members. Labels are made by the
 // thousand: what only a few of them need is kept apart and made on first use.
+// What a toolkit subclass says of its label as it is made.
+struct ViewLabelStart
+{
+    bool button = false;  // the label is a ViewBtnText's
+    // Filled in this colour from the start, its palette made once with the text colour.
+    const QColor* background = nullptr;
+};
+
 class ViewLabelPrivate
 {
 public:
@@ -48,9 +56,6 @@ public:
     // Labels drawn from the same inputs (a screen of checkboxes) share one copy.
     struct OpaqueCopy;
 
-    // For ViewBtnText's constructor: the label about to be made with `text` is a button's, and
-    // fills `background` (when not null) from the start, with its text colour in one palette.
-    static const QString& as_button_text(const QString& text, const QColor* background = nullptr);
 
     // Made the first time the label's opacity moves from 1 or its text is shortened.
     struct Extra
