@@ -121,8 +121,11 @@ SpinBoxPrivate<T>::~SpinBoxPrivate()
     // The box's destructor has begun, but its children live on until ~QWidget, which still ends an
     // open edit (a box that is its own window loses the focus as it goes): nothing they send may
     // reach the box's slots from here on.
-    for (QObject* child : box->children())
+    for (QObject* child : box->children()) {
         QObject::disconnect(child, nullptr, box, nullptr);
+        if (child == logic.parts.entry)
+            ViewTextEntryPrivate::get(logic.parts.entry)->listener = nullptr;
+    }
     logic.disconnect_scrub();
     // The keys live on as a child of the box until the box's own destructor ends; what they read
     // from here must not outlive this object.

@@ -3,6 +3,7 @@
 #include "ChangeNotice_p.h"
 #include "RangeRequest_p.h"
 #include "SpinBoxLogic_p.h"
+#include "ViewTextEntry_p.h"
 
 #include <QObject>
 #include <QResizeEvent>
@@ -19,7 +20,7 @@ class QWidget;
 // the range that holds it), the change signals of the Qt properties and the geometry. Each box
 // forwards its calls here and names, once in its constructor, the signals it reports with.
 template <typename T>
-class SpinBoxPrivate
+class SpinBoxPrivate final : private ViewTextEntryPrivate::Listener
 {
 public:
     using Range = typename RangeRequest<T>::Values;
@@ -29,7 +30,7 @@ public:
     SpinBoxPrivate(const SpinBoxPrivate&) = delete;
     SpinBoxPrivate& operator=(const SpinBoxPrivate&) = delete;
 
-    // Connects the children and the scrub to the box, then applies the constructor's values.
+    // Connects the arrows, the entry and the scrub to the box, then applies the constructor's values.
     // `report` emits the box's own change signal (arrows, ends of edits, scrubs); `reportReset`,
     // when given, the signal that follows an Alt reset on the entry. The Qt signal valueChanged
     // comes just before either, once per change.
@@ -38,6 +39,7 @@ public:
                 T maximum)
     {
         logic.parts.connect_to(box);
+        ViewTextEntryPrivate::get(logic.parts.entry)->listener = this;
         logic.connect_scrub(box, [this] { user_changed(); });
         reportChange = std::move(report);
         reportDefault = std::move(reportReset);
@@ -77,6 +79,10 @@ public:
     SpinBoxLogic<T> logic;
 
 private:
+    // The entry's press and end of edit, as the box's slots of the same names take them.
+    void entry_pressed(Qt::KeyboardModifiers flags) override { entry_clicked(flags); }
+    void entry_edit_ended() override { end_edit(); }
+
     Range applied() const { return {logic.minimum, logic.maximum, logic.defaultValue}; }
     Range shown_range() const { return rangeRequest.shown(applied()); }
     bool apply(const Range& range);
