@@ -27,15 +27,6 @@ public:
     ViewBtnImage* downButton = nullptr;
     View_SimpleImage* errorPicture = nullptr;  // hidden until an error; null for a plain spin box
 
-    // The arrows' two connections. The entry tells its spin box directly (see
-    // ViewTextEntryPrivate::Listener): connections would cost it a signal table each.
-    template <class Box>
-    void connect_to(Box* box) const
-    {
-        QObject::connect(upButton, &ViewBtnImage::ViewBtnImage_Clic, box, &Box::act_btn_up);
-        QObject::connect(downButton, &ViewBtnImage::ViewBtnImage_Clic, box, &Box::act_btn_down);
-    }
-
     // Entry on the left, arrows stacked around the middle, then the error picture if any; uses the
     // arrows' and the picture's current sizes.
     void place(QSize boxSize) const;

@@ -30,7 +30,7 @@ public:
     SpinBoxPrivate(const SpinBoxPrivate&) = delete;
     SpinBoxPrivate& operator=(const SpinBoxPrivate&) = delete;
 
-    // Connects the arrows, the entry and the scrub to the box, then applies the constructor's values.
+    // Has the entry and the scrub tell the box (the arrows tell it through its keys), then applies the constructor's values.
     // `report` emits the box's own change signal (arrows, ends of edits, scrubs); `reportReset`,
     // when given, the signal that follows an Alt reset on the entry. The Qt signal valueChanged
     // comes just before either, once per change.
@@ -38,7 +38,6 @@ public:
     void attach(Box* box, std::function<void()> report, std::function<void()> reportReset, T defaultValue, T minimum,
                 T maximum)
     {
-        logic.parts.connect_to(box);
         ViewTextEntryPrivate::get(logic.parts.entry)->listener = this;
         logic.connect_scrub(box, [this] { user_changed(); });
         reportChange = std::move(report);
