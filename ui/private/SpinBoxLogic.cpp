@@ -69,8 +69,9 @@ bool SpinBoxLogic<T>::set_all_values(T newDefault, T newMinimum, T newMaximum)
         return false;
     }
     defaultValue = newDefault;
-    set_to_default_value();
-    refresh_display();
+    // Taking the default shows it; the display is refreshed here only if that was refused.
+    if (!set_to_default_value())
+        refresh_display();
     return true;
 }
 
