@@ -209,7 +209,7 @@ void SpinBoxPrivate<T>::entry_clicked(Qt::KeyboardModifiers flags)
     }
     if (logic.evaluated_entry_click(flags) && reportDefault) {
         notify_value();
-        reportDefault();
+        reportDefault(box);
     }
 }
 
@@ -227,7 +227,7 @@ void SpinBoxPrivate<T>::user_changed()
 {
     requested.reset();
     notify_value();
-    reportChange();
+    reportChange(box);
 }
 
 template <typename T>
@@ -269,7 +269,7 @@ template <typename T>
 void SpinBoxPrivate<T>::notify_value()
 {
     if (valueNotice.moved(logic.value))
-        emitValue(logic.value);
+        emitValue(box, logic.value);
 }
 
 template <typename T>
@@ -277,11 +277,11 @@ void SpinBoxPrivate<T>::notify_range(const Range& before)
 {
     const Range after = shown_range();
     if (!same(before.minimum, after.minimum))
-        emitRange(RangeField::Minimum, after.minimum);
+        emitRange(box, RangeField::Minimum, after.minimum);
     if (!same(before.maximum, after.maximum))
-        emitRange(RangeField::Maximum, after.maximum);
+        emitRange(box, RangeField::Maximum, after.maximum);
     if (!same(before.defaultValue, after.defaultValue))
-        emitRange(RangeField::Default, after.defaultValue);
+        emitRange(box, RangeField::Default, after.defaultValue);
 }
 
 template <typename T>

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QResizeEvent>
 #include <QSize>
-#include <functional>
 #include <optional>
 
 class QIntValidator;
@@ -30,26 +29,29 @@ public:
     SpinBoxPrivate(const SpinBoxPrivate&) = delete;
     SpinBoxPrivate& operator=(const SpinBoxPrivate&) = delete;
 
-    // Has the entry and the scrub tell the box (the arrows tell it through its keys), then applies the constructor's values.
-    // `report` emits the box's own change signal (arrows, ends of edits, scrubs); `reportReset`,
-    // when given, the signal that follows an Alt reset on the entry. The Qt signal valueChanged
-    // comes just before either, once per change.
+    // Given the box: plain function pointers, a quarter of the room of a std::function each.
+    using Report = void (*)(QWidget* box);
+
+    // Has the entry and the scrub tell the box (the arrows tell it through its keys), then
+    // applies the constructor's values. `report` emits the box's own change signal (arrows, ends
+    // of edits, scrubs); `reportReset`, when given, the signal that follows an Alt reset on the
+    // entry. The Qt signal valueChanged comes just before either, once per change.
     template <class Box>
-    void attach(Box* box, std::function<void()> report, std::function<void()> reportReset, T defaultValue, T minimum,
-                T maximum)
+    void attach(Box* box, Report report, Report reportReset, T defaultValue, T minimum, T maximum)
     {
         ViewTextEntryPrivate::get(logic.parts.entry)->listener = this;
         logic.connect_scrub(box, [this] { user_changed(); });
-        reportChange = std::move(report);
-        reportDefault = std::move(reportReset);
-        emitValue = [box](T v) { emit box->valueChanged(v); };
-        emitRange = [box](RangeField which, T v) {
+        reportChange = report;
+        reportDefault = reportReset;
+        emitValue = [](QWidget* b, T v) { emit static_cast<Box*>(b)->valueChanged(v); };
+        emitRange = [](QWidget* b, RangeField which, T v) {
+            auto* spinBox = static_cast<Box*>(b);
             if (which == RangeField::Minimum)
-                emit box->minimumChanged(v);
+                emit spinBox->minimumChanged(v);
             else if (which == RangeField::Maximum)
-                emit box->maximumChanged(v);
+                emit spinBox->maximumChanged(v);
             else
-                emit box->defaultValueChanged(v);
+                emit spinBox->defaultValueChanged(v);
         };
         set_all_values(defaultValue, minimum, maximum);
         valueNotice.prime(logic.value);
@@ -96,10 +98,10 @@ private:
     const bool builtWhole;  // the constructor's geometry holds the entry and the arrows
     QIntValidator* intValidator = nullptr;  // plain whole-number boxes, once a range is accepted
 
-    std::function<void()> reportChange;
-    std::function<void()> reportDefault;
-    std::function<void(T)> emitValue;
-    std::function<void(RangeField, T)> emitRange;
+    Report reportChange = nullptr;
+    Report reportDefault = nullptr;
+    void (*emitValue)(QWidget* box, T value) = nullptr;
+    void (*emitRange)(QWidget* box, RangeField which, T value) = nullptr;
 
     RangeRequest<T> rangeRequest;
     ChangeNotice<T> valueNotice;
