@@ -268,8 +268,11 @@ void ViewBtnImage::mousePressEvent(QMouseEvent* event)
     }
     ToolkitMotion::start(group);
 
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        if (d->listener && !signalsBlocked())
+            d->listener->button_clicked(this);
         emit ViewBtnImage_Clic(senderTag, QGuiApplication::keyboardModifiers());
+    }
     else if (event->button() == Qt::RightButton)
         emit ViewBtnImage_RightClic(senderTag, event);
 }

@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <cmath>
@@ -107,21 +106,6 @@ void SpinBoxKeys::cancel_edit()
 void SpinBoxKeys::freeze()
 {
     read = [kept = read()] { return kept; };
-    frozen = true;
-}
-
-bool SpinBoxKeys::arrow_pressed(ViewBtnImage* arrow, QEvent* event) const
-{
-    // The arrow reports a click when the left button goes down on it while it is enabled; the box
-    // steps once the arrow is done with the press, as a slot of that report would. Told here, the
-    // arrows need no connection, and no signal table, each.
-    const bool clicks = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && arrow->is_enabled() &&
-                        !arrow->signalsBlocked();
-    // The filters after this one take no presses: the arrow's own handling is all that is left.
-    static_cast<QObject*>(arrow)->event(event);
-    if (clicks && !frozen)
-        QMetaObject::invokeMethod(box, arrow == upButton ? "act_btn_up" : "act_btn_down");
-    return true;
 }
 
 bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
@@ -137,8 +121,6 @@ bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
         box->update(arrow->geometry());
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && (watched == upButton || watched == downButton))
-        return arrow_pressed(static_cast<ViewBtnImage*>(watched), event);
     if (watched == entry) {
         if (event->type() == QEvent::FocusIn) {
             textBeforeEdit = entry->text();

@@ -14,9 +14,8 @@ class ViewTextEntry;
 // exactly as the arrows do), Page Up and Page Down press them up to ten times, stopping at a
 // limit, Escape puts back the text shown before the edit and ends the edit without taking a new
 // value, and the wheel steps one arrow press per notch. Without the focus the wheel goes on to
-// the spin box's parent, so that scrolling a page never changes a value. A click of an arrow steps
-// the box, a change of language names the arrows again, and an arrow's request to be painted once
-// shown goes to the box.
+// the spin box's parent, so that scrolling a page never changes a value. A change of language names
+// the arrows again, and an arrow's request to be painted once shown goes to the box.
 class SpinBoxKeys : public QObject
 {
     Q_OBJECT
@@ -56,7 +55,6 @@ protected:
 
 private:
     bool entry_key(int key);
-    bool arrow_pressed(ViewBtnImage* arrow, QEvent* event) const;
 
     QWidget* const box;
     ViewTextEntry* const entry;
@@ -66,5 +64,4 @@ private:
     std::function<Values()> read;
     QString textBeforeEdit;  // what Escape puts back: the text shown before the typing
     int wheelPending = 0;
-    bool frozen = false;
 };

@@ -125,6 +125,8 @@ SpinBoxPrivate<T>::~SpinBoxPrivate()
         QObject::disconnect(child, nullptr, box, nullptr);
         if (child == logic.parts.entry)
             ViewTextEntryPrivate::get(logic.parts.entry)->listener = nullptr;
+        else if (child == logic.parts.upButton || child == logic.parts.downButton)
+            ViewBtnImagePrivate::get(static_cast<ViewBtnImage*>(child))->listener = nullptr;
     }
     logic.disconnect_scrub();
     // The keys live on as a child of the box until the box's own destructor ends; what they read

@@ -3,6 +3,7 @@
 #include "ChangeNotice_p.h"
 #include "RangeRequest_p.h"
 #include "SpinBoxLogic_p.h"
+#include "ViewBtnImage_p.h"
 #include "ViewTextEntry_p.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ class QWidget;
 // the range that holds it), the change signals of the Qt properties and the geometry. Each box
 // forwards its calls here and names, once in its constructor, the signals it reports with.
 template <typename T>
-class SpinBoxPrivate final : private ViewTextEntryPrivate::Listener
+class SpinBoxPrivate final : private ViewTextEntryPrivate::Listener, private ViewBtnImagePrivate::Listener
 {
 public:
     using Range = typename RangeRequest<T>::Values;
@@ -32,14 +33,16 @@ public:
     // Given the box: plain function pointers, a quarter of the room of a std::function each.
     using Report = void (*)(QWidget* box);
 
-    // Has the entry and the scrub tell the box (the arrows tell it through its keys), then
-    // applies the constructor's values. `report` emits the box's own change signal (arrows, ends
-    // of edits, scrubs); `reportReset`, when given, the signal that follows an Alt reset on the
-    // entry. The Qt signal valueChanged comes just before either, once per change.
+    // Has the entry, the arrows and the scrub tell the box, then applies the constructor's
+    // values. `report` emits the box's own change signal (arrows, ends of edits, scrubs);
+    // `reportReset`, when given, the signal that follows an Alt reset on the entry. The Qt signal
+    // valueChanged comes just before either, once per change.
     template <class Box>
     void attach(Box* box, Report report, Report reportReset, T defaultValue, T minimum, T maximum)
     {
         ViewTextEntryPrivate::get(logic.parts.entry)->listener = this;
+        ViewBtnImagePrivate::get(logic.parts.upButton)->listener = this;
+        ViewBtnImagePrivate::get(logic.parts.downButton)->listener = this;
         logic.connect_scrub(box, [this] { user_changed(); });
         reportChange = report;
         reportDefault = reportReset;
@@ -83,6 +86,8 @@ private:
     // The entry's press and end of edit, as the box's slots of the same names take them.
     void entry_pressed(Qt::KeyboardModifiers flags) override { entry_clicked(flags); }
     void entry_edit_ended() override { end_edit(); }
+    // An arrow's click, as the box's act_btn_up and act_btn_down take it.
+    void button_clicked(ViewBtnImage* arrow) override { step_by(arrow == logic.parts.upButton ? +1 : -1); }
 
     Range applied() const { return {logic.minimum, logic.maximum, logic.defaultValue}; }
     Range shown_range() const { return rangeRequest.shown(applied()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HoverCursor_p.h"
+#include "ViewBtnImage.h"
 
 #include <QSize>
 
@@ -17,4 +18,19 @@ public:
     bool looksEnabled = true;
 
     void show_enabled_look(ViewBtnImage* q);
+
+    // Told of a left click just before ViewBtnImage_Clic goes out, as a slot connected first would
+    // be, while the button's signals are not blocked. A widget that holds buttons as its parts
+    // (a spin box its arrows) listens this way rather than through a connection each.
+    class Listener
+    {
+    public:
+        virtual void button_clicked(ViewBtnImage* button) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+    Listener* listener = nullptr;
+
+    static ViewBtnImagePrivate* get(ViewBtnImage* button) { return button->d.get(); }
 };
