@@ -128,9 +128,9 @@ void SpinBoxKeys::wake_scrub(QEvent::Type type)
     const std::function<void()> make = std::move(makeScrub);
     makeScrub = nullptr;
     make();
-    // The gesture's filter went in ahead of this one: put this one first again, as when the
-    // gesture came first. Qt goes on down the entry's filters from here, so the gesture still
-    // gets this very event.
+    // The gesture's filter went in ahead of this one: this one goes first again, as it did when
+    // the gesture was made before it. Qt goes on down the entry's filters from here, so the
+    // gesture still gets this very event.
     entry->removeEventFilter(this);
     entry->installEventFilter(this);
 }
