@@ -173,6 +173,57 @@ private slots:
         QCOMPARE(changed.size(), 3);
     }
 
+    // A press steps the box exactly when the arrow reports it as a click, before anything else
+    // that listens to the arrow hears of it.
+    void arrow_press_steps_as_its_click_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<double>("value");
+        QTest::newRow("float left") << "float" << int(Qt::LeftButton) << false << 6.0;
+        QTest::newRow("int left") << "int" << int(Qt::LeftButton) << false << 6.0;
+        QTest::newRow("int right") << "int" << int(Qt::RightButton) << false << 5.0;
+        QTest::newRow("int arrow's signals blocked") << "int" << int(Qt::LeftButton) << true << 5.0;
+    }
+    void arrow_press_steps_as_its_click()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, button);
+        QFETCH(bool, blocked);
+        QFETCH(double, value);
+        QWidget* box = shown_box(kind, 5, 0, 10);
+        auto* arrow = arrow_of(box, true);
+        QList<double> seenByClick;
+        connect(arrow, &ViewBtnImage::ViewBtnImage_Clic, this, [&] { seenByClick << value_of(box); });
+        QSignalSpy changed(box, SIGNAL(act_spinbox_value_changed()));
+        arrow->blockSignals(blocked);
+        QTest::mouseClick(arrow, Qt::MouseButton(button));
+        QCOMPARE(value_of(box), value);
+        QCOMPARE(changed.size(), value == 6.0 ? 1 : 0);
+        QCOMPARE(seenByClick, button == Qt::LeftButton && !blocked ? QList<double>{6.0} : QList<double>{});
+    }
+
+    // The box takes a typed value before anything else that listens to the entry hears the edit end.
+    void end_of_edit_reaches_the_box_first_data()
+    {
+        add_kinds();
+    }
+    void end_of_edit_reaches_the_box_first()
+    {
+        QFETCH(QString, kind);
+        QWidget* box = shown_box(kind, 5, 0, 10);
+        ViewTextEntry* entry = entry_of(box);
+        QList<double> seen;
+        connect(entry, &ViewTextEntry::end_text_edit, this, [&] { seen << value_of(box); });
+        connect(entry, &ViewTextEntry::ViewTextEntry_EndEdit, this, [&] { seen << value_of(box); });
+        entry->set_focus();
+        entry->selectAll();
+        QTest::keyClicks(entry, "7");
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(seen, (QList<double>{7.0, 7.0}));
+    }
+
     void refused_step_still_signals_data()
     {
         QTest::addColumn<QString>("kind");

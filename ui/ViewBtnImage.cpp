@@ -22,9 +22,6 @@
 
 namespace {
 
-// Whether the button being made through ViewBtnImagePrivate::make_heard_by_parent is.
-bool startHeardByParent = false;
-
 // The picture lists made so far, one per list of paths.
 struct PictureLists
 {
@@ -202,18 +199,7 @@ ViewBtnImage::ViewBtnImage(QWidget* parent, QRect geometry, const QStringList& p
 {
     setGeometry(geometry);
     images = load_pictures(paths, "Can't load Btn img 2 : ");
-    d->parentHearsFirst = std::exchange(startHeardByParent, false);
     finish_setup(this, d.get());
-}
-
-ViewBtnImagePrivate::ParentHearer ViewBtnImagePrivate::parentHearer = nullptr;
-
-ViewBtnImage* ViewBtnImagePrivate::make_heard_by_parent(QWidget* parent, QRect geometry, const QStringList& paths,
-                                                        ParentHearer hearer)
-{
-    parentHearer = hearer;
-    startHeardByParent = true;
-    return new ViewBtnImage(parent, geometry, paths);
 }
 
 ViewBtnImage::~ViewBtnImage() = default;
@@ -351,14 +337,13 @@ void ViewBtnImage::mousePressEvent(QMouseEvent* event)
     ToolkitMotion::start(group);
 
     if (event->button() == Qt::LeftButton) {
-        const Qt::KeyboardModifiers flags = QGuiApplication::keyboardModifiers();
-        if (d->parentHearsFirst && ViewBtnImagePrivate::parentHearer && parentWidget() && !signalsBlocked()) {
+        if (d->listener && !signalsBlocked()) {
             const QPointer<ViewBtnImage> alive(this);
-            ViewBtnImagePrivate::parentHearer(parentWidget(), this, senderTag, flags);
+            d->listener->button_clicked(this);
             if (!alive)
-                return;
+                return;  // as a signal stops at its sender's deletion
         }
-        emit ViewBtnImage_Clic(senderTag, flags);
+        emit ViewBtnImage_Clic(senderTag, QGuiApplication::keyboardModifiers());
     } else if (event->button() == Qt::RightButton)
         emit ViewBtnImage_RightClic(senderTag, event);
 }

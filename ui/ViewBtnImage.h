@@ -112,5 +112,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class ViewBtnImagePrivate;
     std::unique_ptr<ViewBtnImagePrivate> const d;
 };

@@ -49,10 +49,10 @@ ViewBtnText::ViewBtnText(QWidget* parent, QRect geometry, const QString& text, s
 
 ViewBtnText::~ViewBtnText() = default;
 
-ViewBtnText* ViewBtnTextPrivate::make(QWidget* parent, QRect geometry, const QString& text, ParentHearer hearer)
+ViewBtnText* ViewBtnTextPrivate::make(QWidget* parent, QRect geometry, const QString& text, Listener* listener)
 {
     auto state = std::make_unique<ViewBtnTextPrivate>();
-    state->parentHearer = hearer;
+    state->listener = listener;
     return new ViewBtnText(parent, geometry, text, std::move(state));
 }
 
@@ -70,11 +70,11 @@ void ViewBtnText::set_default_colors()
 
 void ViewBtnText::ViewLabel_ClicIntern(uint32_t, Qt::KeyboardModifiers flags)
 {
-    if (d && d->parentHearer && parentWidget() && !signalsBlocked()) {
+    if (d && d->listener && !signalsBlocked()) {
         const QPointer<ViewBtnText> alive(this);
-        d->parentHearer(parentWidget(), this);
+        d->listener->button_clicked(this);
         if (!alive)
-            return;
+            return;  // as a signal stops at its sender's deletion
     }
     emit ViewBtnText_Clic(senderTag, flags);
 }

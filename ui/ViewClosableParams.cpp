@@ -15,6 +15,7 @@
 #include "ToolkitLog_p.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 
 namespace {
 constexpr uint32_t closedImage = 0;
@@ -22,20 +23,25 @@ constexpr uint32_t openImage = 1;
 
 // The group hears its triangle and its Reset button first, as the first receiver of their click
 // signals, without connections (a connection costs its button a few hundred bytes). Only the
-// group that made them, while it is their parent.
-void hear_arrow(QWidget* parent, ViewBtnImage* button, uint32_t tag, Qt::KeyboardModifiers flags)
+// group that made them, while it is their parent: the group is found at each click.
+class GroupButtons final : public ViewBtnImagePrivate::Listener, public ViewBtnTextPrivate::Listener
 {
-    auto* group = qobject_cast<ViewClosableParams*>(parent);
-    if (group && group->arrowButton == button)
-        group->ViewBtnImage_Clic(tag, flags);
-}
+public:
+    void button_clicked(ViewBtnImage* button) override
+    {
+        auto* group = qobject_cast<ViewClosableParams*>(button->parentWidget());
+        if (group && group->arrowButton == button)
+            group->ViewBtnImage_Clic(button->senderTag, QGuiApplication::keyboardModifiers());
+    }
+    void button_clicked(ViewBtnText* button) override
+    {
+        auto* group = qobject_cast<ViewClosableParams*>(button->parentWidget());
+        if (group && group->resetButton == button)
+            group->act_btn_reset();
+    }
+};
 
-void hear_reset(QWidget* parent, ViewBtnText* button)
-{
-    auto* group = qobject_cast<ViewClosableParams*>(parent);
-    if (group && group->resetButton == button)
-        group->act_btn_reset();
-}
+GroupButtons groupButtons;
 
 }  // namespace
 
@@ -46,11 +52,12 @@ ViewClosableParams::ViewClosableParams(QWidget* parent, QRect geometry, const QS
     // One list for every group: the paths are not converted again for each triangle.
     static const QStringList arrowPictures{QStringLiteral(":/Rsc/RESSOURCES_UI/TRIANGLE_CLOSE.png"),
                                            QStringLiteral(":/Rsc/RESSOURCES_UI/TRIANGLE_OPEN.png")};
-    arrowButton = ViewBtnImagePrivate::make_heard_by_parent(this, QRect(0, 0, 25, 25), arrowPictures, hear_arrow);
+    arrowButton = new ViewBtnImage(this, QRect(0, 0, 25, 25), arrowPictures);
+    ViewBtnImagePrivate::get(arrowButton)->listener = &groupButtons;
 
     // Later language changes reach the text through changeEvent().
     // In the dark button colours from the start (set_default_colors).
-    resetButton = ViewBtnTextPrivate::make(this, QRect(0, 0, 100, 25), ViewClosableParamsPrivate::reset_text(), hear_reset);
+    resetButton = ViewBtnTextPrivate::make(this, QRect(0, 0, 100, 25), ViewClosableParamsPrivate::reset_text(), &groupButtons);
 
     titleLabel = new ViewLabel(this, QRect(0, 0, geometry.width(), 25), title, 2);
 

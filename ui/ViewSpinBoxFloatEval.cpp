@@ -7,8 +7,16 @@ ViewSpinBoxFloatEval::ViewSpinBoxFloatEval(QWidget* parent, QRect geometry, floa
     : QWidget(parent), d(std::make_unique<SpinBoxPrivate<float>>(this, geometry, SpinBoxKind::Evaluating))
 {
     d->attach(
-        this, [this] { emit ViewSpinboxFloatEval_Changed(senderTag, d->value()); },
-        [this] { emit ViewSpinboxFloatEval_ValueResetToDefault(senderTag); }, defaultValue, minimum, maximum);
+        this,
+        [](QWidget* w) {
+            auto* box = static_cast<ViewSpinBoxFloatEval*>(w);
+            emit box->ViewSpinboxFloatEval_Changed(box->senderTag, box->d->value());
+        },
+        [](QWidget* w) {
+            auto* box = static_cast<ViewSpinBoxFloatEval*>(w);
+            emit box->ViewSpinboxFloatEval_ValueResetToDefault(box->senderTag);
+        },
+        defaultValue, minimum, maximum);
 }
 
 OSTREVANE_SPIN_BOX_FORWARDS(ViewSpinBoxFloatEval, float)

@@ -63,6 +63,11 @@ ViewTextEntry::ViewTextEntry(QWidget* parent, QRect geometry)
 
 ViewTextEntry::~ViewTextEntry() = default;
 
+ViewTextEntryPrivate* ViewTextEntryPrivate::get(ViewTextEntry* entry)
+{
+    return entry->d.get();
+}
+
 void ViewTextEntry::set_text(const QString& text)
 {
     setText(text);
@@ -99,8 +104,12 @@ void ViewTextEntry::setClickReporting(bool on)
 void ViewTextEntry::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
-    if (clickReporting)
-        emit ViewTextEntry_Clic(senderTag, QGuiApplication::keyboardModifiers());
+    if (!clickReporting)
+        return;
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    if (d->listener && !signalsBlocked())
+        d->listener->entry_pressed(modifiers);
+    emit ViewTextEntry_Clic(senderTag, modifiers);
 }
 
 void ViewTextEntry::keyPressEvent(QKeyEvent* event)
@@ -115,6 +124,8 @@ void ViewTextEntry::keyPressEvent(QKeyEvent* event)
 void ViewTextEntry::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    if (d->listener && !signalsBlocked())
+        d->listener->entry_edit_ended();
     emit end_text_edit(senderTag);
     emit ViewTextEntry_EndEdit(senderTag);
 }

@@ -62,5 +62,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend class ViewTextEntryPrivate;
     std::unique_ptr<ViewTextEntryPrivate> const d;
 };

@@ -17,7 +17,8 @@ namespace {
 constexpr int pageSteps = 10;
 }  // namespace
 
-SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& spinBoxParts, bool whole, std::function<Values()> values)
+SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& spinBoxParts, bool whole, std::function<Values()> values,
+                         std::function<void()> scrubMaker)
     : QObject(spinBox)
     , box(spinBox)
     , entry(spinBoxParts.entry)
@@ -25,6 +26,7 @@ SpinBoxKeys::SpinBoxKeys(QWidget* spinBox, const SpinBoxParts& spinBoxParts, boo
     , downButton(spinBoxParts.downButton)
     , wholeNumbers(whole)
     , read(std::move(values))
+    , makeScrub(std::move(scrubMaker))
 {
     entry->installEventFilter(this);
     upButton->installEventFilter(this);
@@ -106,6 +108,31 @@ void SpinBoxKeys::cancel_edit()
 void SpinBoxKeys::freeze()
 {
     read = [kept = read()] { return kept; };
+    makeScrub = nullptr;
+}
+
+void SpinBoxKeys::wake_scrub(QEvent::Type type)
+{
+    // What the gesture answers to while idle: the pointer coming in or pressing, the focus and
+    // the enabled state (they set its cursor). Until one comes the entry has no gesture to tell.
+    switch (type) {
+    case QEvent::Enter:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::EnabledChange:
+        break;
+    default:
+        return;
+    }
+    const std::function<void()> make = std::move(makeScrub);
+    makeScrub = nullptr;
+    make();
+    // The gesture's filter went in ahead of this one: this one goes first again, as it did when
+    // the gesture was made before it. Qt goes on down the entry's filters from here, so the
+    // gesture still gets this very event.
+    entry->removeEventFilter(this);
+    entry->installEventFilter(this);
 }
 
 bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
@@ -122,6 +149,8 @@ bool SpinBoxKeys::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == entry) {
+        if (makeScrub)
+            wake_scrub(event->type());
         if (event->type() == QEvent::FocusIn) {
             textBeforeEdit = entry->text();
             // The entry carries the spin box's name, brought up to date before tools read it.

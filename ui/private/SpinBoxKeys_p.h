@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -28,8 +29,10 @@ public:
         double maximum = 0;
     };
 
-    // `box` is the spin box (it owns this object); `values` reads its current numbers.
-    SpinBoxKeys(QWidget* box, const SpinBoxParts& parts, bool wholeNumbers, std::function<Values()> values);
+    // `box` is the spin box (it owns this object); `values` reads its current numbers;
+    // `makeScrub` makes the entry's drag gesture, once the entry first needs it.
+    SpinBoxKeys(QWidget* box, const SpinBoxParts& parts, bool wholeNumbers, std::function<Values()> values,
+                std::function<void()> makeScrub);
 
     // The keys of a spin box, or null for any other widget.
     static SpinBoxKeys* of(const QWidget* box);
@@ -55,6 +58,7 @@ protected:
 
 private:
     bool entry_key(int key);
+    void wake_scrub(QEvent::Type type);
 
     QWidget* const box;
     ViewTextEntry* const entry;
@@ -62,6 +66,7 @@ private:
     ViewBtnImage* const downButton;
     const bool wholeNumbers;
     std::function<Values()> read;
+    std::function<void()> makeScrub;  // emptied once called, and when the box's state goes
     QString textBeforeEdit;  // what Escape puts back: the text shown before the typing
     int wheelPending = 0;
 };

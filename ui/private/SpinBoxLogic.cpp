@@ -11,11 +11,19 @@ template <typename T>
 SpinBoxLogic<T>::SpinBoxLogic(QWidget* box, QRect geometry, const SpinBoxMessages& boxMessages, SpinBoxKind kind)
     : parts(box, geometry, kind),
       evaluator(kind == SpinBoxKind::Evaluating ? new ExprEvaluate(box) : nullptr),
-      scrub(new ScrubGesture(parts.entry, parts.entry, scrub_target(box), box)),
       messages(boxMessages)
 {
-    new SpinBoxKeys(box, parts, std::is_integral_v<T>,
-                    [this] { return SpinBoxKeys::Values{double(value), double(minimum), double(maximum)}; });
+    new SpinBoxKeys(
+        box, parts, std::is_integral_v<T>,
+        [this] { return SpinBoxKeys::Values{double(value), double(minimum), double(maximum)}; },
+        [this, box] { make_scrub(box); });
+}
+
+template <typename T>
+void SpinBoxLogic<T>::make_scrub(QWidget* box)
+{
+    scrub = new ScrubGesture(parts.entry, parts.entry, scrub_target(box), box);
+    scrub->report_to(scrubReport);
 }
 
 template <typename T>
@@ -69,8 +77,9 @@ bool SpinBoxLogic<T>::set_all_values(T newDefault, T newMinimum, T newMaximum)
         return false;
     }
     defaultValue = newDefault;
-    set_to_default_value();
-    refresh_display();
+    // Taking the default shows it; the display is refreshed here only if that was refused.
+    if (!set_to_default_value())
+        refresh_display();
     return true;
 }
 

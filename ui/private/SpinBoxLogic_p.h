@@ -59,16 +59,18 @@ public:
 
     // Dragging on the entry to change the value. Each box reports a scrubbed value as its arrows
     // do, through `report`, and passes the start and the end of the gesture on as its own signals.
-    ScrubGesture* const scrub;
+    // Made when the entry first meets the pointer or the focus (see SpinBoxKeys): a box that is
+    // never hovered, pressed or focused does without it.
+    ScrubGesture* scrub = nullptr;
     ~SpinBoxLogic();
     SpinBoxLogic(const SpinBoxLogic&) = delete;
     SpinBoxLogic& operator=(const SpinBoxLogic&) = delete;
 
     // Told directly rather than through the gesture's signals: three connections fewer per box.
     template <class Box, class Report>
-    void connect_scrub(Box* box, Report report) const
+    void connect_scrub(Box* box, Report report)
     {
-        scrub->report_to([box, report](ScrubGesture::Report what, bool changed) {
+        scrubReport = [box, report](ScrubGesture::Report what, bool changed) {
             switch (what) {
             case ScrubGesture::Report::Started:
                 emit box->scrub_started();
@@ -80,16 +82,25 @@ public:
                 emit box->scrub_finished(changed);
                 break;
             }
-        });
+        };
+        if (scrub)
+            scrub->report_to(scrubReport);
     }
     // Nothing the gesture reports reaches the box once the box's state is going.
-    void disconnect_scrub() const { scrub->report_to({}); }
+    void disconnect_scrub()
+    {
+        scrubReport = nullptr;
+        if (scrub)
+            scrub->report_to({});
+    }
 
     // Within the range; a NaN never is.
     bool accepts(double candidate) const { return minimum <= candidate && candidate <= maximum; }
 
 private:
     ScrubGesture::Target scrub_target(QWidget* box);
+    void make_scrub(QWidget* box);
+    std::function<void(ScrubGesture::Report, bool)> scrubReport;
     T clamped(T number) const;
     T ranged_result() const;
 

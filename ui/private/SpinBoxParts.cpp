@@ -14,6 +14,14 @@ const QString downPicture = QStringLiteral(":/Rsc/RESSOURCES_UI/SPINBOX_DOWN.png
 const QRect arrowRect(0, 0, 10, 7);
 constexpr int gap = 5;
 
+// The latest translation of a name, kept so that every arrow holds the one copy of it.
+const QString& shared_name(QString& kept, QString fresh)
+{
+    if (kept != fresh)
+        kept = std::move(fresh);
+    return kept;
+}
+
 }  // namespace
 
 SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
@@ -39,10 +47,12 @@ SpinBoxParts::SpinBoxParts(QWidget* box, QRect geometry, SpinBoxKind kind)
 
 void SpinBoxParts::name_arrows(ViewBtnImage* up, ViewBtnImage* down)
 {
+    static QString upName;
+    static QString downName;
     //: Accessible name of the arrow that steps a spin box's value up
-    up->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Up"));
+    up->setAccessibleName(shared_name(upName, QCoreApplication::translate("SpinBoxParts", "Up")));
     //: Accessible name of the arrow that steps a spin box's value down
-    down->setAccessibleName(QCoreApplication::translate("SpinBoxParts", "Down"));
+    down->setAccessibleName(shared_name(downName, QCoreApplication::translate("SpinBoxParts", "Down")));
 }
 
 void SpinBoxParts::place(QSize boxSize) const

@@ -27,17 +27,6 @@ public:
     ViewBtnImage* downButton = nullptr;
     View_SimpleImage* errorPicture = nullptr;  // hidden until an error; null for a plain spin box
 
-    // The five connections of a spin box: both ends of an edit, the entry's click and both arrows.
-    template <class Box>
-    void connect_to(Box* box) const
-    {
-        QObject::connect(entry, &ViewTextEntry::end_text_edit, box, &Box::entry_end_edit);
-        QObject::connect(entry, &ViewTextEntry::ViewTextEntry_Clic, box, &Box::ViewTextEntry_Clic);
-        QObject::connect(entry, &QLineEdit::returnPressed, box, &Box::entry_end_edit);
-        QObject::connect(upButton, &ViewBtnImage::ViewBtnImage_Clic, box, &Box::act_btn_up);
-        QObject::connect(downButton, &ViewBtnImage::ViewBtnImage_Clic, box, &Box::act_btn_down);
-    }
-
     // Entry on the left, arrows stacked around the middle, then the error picture if any; uses the
     // arrows' and the picture's current sizes.
     void place(QSize boxSize) const;

@@ -121,8 +121,13 @@ SpinBoxPrivate<T>::~SpinBoxPrivate()
     // The box's destructor has begun, but its children live on until ~QWidget, which still ends an
     // open edit (a box that is its own window loses the focus as it goes): nothing they send may
     // reach the box's slots from here on.
-    for (QObject* child : box->children())
+    for (QObject* child : box->children()) {
         QObject::disconnect(child, nullptr, box, nullptr);
+        if (child == logic.parts.entry)
+            ViewTextEntryPrivate::get(logic.parts.entry)->listener = nullptr;
+        else if (child == logic.parts.upButton || child == logic.parts.downButton)
+            ViewBtnImagePrivate::get(static_cast<ViewBtnImage*>(child))->listener = nullptr;
+    }
     logic.disconnect_scrub();
     // The keys live on as a child of the box until the box's own destructor ends; what they read
     // from here must not outlive this object.
@@ -206,7 +211,7 @@ void SpinBoxPrivate<T>::entry_clicked(Qt::KeyboardModifiers flags)
     }
     if (logic.evaluated_entry_click(flags) && reportDefault) {
         notify_value();
-        reportDefault();
+        reportDefault(box);
     }
 }
 
@@ -224,7 +229,7 @@ void SpinBoxPrivate<T>::user_changed()
 {
     requested.reset();
     notify_value();
-    reportChange();
+    reportChange(box);
 }
 
 template <typename T>
@@ -266,7 +271,7 @@ template <typename T>
 void SpinBoxPrivate<T>::notify_value()
 {
     if (valueNotice.moved(logic.value))
-        emitValue(logic.value);
+        emitValue(box, logic.value);
 }
 
 template <typename T>
@@ -274,11 +279,11 @@ void SpinBoxPrivate<T>::notify_range(const Range& before)
 {
     const Range after = shown_range();
     if (!same(before.minimum, after.minimum))
-        emitRange(RangeField::Minimum, after.minimum);
+        emitRange(box, RangeField::Minimum, after.minimum);
     if (!same(before.maximum, after.maximum))
-        emitRange(RangeField::Maximum, after.maximum);
+        emitRange(box, RangeField::Maximum, after.maximum);
     if (!same(before.defaultValue, after.defaultValue))
-        emitRange(RangeField::Default, after.defaultValue);
+        emitRange(box, RangeField::Default, after.defaultValue);
 }
 
 template <typename T>

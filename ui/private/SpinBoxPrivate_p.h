@@ -3,11 +3,12 @@
 #include "ChangeNotice_p.h"
 #include "RangeRequest_p.h"
 #include "SpinBoxLogic_p.h"
+#include "ViewBtnImage_p.h"
+#include "ViewTextEntry_p.h"
 
 #include <QObject>
 #include <QResizeEvent>
 #include <QSize>
-#include <functional>
 #include <optional>
 
 class QIntValidator;
@@ -19,7 +20,7 @@ class QWidget;
 // the range that holds it), the change signals of the Qt properties and the geometry. Each box
 // forwards its calls here and names, once in its constructor, the signals it reports with.
 template <typename T>
-class SpinBoxPrivate
+class SpinBoxPrivate final : private ViewTextEntryPrivate::Listener, private ViewBtnImagePrivate::Listener
 {
 public:
     using Range = typename RangeRequest<T>::Values;
@@ -29,26 +30,31 @@ public:
     SpinBoxPrivate(const SpinBoxPrivate&) = delete;
     SpinBoxPrivate& operator=(const SpinBoxPrivate&) = delete;
 
-    // Connects the children and the scrub to the box, then applies the constructor's values.
-    // `report` emits the box's own change signal (arrows, ends of edits, scrubs); `reportReset`,
-    // when given, the signal that follows an Alt reset on the entry. The Qt signal valueChanged
-    // comes just before either, once per change.
+    // Given the box: plain function pointers, a quarter of the room of a std::function each.
+    using Report = void (*)(QWidget* box);
+
+    // Has the entry, the arrows and the scrub tell the box, then applies the constructor's
+    // values. `report` emits the box's own change signal (arrows, ends of edits, scrubs);
+    // `reportReset`, when given, the signal that follows an Alt reset on the entry. The Qt signal
+    // valueChanged comes just before either, once per change.
     template <class Box>
-    void attach(Box* box, std::function<void()> report, std::function<void()> reportReset, T defaultValue, T minimum,
-                T maximum)
+    void attach(Box* box, Report report, Report reportReset, T defaultValue, T minimum, T maximum)
     {
-        logic.parts.connect_to(box);
+        ViewTextEntryPrivate::get(logic.parts.entry)->listener = this;
+        ViewBtnImagePrivate::get(logic.parts.upButton)->listener = this;
+        ViewBtnImagePrivate::get(logic.parts.downButton)->listener = this;
         logic.connect_scrub(box, [this] { user_changed(); });
-        reportChange = std::move(report);
-        reportDefault = std::move(reportReset);
-        emitValue = [box](T v) { emit box->valueChanged(v); };
-        emitRange = [box](RangeField which, T v) {
+        reportChange = report;
+        reportDefault = reportReset;
+        emitValue = [](QWidget* b, T v) { emit static_cast<Box*>(b)->valueChanged(v); };
+        emitRange = [](QWidget* b, RangeField which, T v) {
+            auto* spinBox = static_cast<Box*>(b);
             if (which == RangeField::Minimum)
-                emit box->minimumChanged(v);
+                emit spinBox->minimumChanged(v);
             else if (which == RangeField::Maximum)
-                emit box->maximumChanged(v);
+                emit spinBox->maximumChanged(v);
             else
-                emit box->defaultValueChanged(v);
+                emit spinBox->defaultValueChanged(v);
         };
         set_all_values(defaultValue, minimum, maximum);
         valueNotice.prime(logic.value);
@@ -77,6 +83,12 @@ public:
     SpinBoxLogic<T> logic;
 
 private:
+    // The entry's press and end of edit, as the box's slots of the same names take them.
+    void entry_pressed(Qt::KeyboardModifiers flags) override { entry_clicked(flags); }
+    void entry_edit_ended() override { end_edit(); }
+    // An arrow's click, as the box's act_btn_up and act_btn_down take it.
+    void button_clicked(ViewBtnImage* arrow) override { step_by(arrow == logic.parts.upButton ? +1 : -1); }
+
     Range applied() const { return {logic.minimum, logic.maximum, logic.defaultValue}; }
     Range shown_range() const { return rangeRequest.shown(applied()); }
     bool apply(const Range& range);
@@ -91,10 +103,10 @@ private:
     const bool builtWhole;  // the constructor's geometry holds the entry and the arrows
     QIntValidator* intValidator = nullptr;  // plain whole-number boxes, once a range is accepted
 
-    std::function<void()> reportChange;
-    std::function<void()> reportDefault;
-    std::function<void(T)> emitValue;
-    std::function<void(RangeField, T)> emitRange;
+    Report reportChange = nullptr;
+    Report reportDefault = nullptr;
+    void (*emitValue)(QWidget* box, T value) = nullptr;
+    void (*emitRange)(QWidget* box, RangeField which, T value) = nullptr;
 
     RangeRequest<T> rangeRequest;
     ChangeNotice<T> valueNotice;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HoverCursor_p.h"
+#include "ViewBtnImage.h"
 
 #include <QList>
 #include <QRect>
@@ -21,18 +22,22 @@ public:
     // The look shown: enabled (opaque) or dimmed, by the toolkit's flag or by Qt. Only a change
     // replaces the opacity effect.
     bool looksEnabled = true;
-    // The parent hears the button's left clicks before anyone else, as the receiver of the first
-    // connection to ViewBtnImage_Clic would, through parentHearer, without a connection: a
-    // connection costs the button a table of its signals, a few hundred bytes.
-    bool parentHearsFirst = false;
 
     void show_enabled_look(ViewBtnImage* q);
 
-    // Told, with the button's parent, of the clicks of the buttons made through make_heard_by_parent.
-    using ParentHearer = void (*)(QWidget* parent, ViewBtnImage* button, uint32_t senderTag, Qt::KeyboardModifiers flags);
-    static ParentHearer parentHearer;
-    // A button of several pictures whose parent hears its clicks first; hearer becomes parentHearer
-    // (one hearer for all such buttons).
-    static ViewBtnImage* make_heard_by_parent(QWidget* parent, QRect geometry, const QStringList& paths,
-                                              ParentHearer hearer);
+    // Told of a left click just before ViewBtnImage_Clic goes out, as a slot connected first would
+    // be, while the button's signals are not blocked. A widget that holds buttons as its parts
+    // (a spin box its arrows, a group its triangle) listens this way rather than through a
+    // connection each, which costs the button a table of its signals, a few hundred bytes.
+    class Listener
+    {
+    public:
+        virtual void button_clicked(ViewBtnImage* button) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+    Listener* listener = nullptr;
+
+    static ViewBtnImagePrivate* get(ViewBtnImage* button) { return button->d.get(); }
 };

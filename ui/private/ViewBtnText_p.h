@@ -14,13 +14,21 @@ class ViewBtnText;
 class ViewBtnTextPrivate
 {
 public:
-    // Told of the button's clicks before anyone else, as the receiver of the first connection to
-    // ViewBtnText_Clic would be, without a connection: a connection costs the button a table of its
-    // signals, a few hundred bytes. Called with the button's parent, while it has one.
-    using ParentHearer = void (*)(QWidget* parent, ViewBtnText* button);
-    ParentHearer parentHearer = nullptr;
+    // Told of a click just before ViewBtnText_Clic goes out, as a slot connected first would be,
+    // while the button's signals are not blocked: a widget that holds buttons as its parts listens
+    // this way rather than through a connection each, which costs the button a table of its
+    // signals, a few hundred bytes.
+    class Listener
+    {
+    public:
+        virtual void button_clicked(ViewBtnText* button) = 0;
 
-    // A button whose parent hears its clicks first through `hearer`, made in the default colours
-    // (as by set_default_colors(), with its background in the label's first palette).
-    static ViewBtnText* make(QWidget* parent, QRect geometry, const QString& text, ParentHearer hearer);
+    protected:
+        ~Listener() = default;
+    };
+    Listener* listener = nullptr;
+
+    // A button heard by `listener`, made in the default colours (as by set_default_colors(), with
+    // its background in the label's first palette).
+    static ViewBtnText* make(QWidget* parent, QRect geometry, const QString& text, Listener* listener);
 };
