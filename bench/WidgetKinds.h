@@ -187,8 +187,11 @@ inline const std::vector<WidgetKind>& widget_kinds()
          }},
         {"picture button", [](QWidget* p, int i) { return new ViewBtnImage(p, cell_rect(i), picture_path()); },
          [](QWidget* p, int i) {
+             // One icon for every button, as an application holds it (a QIcon made from a path reads
+             // the file again each time). Left to the process: pixmaps may not outlive the application.
+             static const QIcon* const icon = new QIcon(picture_path());
              auto* button = placed(new QToolButton(p), i);
-             button->setIcon(QIcon(picture_path()));
+             button->setIcon(*icon);
              return button;
          }},
         {"parameter group", make_group,

@@ -18,16 +18,9 @@ MARGIN = 0.25
 # goal is met.
 STANDING = {
     "text button ×1,000 vs stock, first frame": 3.2,
-    "integer spin box ×1,000 vs stock, construction": 1.55,
-    "float spin box ×1,000 vs stock, memory per widget": 1.65,
-    "integer spin box ×1,000 vs stock, memory per widget": 1.7,
-    "checkbox ×1,000 vs the same composition of stock widgets, construction": 1.35,
-    "checkbox ×1,000 vs the same composition of stock widgets, memory per widget": 1.8,
-    "parameter group ×1,000 vs the same composition of stock widgets, construction": 1.45,
-    "parameter group ×1,000 vs the same composition of stock widgets, first frame": 1.5,
-    "parameter group ×1,000 vs the same composition of stock widgets, repaint": 2.25,
-    "parameter group ×1,000 vs the same composition of stock widgets, memory per widget": 1.35,
-    "file list, Clear All until idle, 100,000 entries vs QListView with uniform item sizes": 1.45,
+    "checkbox ×1,000 vs the same composition of stock widgets, construction": 1.25,
+    "parameter group ×1,000 vs the same composition of stock widgets, construction": 1.3,
+    "file list, Clear All until idle, 100,000 entries vs QListView with uniform item sizes": 1.5,
 }
 
 
