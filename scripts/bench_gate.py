@@ -13,9 +13,9 @@ from bench_table import figures  # noqa: E402
 # margin (README, "Benchmark gate").
 MARGIN = 0.25
 
-# Goals not met yet, held at the ratio they stand at (the median of three gate runs, rounded up): a
-# bound above the goal, so that they get no worse. Lower one when a figure improves; drop it when the
-# goal is met.
+# Goals not met yet, held at the ratio they stand at (the medians of the table and gate runs, rounded
+# up): a bound above the goal, so that they get no worse. Lower one when a figure improves; drop it when
+# the goal is met.
 STANDING = {
     "text button ×1,000 vs stock, first frame": 3.2,
     "checkbox ×1,000 vs the same composition of stock widgets, construction": 1.25,
