@@ -177,6 +177,7 @@ set(OSTREVANE_TOOLKIT_FILES
   ui/dialogs/private/DialogTextScroll_p.h
   ui/dialogs/private/WindowDpi.cpp
   ui/dialogs/private/WindowDpi_p.h
+  ui/private/ApplicationLifetime_p.h
   ui/private/ChangeNotice_p.h
   ui/private/Chooser.cpp
   ui/private/Chooser_p.h

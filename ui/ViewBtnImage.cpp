@@ -1,12 +1,12 @@
 #include "ViewBtnImage.h"
 
+#include "ApplicationLifetime_p.h"
 #include "KeyboardFocus_p.h"
 #include "SharedPictures_p.h"
 #include "ToolkitMotion.h"
 #include "ViewBtnImage_p.h"
 
 #include "ToolkitLog_p.h"
-#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHash>
@@ -32,31 +32,14 @@ struct PictureLists
     QList<QPixmap> lastPictures;
 };
 
-PictureLists& picture_lists()
-{
-    static PictureLists lists;
-    return lists;
-}
-
-// Pixmaps go with the application object, not after it.
-void forget_picture_lists()
-{
-    PictureLists& lists = picture_lists();
-    lists.byPaths.clear();
-    lists.lastPaths.clear();
-    lists.lastPictures.clear();
-}
-
 QList<QPixmap> shared_pictures(const QStringList& paths)
 {
-    PictureLists& lists = picture_lists();
+    PictureLists& lists = for_application_lifetime<PictureLists>();
     if (!lists.lastPaths.isEmpty() && lists.lastPaths.isSharedWith(paths))
         return lists.lastPictures;
     constexpr qsizetype listsKept = 256;
     auto found = lists.byPaths.constFind(paths);
     if (found == lists.byPaths.constEnd()) {
-        if (lists.byPaths.isEmpty() && lists.lastPaths.isEmpty())
-            qAddPostRoutine(forget_picture_lists);
         if (lists.byPaths.size() >= listsKept)
             lists.byPaths.clear();
         QList<QPixmap> pictures;
@@ -109,20 +92,12 @@ const QImage& scaled_copy(const QPixmap& picture, QSize size)
     struct Copies
     {
         QHash<QPair<qint64, QSize>, QImage> bySource;
-        bool forgetting = false;  // cleared with the application object
     };
-    static Copies copies;
+    Copies& copies = for_application_lifetime<Copies>();
     const QPair<qint64, QSize> key(picture.cacheKey(), size);
     auto found = copies.bySource.constFind(key);
     if (found != copies.bySource.constEnd())
         return *found;
-    if (!copies.forgetting) {
-        qAddPostRoutine([] {
-            copies.bySource.clear();
-            copies.forgetting = false;
-        });
-        copies.forgetting = true;
-    }
     constexpr qsizetype copiesKept = 64;
     if (copies.bySource.size() >= copiesKept)
         copies.bySource.clear();

@@ -1,5 +1,6 @@
 #include "ViewCheckbox.h"
 
+#include "ApplicationLifetime_p.h"
 #include "KeyboardFocus_p.h"
 #include "LabelRepaintOnShow_p.h"
 #include "MemberWrite_p.h"
@@ -39,27 +40,9 @@ struct TrackPictures
     QPixmap off = SharedPictures::load(QStringLiteral(":/Rsc/RESSOURCES_UI/CB_BG_DISABLE.png"));
 };
 
-TrackPictures*& track_pictures_slot()
-{
-    static TrackPictures* pictures = nullptr;
-    return pictures;
-}
-
-// Pixmaps go with the application object, not after it.
-void forget_track_pictures()
-{
-    delete track_pictures_slot();
-    track_pictures_slot() = nullptr;
-}
-
 const TrackPictures& track_pictures()
 {
-    TrackPictures*& pictures = track_pictures_slot();
-    if (!pictures) {
-        pictures = new TrackPictures;
-        qAddPostRoutine(forget_track_pictures);
-    }
-    return *pictures;
+    return for_application_lifetime<TrackPictures>();
 }
 
 // A screen of checkboxes shows the same few pictures: each track scaled to the track's size, and the
@@ -73,26 +56,9 @@ struct StillLooks
 
 constexpr int knobMargin = 1;
 
-StillLooks*& still_looks_slot()
-{
-    static StillLooks* looks = nullptr;
-    return looks;
-}
-
-void forget_still_looks()
-{
-    delete still_looks_slot();
-    still_looks_slot() = nullptr;
-}
-
 StillLooks& still_looks()
 {
-    StillLooks*& looks = still_looks_slot();
-    if (!looks) {
-        looks = new StillLooks;
-        qAddPostRoutine(forget_still_looks);
-    }
-    return *looks;
+    return for_application_lifetime<StillLooks>();
 }
 
 void set_hints(QPainter& painter)

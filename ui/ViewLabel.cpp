@@ -1,5 +1,6 @@
 #include "ViewLabel.h"
 
+#include "ApplicationLifetime_p.h"
 #include "FontFaces.h"
 #include "KeyboardFocus_p.h"
 #include "SharedPalettes_p.h"
@@ -11,7 +12,6 @@
 #include "ViewLabel_p.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -139,24 +139,15 @@ size_t qHash(const LineKey& key, size_t seed = 0)
     return qHashMulti(seed, key.face, key.dpi, key.width, key.alignment, key.text);
 }
 
-QHash<LineKey, std::shared_ptr<QTextLayout>>& laid_out_lines()
-{
-    static QHash<LineKey, std::shared_ptr<QTextLayout>> layouts;
-    return layouts;
-}
-
-bool forgettingLines = false;
-
 // The layouts hold font engines: they go with the application, not after it.
-void forget_laid_out_lines()
+struct LaidOutLines
 {
-    laid_out_lines().clear();
-    forgettingLines = false;
-}
+    QHash<LineKey, std::shared_ptr<QTextLayout>> byKey;
+};
 
 const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text, int width, Qt::Alignment alignment)
 {
-    QHash<LineKey, std::shared_ptr<QTextLayout>>& layouts = laid_out_lines();
+    QHash<LineKey, std::shared_ptr<QTextLayout>>& layouts = for_application_lifetime<LaidOutLines>().byKey;
     constexpr int layoutsKept = 128;
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     LineKey key{face, dpi, width, int(horizontal), text};
@@ -165,10 +156,6 @@ const QTextLayout& laid_out_line(const QFont& face, int dpi, const QString& text
         return *it.value();
     if (layouts.size() >= layoutsKept)
         layouts.clear();
-    if (!forgettingLines) {
-        qAddPostRoutine(forget_laid_out_lines);
-        forgettingLines = true;
-    }
     auto layout = std::make_shared<QTextLayout>(text, face);
     QTextOption option(horizontal);
     option.setWrapMode(QTextOption::ManualWrap);
@@ -228,20 +215,11 @@ ViewLabelPrivate::Extra::~Extra() = default;
 
 namespace {
 
-using OpaqueCopies = QHash<CopyKey, QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy>>;
-
-OpaqueCopies*& opaque_copies_slot()
-{
-    static OpaqueCopies* copies = nullptr;
-    return copies;
-}
-
 // The keys hold fonts: they go with the application, not after it.
-void forget_opaque_copies()
+struct OpaqueCopies
 {
-    delete opaque_copies_slot();
-    opaque_copies_slot() = nullptr;
-}
+    QHash<CopyKey, QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy>> byKey;
+};
 
 CopyKey copy_key(const ViewLabel* q)
 {
@@ -259,17 +237,13 @@ CopyKey copy_key(const ViewLabel* q)
 
 QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy> opaque_copy(const ViewLabel* q, CopyKey&& key)
 {
-    OpaqueCopies*& copies = opaque_copies_slot();
-    if (!copies) {
-        copies = new OpaqueCopies;
-        qAddPostRoutine(forget_opaque_copies);
-    }
-    auto it = copies->constFind(key);
-    if (it != copies->constEnd())
+    auto& copies = for_application_lifetime<OpaqueCopies>().byKey;
+    auto it = copies.constFind(key);
+    if (it != copies.constEnd())
         return it.value();
     constexpr int copiesKept = 64;  // labels keep the copy they draw; this only finds it for the next one
-    if (copies->size() >= copiesKept)
-        copies->clear();
+    if (copies.size() >= copiesKept)
+        copies.clear();
     // Drawn as an opacity effect draws its widget: on a transparent copy, then at the opacity.
     // Only the part the text covers is kept; the rest of the copy is transparent.
     const qreal ratio = key.ratio;
@@ -288,7 +262,7 @@ QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy> opaque_copy(con
     copy->image.setDevicePixelRatio(ratio);
     copy->key = std::move(key);
     const QExplicitlySharedDataPointer<const ViewLabelPrivate::OpaqueCopy> shared(copy);
-    copies->insert(copy->key, shared);
+    copies.insert(copy->key, shared);
     return shared;
 }
 

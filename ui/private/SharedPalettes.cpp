@@ -1,6 +1,7 @@
 #include "SharedPalettes_p.h"
 
-#include <QCoreApplication>
+#include "ApplicationLifetime_p.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -34,22 +35,8 @@ struct Entry
     QPalette settled;
 };
 
+// The palettes hold pictures (the see-through brushes): they go with the application, not after it.
 using Palettes = std::unordered_map<Key, Entry, KeyHash>;
-
-Palettes& palettes()
-{
-    static Palettes kept;
-    return kept;
-}
-
-bool forgetting = false;
-
-// Pictures (in the see-through brushes) go with the application object, not after it.
-void forget_palettes()
-{
-    palettes().clear();
-    forgetting = false;
-}
 
 // A tile of the colour in a picture with an alpha channel, every pixel at full alpha: drawn as the
 // solid colour, but not opaque to Qt (QBrush::isOpaque). Large enough that tiling it is one step
@@ -65,16 +52,12 @@ QBrush see_through_brush(const QColor& color)
 
 const QPalette& settled_palette(const QPalette& base, QPalette::ColorRole role, const QColor& color, bool seeThrough)
 {
-    Palettes& kept = palettes();
+    Palettes& kept = for_application_lifetime<Palettes>();
     constexpr size_t palettesKept = 256;
     const Key key{base.cacheKey() >> 32, role, color.rgba(), seeThrough};
     auto it = kept.find(key);
     if (it != kept.end())
         return it->second.settled;
-    if (!forgetting) {
-        qAddPostRoutine(forget_palettes);
-        forgetting = true;
-    }
     if (kept.size() >= palettesKept)
         kept.clear();
     QPalette settled = base;

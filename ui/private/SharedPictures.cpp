@@ -1,32 +1,24 @@
 #include "SharedPictures_p.h"
 
-#include <QCoreApplication>
+#include "ApplicationLifetime_p.h"
+
 #include <QHash>
 
 namespace {
 
-QHash<QString, QPixmap>& pictures()
+struct Pictures
 {
-    static QHash<QString, QPixmap> loaded;
-    return loaded;
-}
-
-// Pixmaps go with the application object, not after it.
-void forget_pictures()
-{
-    pictures().clear();
-}
+    QHash<QString, QPixmap> byPath;
+};
 
 }  // namespace
 
 QPixmap SharedPictures::load(const QString& path)
 {
-    QHash<QString, QPixmap>& loaded = pictures();
+    QHash<QString, QPixmap>& loaded = for_application_lifetime<Pictures>().byPath;
     const auto found = loaded.constFind(path);
     if (found != loaded.constEnd())
         return *found;
-    if (loaded.isEmpty())
-        qAddPostRoutine(forget_pictures);
     QPixmap picture;
     picture.load(path);
     loaded.insert(path, picture);
