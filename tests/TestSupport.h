@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QList>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -18,6 +20,15 @@ inline void send_leave(QWidget* widget)
 {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(widget, &leave);
+}
+
+// A widget filled with one colour, for what is drawn over it to be compared pixel for pixel.
+inline void fill_background(QWidget* widget, const QColor& color)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
 }
 
 // Captures every debug line written while it is alive, in order.

@@ -188,10 +188,7 @@ private slots:
         QVERIFY(pattern.save(path));
 
         QWidget parent;
-        parent.setAutoFillBackground(true);
-        QPalette background = parent.palette();
-        background.setColor(QPalette::Window, QColor(30, 140, 90));
-        parent.setPalette(background);
+        fill_background(&parent, QColor(30, 140, 90));
         parent.resize(40, 40);
         new ViewBtnImage(&parent, button, path);
 

@@ -233,10 +233,7 @@ private slots:
     void separatorLineShowsOverTheBackground()
     {
         QWidget window;
-        window.setAutoFillBackground(true);
-        QPalette background = window.palette();
-        background.setColor(QPalette::Window, QColor(200, 10, 10));
-        window.setPalette(background);
+        fill_background(&window, QColor(200, 10, 10));
         window.resize(400, 40);
         auto* group = new ViewClosableParams(&window, QRect(0, 0, 400, 32), "Group");
         group->setGeometry(0, 0, 400, 32);

@@ -35,10 +35,7 @@ struct Panel
     explicit Panel(bool button)
     {
         parent.resize(120, 40);
-        parent.setAutoFillBackground(true);
-        QPalette black = parent.palette();
-        black.setColor(QPalette::Window, Qt::black);
-        parent.setPalette(black);
+        fill_background(&parent, Qt::black);
         if (button) {
             auto* text = new ViewBtnText(&parent, QRect(10, 5, 100, 30), "Apply");
             text->set_default_colors();
@@ -185,10 +182,7 @@ private slots:
     {
         PressCounter parent;
         parent.resize(100, 40);
-        parent.setAutoFillBackground(true);
-        QPalette black = parent.palette();
-        black.setColor(QPalette::Window, Qt::black);
-        parent.setPalette(black);
+        fill_background(&parent, Qt::black);
         ViewLabel label(&parent, QRect(0, 0, 100, 40), QString(), 4);
         label.set_background_color(Qt::white);
         QSignalSpy clicks(&label, &ViewLabel::ViewLabel_Clic);
