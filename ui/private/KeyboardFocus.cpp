@@ -43,22 +43,23 @@ void KeyboardFocus::forget_gone()
 
 void KeyboardFocus::make_pressable(QWidget* host, QWidget* target, Gesture gesture)
 {
+    add_pressable(host, target, gesture, true);
+}
+
+void KeyboardFocus::make_pressable_handling_events(QWidget* host, QWidget* target, Gesture gesture)
+{
+    add_pressable(host, target, gesture, false);
+}
+
+void KeyboardFocus::add_pressable(QWidget* host, QWidget* target, Gesture gesture, bool filtered)
+{
     if (of(host))
         return;
     // Tab only: a click must not move the focus (an entry being edited keeps it while an arrow
     // or a button next to it is pressed).
     if (host->focusPolicy() == Qt::NoFocus)
         host->setFocusPolicy(Qt::TabFocus);
-    add(host, true, target, gesture);
-}
-
-void KeyboardFocus::make_pressable_handling_events(QWidget* host, QWidget* target, Gesture gesture)
-{
-    if (of(host))
-        return;
-    if (host->focusPolicy() == Qt::NoFocus)
-        host->setFocusPolicy(Qt::TabFocus);
-    add(host, true, target, gesture, false);
+    add(host, true, target, gesture, filtered);
 }
 
 bool KeyboardFocus::handle_event(QWidget* host, QEvent* event)

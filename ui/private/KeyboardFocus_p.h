@@ -74,6 +74,7 @@ private:
     static KeyboardFocus& filter();
     static Host* of(const QWidget* host);
     static void add(QWidget* host, bool pressable, QWidget* target, Gesture gesture, bool filtered = true);
+    static void add_pressable(QWidget* host, QWidget* target, Gesture gesture, bool filtered);
     static bool handle(Host& access, QEvent* event);
     static void press_now(const Host& access, Qt::MouseButton button = Qt::LeftButton);
     static void show_ring_now(Host& access);
