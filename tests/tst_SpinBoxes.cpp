@@ -4,6 +4,8 @@
 #include "ViewSpinBoxFloat.h"
 #include "ViewSpinBoxInt.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -807,6 +809,44 @@ private slots:
         QCOMPARE(own.size(), 0);
         QCOMPARE(value.size(), 0);
     }
+
+    // A slot of the box's own change deletes the box as its entry ends an edit: the entry, gone with
+    // it, stops there.
+    void box_deleted_as_its_edit_ends_data()
+    {
+        add_all_kinds();
+    }
+    void box_deleted_as_its_edit_ends()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        window.resize(200, 40);
+        doomed = make_spin_box(kind, &window, QRect(0, 0, 170, 25), 5, 0, 10);
+        auto* elsewhere = new QLineEdit(&window);
+        elsewhere->setGeometry(0, 30, 100, 10);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QPointer<ViewTextEntry> entry(entry_of(doomed));
+        entry->set_focus();
+        QVERIFY(entry->hasFocus());
+        entry->selectAll();
+        QTest::keyClicks(entry, "7");
+        QVERIFY(connect(doomed, own_signal_of(doomed), this, SLOT(delete_doomed())));
+        elsewhere->setFocus();
+        QVERIFY(!doomed);
+        QVERIFY(entry.isNull());
+    }
+
+public slots:
+    void delete_doomed()
+    {
+        delete doomed;
+        doomed = nullptr;
+    }
+
+private:
+    QWidget* doomed = nullptr;
 };
 
 QTEST_MAIN(TestSpinBoxes)

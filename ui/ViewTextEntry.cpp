@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <optional>
 
 namespace {
@@ -107,8 +108,12 @@ void ViewTextEntry::mousePressEvent(QMouseEvent* event)
     if (!clickReporting)
         return;
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    if (d->listener && !signalsBlocked())
+    if (d->listener && !signalsBlocked()) {
+        const QPointer<ViewTextEntry> alive(this);
         d->listener->entry_pressed(modifiers);
+        if (!alive)
+            return;  // as a signal stops at its sender's deletion
+    }
     emit ViewTextEntry_Clic(senderTag, modifiers);
 }
 
@@ -124,8 +129,13 @@ void ViewTextEntry::keyPressEvent(QKeyEvent* event)
 void ViewTextEntry::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // The box that listens, or a receiver, may delete the entry: what follows stops there, as a
+    // signal stops at its sender's deletion.
+    const QPointer<ViewTextEntry> alive(this);
     if (d->listener && !signalsBlocked())
         d->listener->entry_edit_ended();
-    emit end_text_edit(senderTag);
-    emit ViewTextEntry_EndEdit(senderTag);
+    if (alive)
+        emit end_text_edit(senderTag);
+    if (alive)
+        emit ViewTextEntry_EndEdit(senderTag);
 }
