@@ -206,6 +206,7 @@ set(OSTREVANE_TOOLKIT_FILES
   ui/private/SharedPalettes_p.h
   ui/private/SharedPictures.cpp
   ui/private/SharedPictures_p.h
+  ui/private/SharedText_p.h
   ui/private/SliderDrag.cpp
   ui/private/SliderDrag_p.h
   ui/private/SliderPrivate.cpp

@@ -9,6 +9,7 @@
 #include "ViewBtnImage_p.h"
 #include "ViewBtnText.h"
 #include "ViewBtnText_p.h"
+#include "SharedText_p.h"
 #include "ViewClosableParams_p.h"
 #include "ViewLabel.h"
 
@@ -79,12 +80,8 @@ ViewClosableParamsPrivate::ViewClosableParamsPrivate(ViewClosableParams* group)
 QString ViewClosableParamsPrivate::reset_text()
 {
     //: Button that puts a group's parameters back to their defaults
-    const QString text = ViewClosableParams::tr("Reset");
-    // One string for the buttons of every group rather than one each.
     static QString shown;
-    if (text != shown)
-        shown = text;
-    return shown;
+    return shared_text(shown, ViewClosableParams::tr("Reset"));
 }
 
 void ViewClosableParams::set_closed(bool value)

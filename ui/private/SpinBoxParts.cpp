@@ -1,6 +1,7 @@
 #include "SpinBoxParts_p.h"
 
 #include "ErrorPicture_p.h"
+#include "SharedText_p.h"
 #include "View_SimpleImage.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,6 @@ const QString upPicture = QStringLiteral(":/Rsc/RESSOURCES_UI/SPINBOX_UP.png");
 const QString downPicture = QStringLiteral(":/Rsc/RESSOURCES_UI/SPINBOX_DOWN.png");
 const QRect arrowRect(0, 0, 10, 7);
 constexpr int gap = 5;
-
-// The latest translation of a name, kept so that every arrow holds the one copy of it.
-const QString& shared_name(QString& kept, QString fresh)
-{
-    if (kept != fresh)
-        kept = std::move(fresh);
-    return kept;
-}
 
 }  // namespace
 
@@ -50,9 +43,9 @@ void SpinBoxParts::name_arrows(ViewBtnImage* up, ViewBtnImage* down)
     static QString upName;
     static QString downName;
     //: Accessible name of the arrow that steps a spin box's value up
-    up->setAccessibleName(shared_name(upName, QCoreApplication::translate("SpinBoxParts", "Up")));
+    up->setAccessibleName(shared_text(upName, QCoreApplication::translate("SpinBoxParts", "Up")));
     //: Accessible name of the arrow that steps a spin box's value down
-    down->setAccessibleName(shared_name(downName, QCoreApplication::translate("SpinBoxParts", "Down")));
+    down->setAccessibleName(shared_text(downName, QCoreApplication::translate("SpinBoxParts", "Down")));
 }
 
 void SpinBoxParts::place(QSize boxSize) const
